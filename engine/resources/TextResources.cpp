@@ -1,0 +1,65 @@
+#include "engine/resources/TextResources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace engine
+{
+
+TextResources::TextResources(std::filesystem::path root) : root(std::move(root)) {}
+
+std::optional<std::string> TextResources::Load(std::string_view path) const
+{
+    // A resource path is a name, never a way out of its folder.
+    if (path.empty() || path.find("..") != std::string_view::npos || path.front() == '/')
+        return std::nullopt;
+    if (!singlePath.empty() && path == singlePath)
+        return ReadFile(singleFile);
+    if (!folderPrefix.empty() && path.starts_with(folderPrefix))
+        return ReadFile(folderOverride / (std::string(path.substr(folderPrefix.size())) + ".txt"));
+    return ReadFile(root / (std::string(path) + ".txt"));
+}
+
+void TextResources::Override(std::string path, std::filesystem::path file)
+{
+    singlePath = std::move(path);
+    singleFile = std::move(file);
+}
+
+void TextResources::OverrideFolder(std::string prefix, std::filesystem::path folder)
+{
+    folderPrefix = std::move(prefix);
+    folderOverride = std::move(folder);
+}
+
+std::optional<std::string> TextResources::ReadFile(const std::filesystem::path& file)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+std::filesystem::path TextResources::DefaultRoot()
+{
+    if (const char* fromEnvironment = std::getenv("CRATESWITCH_ASSETS"))
+        return fromEnvironment;
+    std::error_code error;
+    auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error)
+    {
+        auto besideExecutable = executable.parent_path() / "assets";
+        if (std::filesystem::is_directory(besideExecutable, error))
+            return besideExecutable;
+    }
+    return CRATESWITCH_ASSETS_DIR;
+}
+
+} // namespace engine
