@@ -1,0 +1,494 @@
+#include "engine/store/SettingsStore.h"
+
+#include "engine/core/Log.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <fstream>
+#include <limits>
+#include <pwd.h>
+#include <sstream>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine
+{
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+// A file whose content is not what this store writes.
+class ShapeError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string Quoted(const fs::path& path)
+{
+    return "\"" + path.string() + "\"";
+}
+
+std::string ErrnoText()
+{
+    return std::strerror(errno);
+}
+
+fs::path WithSuffix(const fs::path& path, const std::string& suffix)
+{
+    fs::path result = path;
+    result += suffix;
+    return result;
+}
+
+fs::path FolderOf(const fs::path& file)
+{
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+bool WriteAll(int fd, const std::string& text)
+{
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0)
+    {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Writes the whole text and forces it to the disk before returning, so that a later rename can
+// only ever expose complete content.
+bool WriteSynced(const fs::path& path, const std::string& text, std::string& problem)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+    {
+        problem = "cannot create " + Quoted(path) + ": " + ErrnoText();
+        return false;
+    }
+    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    if (!ok)
+        problem = "cannot write " + Quoted(path) + ": " + ErrnoText();
+    if (::close(fd) != 0 && ok)
+    {
+        problem = "cannot write " + Quoted(path) + ": " + ErrnoText();
+        ok = false;
+    }
+    return ok;
+}
+
+// Makes the renames inside the folder survive a power cut.
+bool SyncFolder(const fs::path& folder, std::string& problem)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        problem = "cannot open folder " + Quoted(folder) + ": " + ErrnoText();
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0;
+    if (!ok)
+        problem = "cannot flush folder " + Quoted(folder) + ": " + ErrnoText();
+    ::close(fd);
+    return ok;
+}
+
+bool ReadWhole(const fs::path& path, std::string& text, std::string& problem)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        problem = ErrnoText();
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad())
+    {
+        problem = "read error";
+        return false;
+    }
+    text = buffer.str();
+    return true;
+}
+
+void RemoveIfThere(const fs::path& path)
+{
+    std::error_code ignored;
+    fs::remove(path, ignored);
+}
+
+// Renames a damaged file out of the way without ever replacing an earlier damaged one.
+void SetAside(const fs::path& damaged)
+{
+    const fs::path base = WithSuffix(damaged, ".damaged-" + std::to_string(std::time(nullptr)));
+    fs::path target = base;
+    std::error_code ec;
+    for (int n = 1; fs::exists(target, ec) && n < 1000; ++n)
+        target = WithSuffix(base, "-" + std::to_string(n));
+    if (::rename(damaged.c_str(), target.c_str()) != 0)
+        Log::Error("could not set aside the damaged settings file " + Quoted(damaged) + ": " + ErrnoText());
+    else
+        Log::Error("set aside the damaged settings file " + Quoted(damaged) + " as " + Quoted(target));
+}
+
+// Floats are written in their shortest decimal form when that reads back to the same float, and
+// as the exact double otherwise; JSON has no NaN or infinity, so those are written as words.
+nlohmann::json FloatToJson(float value)
+{
+    if (std::isnan(value))
+        return "nan";
+    if (std::isinf(value))
+        return value > 0 ? "inf" : "-inf";
+    char buffer[64];
+    const auto printed = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double shortest = 0;
+    if (printed.ec == std::errc{} && std::from_chars(buffer, printed.ptr, shortest).ec == std::errc{} &&
+        static_cast<float>(shortest) == value)
+        return shortest;
+    return static_cast<double>(value);
+}
+
+float FloatFromJson(const std::string& key, const nlohmann::json& number)
+{
+    if (number.is_string())
+    {
+        const auto& word = number.get_ref<const std::string&>();
+        if (word == "nan")
+            return std::numeric_limits<float>::quiet_NaN();
+        if (word == "inf")
+            return std::numeric_limits<float>::infinity();
+        if (word == "-inf")
+            return -std::numeric_limits<float>::infinity();
+    }
+    if (!number.is_number())
+        throw ShapeError("the float of \"" + key + "\" is not a number");
+    const double value = number.get<double>();
+    if (std::abs(value) > std::numeric_limits<float>::max())
+        throw ShapeError("the float of \"" + key + "\" is out of range");
+    return static_cast<float>(value);
+}
+
+std::int32_t IntFromJson(const std::string& key, const nlohmann::json& number)
+{
+    constexpr std::int64_t LOW = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t HIGH = std::numeric_limits<std::int32_t>::max();
+    if (number.is_number_unsigned() && number.get<std::uint64_t>() <= static_cast<std::uint64_t>(HIGH))
+        return static_cast<std::int32_t>(number.get<std::uint64_t>());
+    if (number.is_number_integer() && !number.is_number_unsigned())
+    {
+        const auto value = number.get<std::int64_t>();
+        if (value >= LOW && value <= HIGH)
+            return static_cast<std::int32_t>(value);
+    }
+    throw ShapeError("the int of \"" + key + "\" is not a 32-bit integer");
+}
+
+template <class T, class Map> const T* FindAs(const Map& values, const std::string& key)
+{
+    const auto it = values.find(key);
+    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+} // namespace
+
+SettingsStore::SettingsStore() = default;
+
+SettingsStore::SettingsStore(fs::path file) : file(std::move(file))
+{
+    try
+    {
+        Load();
+    }
+    catch (const std::exception& error)
+    {
+        // Only an unforeseen system failure gets here; the game still runs, from defaults.
+        values.clear();
+        Log::Error("could not open the settings file " + Quoted(this->file) + " (" + error.what() +
+                   "); starting from default settings");
+    }
+}
+
+fs::path SettingsStore::BackupFile(const fs::path& file)
+{
+    return WithSuffix(file, ".bak");
+}
+
+fs::path SettingsStore::DefaultFile()
+{
+    fs::path base;
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    // The XDG rules say a relative XDG_DATA_HOME is invalid and must be ignored.
+    if (dataHome && *dataHome && fs::path(dataHome).is_absolute())
+        base = dataHome;
+    else if (home && *home)
+        base = fs::path(home) / ".local" / "share";
+    else if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir)
+        base = fs::path(user->pw_dir) / ".local" / "share";
+    else
+        base = ".";
+    return base / "crateswitch" / "settings.json";
+}
+
+bool SettingsStore::HasKey(const std::string& key) const
+{
+    return values.count(key) > 0;
+}
+
+int SettingsStore::GetInt(const std::string& key, int defaultValue) const
+{
+    const auto* value = FindAs<std::int32_t>(values, key);
+    return value ? *value : defaultValue;
+}
+
+float SettingsStore::GetFloat(const std::string& key, float defaultValue) const
+{
+    const auto* value = FindAs<float>(values, key);
+    return value ? *value : defaultValue;
+}
+
+std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const
+{
+    const auto* value = FindAs<std::string>(values, key);
+    return value ? *value : defaultValue;
+}
+
+void SettingsStore::SetInt(const std::string& key, int value)
+{
+    Set(key, static_cast<std::int32_t>(value));
+}
+void SettingsStore::SetFloat(const std::string& key, float value)
+{
+    Set(key, value);
+}
+void SettingsStore::SetString(const std::string& key, const std::string& value)
+{
+    Set(key, value);
+}
+
+void SettingsStore::Set(const std::string& key, Value value)
+{
+    values.insert_or_assign(key, std::move(value));
+    WriteOrFail();
+}
+
+nlohmann::json SettingsStore::ToJson() const
+{
+    nlohmann::json result = nlohmann::json::object();
+    for (const auto& [key, value] : values)
+        std::visit([&result, &key](const auto& v) { result[key] = v; }, value);
+    return result;
+}
+
+nlohmann::json SettingsStore::ToFileJson() const
+{
+    nlohmann::json list = nlohmann::json::object();
+    for (const auto& [key, value] : values)
+    {
+        if (const auto* number = std::get_if<std::int32_t>(&value))
+            list[key] = {{"int", *number}};
+        else if (const auto* real = std::get_if<float>(&value))
+            list[key] = {{"float", FloatToJson(*real)}};
+        else
+            list[key] = {{"text", std::get<std::string>(value)}};
+    }
+    return {{"format", FORMAT}, {"values", std::move(list)}};
+}
+
+std::map<std::string, SettingsStore::Value> SettingsStore::FromFileJson(const nlohmann::json& root)
+{
+    if (!root.is_object())
+        throw ShapeError("not a JSON object");
+    const auto format = root.find("format");
+    if (format == root.end() || !format->is_number_integer() || *format != FORMAT)
+        throw ShapeError("\"format\" is missing or not " + std::to_string(FORMAT));
+    const auto list = root.find("values");
+    if (list == root.end() || !list->is_object())
+        throw ShapeError("\"values\" is missing or not an object");
+    std::map<std::string, Value> result;
+    for (const auto& [key, entry] : list->items())
+    {
+        if (!entry.is_object() || entry.size() != 1)
+            throw ShapeError("the value of \"" + key + "\" is not one {\"int\"|\"float\"|\"text\": ...}");
+        const std::string& kind = entry.begin().key();
+        const nlohmann::json& content = entry.begin().value();
+        if (kind == "int")
+            result.emplace(key, IntFromJson(key, content));
+        else if (kind == "float")
+            result.emplace(key, FloatFromJson(key, content));
+        else if (kind == "text" && content.is_string())
+            result.emplace(key, content.get<std::string>());
+        else
+            throw ShapeError("the value of \"" + key +
+                             "\" has an unknown kind or a text that is not a string");
+    }
+    return result;
+}
+
+void SettingsStore::Load()
+{
+    std::error_code ec;
+    fs::create_directories(FolderOf(file), ec);
+    if (ec)
+        Log::Error("could not create the settings folder " + Quoted(FolderOf(file)) + ": " + ec.message());
+    // Left behind by a write that was cut short; never a source of truth.
+    RemoveIfThere(WithSuffix(file, ".tmp"));
+    RemoveIfThere(WithSuffix(BackupFile(file), ".tmp"));
+
+    const bool missing = fs::symlink_status(file, ec).type() == fs::file_type::not_found;
+    const bool backupMissing = fs::symlink_status(BackupFile(file), ec).type() == fs::file_type::not_found;
+    std::string problem;
+    if (missing && backupMissing)
+    {
+        Log::Info("no settings file at " + Quoted(file) +
+                  " yet: a fresh install, starting from default settings");
+        return;
+    }
+    if (missing)
+    {
+        Log::Error("the settings file " + Quoted(file) + " is missing but its backup is there; restoring it");
+        RestoreBackup();
+        return;
+    }
+    if (TryLoad(file, problem))
+    {
+        fileIsGood = true;
+        Log::Info("loaded " + std::to_string(values.size()) + " settings from " + Quoted(file));
+        return;
+    }
+    Log::Error("the settings file " + Quoted(file) + " cannot be read (" + problem +
+               "); restoring its backup");
+    SetAside(file);
+    RestoreBackup();
+}
+
+bool SettingsStore::TryLoad(const fs::path& from, std::string& problem)
+{
+    std::string text;
+    if (!ReadWhole(from, text, problem))
+        return false;
+    try
+    {
+        values = FromFileJson(nlohmann::json::parse(text));
+        return true;
+    }
+    catch (const std::exception& error)
+    {
+        problem = error.what();
+        return false;
+    }
+}
+
+void SettingsStore::RestoreBackup()
+{
+    const fs::path backup = BackupFile(file);
+    std::string problem;
+    if (TryLoad(backup, problem))
+    {
+        Log::Error("restored " + std::to_string(values.size()) + " settings from the backup " +
+                   Quoted(backup));
+        WriteOrFail();
+        return;
+    }
+    values.clear();
+    Log::Error("the settings backup " + Quoted(backup) + " cannot be read either (" + problem +
+               "); starting from default settings");
+    std::error_code ec;
+    if (fs::symlink_status(backup, ec).type() != fs::file_type::not_found)
+        SetAside(backup);
+}
+
+bool SettingsStore::WriteOrFail()
+{
+    if (file.empty())
+        return true;
+    try
+    {
+        return WriteThrough();
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error("could not save settings to " + Quoted(file) + " (" + error.what() +
+                   "); the change is kept for this run only");
+        return false;
+    }
+}
+
+// Order matters for crash safety: the new content is complete on disk before any name changes,
+// the backup is swapped in by rename, and the new file replaces the old one by rename.
+bool SettingsStore::WriteThrough()
+{
+    const fs::path temporary = WithSuffix(file, ".tmp");
+    // Invalid UTF-8 in a key or text must not stop the save: such bytes are written replaced.
+    const std::string text =
+        ToFileJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    std::string problem;
+    if (!WriteSynced(temporary, text, problem))
+    {
+        RemoveIfThere(temporary);
+        Log::Error("could not save settings to " + Quoted(file) + " (" + problem +
+                   "); the change is kept for this run only");
+        return false;
+    }
+    // A missing backup costs less than a lost change, so a failure here does not stop the save.
+    if (fileIsGood && !KeepBackup(problem))
+        Log::Error("could not keep a backup of the settings file " + Quoted(file) + " (" + problem + ")");
+    if (::rename(temporary.c_str(), file.c_str()) != 0)
+    {
+        problem = ErrnoText();
+        RemoveIfThere(temporary);
+        Log::Error("could not save settings to " + Quoted(file) + " (" + problem +
+                   "); the change is kept for this run only");
+        return false;
+    }
+    fileIsGood = true;
+    if (!SyncFolder(FolderOf(file), problem))
+    {
+        Log::Error("saved settings to " + Quoted(file) + " but could not flush the folder (" + problem + ")");
+        return false;
+    }
+    return true;
+}
+
+bool SettingsStore::KeepBackup(std::string& problem) const
+{
+    const fs::path backup = BackupFile(file);
+    const fs::path temporary = WithSuffix(backup, ".tmp");
+    RemoveIfThere(temporary);
+    // A hard link keeps the current file's content without copying it; the rename that follows
+    // then swaps the backup in one step.
+    if (::link(file.c_str(), temporary.c_str()) != 0)
+    {
+        std::string text;
+        if (!ReadWhole(file, text, problem) || !WriteSynced(temporary, text, problem))
+        {
+            RemoveIfThere(temporary);
+            return false;
+        }
+    }
+    if (::rename(temporary.c_str(), backup.c_str()) != 0)
+    {
+        problem = "cannot rename " + Quoted(temporary) + ": " + ErrnoText();
+        RemoveIfThere(temporary);
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

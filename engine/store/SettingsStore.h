@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <variant>
+
+namespace engine
+{
+
+// The player's settings: a map from text keys to values of three kinds (32-bit int, 32-bit float,
+// text), each value keeping the kind it was written with. A store opened on a file loads it and
+// writes every change through at once, atomically and with a backup of the last good file, so a
+// crash or power cut at any moment leaves either the old or the new state on disk. A damaged file
+// is set aside (never deleted) and the backup restored; only when neither can be read does the
+// store start empty, and it logs that. Failing to write keeps the value in memory and logs an
+// error; nothing here throws into the game. Reads and writes come from the main thread only.
+class SettingsStore
+{
+public:
+    // On-disk format version, the "format" field of the file.
+    static constexpr int FORMAT = 1;
+
+    // In memory only: nothing is read or written (tests, replays).
+    SettingsStore();
+    // Loads the file (recovering from its backup when it is damaged); creates missing folders.
+    explicit SettingsStore(std::filesystem::path file);
+
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+    SettingsStore(SettingsStore&&) = default;
+    SettingsStore& operator=(SettingsStore&&) = default;
+
+    bool HasKey(const std::string& key) const;
+    // A missing key, or a key holding another kind, reads as the default.
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+
+    // Replaces the key's value and kind; visible to reads at once, on disk before returning.
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+
+    // {"key": value, ...}: ints as integers, floats as numbers, texts as strings (for debugging).
+    nlohmann::json ToJson() const;
+    // The file written through to; empty for an in-memory store.
+    const std::filesystem::path& File() const { return file; }
+    // $XDG_DATA_HOME/crateswitch/settings.json, else $HOME/.local/share/crateswitch/settings.json.
+    static std::filesystem::path DefaultFile();
+
+    // Where the last good file is kept: the file's name + ".bak". A damaged file is renamed to its
+    // name + ".damaged-<unix time>" and left for the player or a developer to look at.
+    static std::filesystem::path BackupFile(const std::filesystem::path& file);
+
+private:
+    using Value = std::variant<std::int32_t, float, std::string>;
+
+    void Set(const std::string& key, Value value);
+    void Load();
+    bool TryLoad(const std::filesystem::path& from, std::string& problem);
+    void RestoreBackup();
+    bool WriteThrough();
+    bool WriteOrFail();
+    bool KeepBackup(std::string& problem) const;
+    nlohmann::json ToFileJson() const;
+    static std::map<std::string, Value> FromFileJson(const nlohmann::json& root);
+
+    std::filesystem::path file;
+    std::map<std::string, Value> values;
+    // Whether the file now on disk is one this store wrote or read without fault: only such a
+    // file may replace the backup.
+    bool fileIsGood = false;
+};
+
+} // namespace engine
