@@ -1,0 +1,176 @@
+#include "engine/tiles/TileGrid.h"
+
+#include <climits>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <map>
+#include <unordered_set>
+
+using engine::Cell;
+using engine::Tile;
+using engine::TileGrid;
+using engine::TileRef;
+
+namespace
+{
+
+class TileGridTest : public testing::Test
+{
+protected:
+    TileRef wall = std::make_shared<const Tile>("wall");
+    TileRef ice = std::make_shared<const Tile>("ice");
+    TileGrid grid;
+};
+
+TEST_F(TileGridTest, EmptyGridHasNothing)
+{
+    EXPECT_EQ(grid.Count(), 0u);
+    EXPECT_FALSE(grid.HasTile({0, 0}));
+    EXPECT_EQ(grid.GetTile({0, 0}), nullptr);
+    EXPECT_EQ(grid.Bounds(), std::nullopt);
+}
+
+TEST_F(TileGridTest, SetHasGetPerCellIncludingNegativeCells)
+{
+    const std::vector<Cell> cells = {{0, 0}, {-1, 0}, {0, -1}, {-5, -7}, {3, -2}, {INT_MIN, INT_MAX}};
+    for (const Cell cell : cells)
+        grid.SetTile(cell, wall);
+
+    EXPECT_EQ(grid.Count(), cells.size());
+    for (const Cell cell : cells)
+    {
+        EXPECT_TRUE(grid.HasTile(cell)) << cell.x << "," << cell.y;
+        EXPECT_EQ(grid.GetTile(cell), wall);
+    }
+    for (const Cell neighbour : std::vector<Cell>{{1, 0}, {0, 1}, {-1, -1}, {5, 7}, {-3, 2}, {2, -3}})
+        EXPECT_FALSE(grid.HasTile(neighbour)) << neighbour.x << "," << neighbour.y;
+}
+
+TEST_F(TileGridTest, SettingACellAgainReplacesItsTile)
+{
+    grid.SetTile({2, 3}, wall);
+    grid.SetTile({2, 3}, ice);
+    EXPECT_EQ(grid.Count(), 1u);
+    EXPECT_EQ(grid.GetTile({2, 3})->Name(), "ice");
+}
+
+TEST_F(TileGridTest, NullTileEmptiesTheCellOnly)
+{
+    grid.SetTile({1, 1}, wall);
+    grid.SetTile({1, 2}, ice);
+    grid.SetTile({1, 1}, nullptr);
+    grid.SetTile({9, 9}, nullptr);
+    EXPECT_FALSE(grid.HasTile({1, 1}));
+    EXPECT_FALSE(grid.HasTile({9, 9}));
+    EXPECT_EQ(grid.GetTile({1, 2}), ice);
+    EXPECT_EQ(grid.Count(), 1u);
+}
+
+TEST_F(TileGridTest, ClearAllTilesEmptiesTheGridAndItStaysUsable)
+{
+    grid.SetTile({1, 1}, wall);
+    grid.SetTile({-4, 2}, ice);
+    grid.ClearAllTiles();
+    EXPECT_EQ(grid.Count(), 0u);
+    EXPECT_FALSE(grid.HasTile({1, 1}));
+    EXPECT_EQ(grid.Bounds(), std::nullopt);
+
+    grid.SetTile({5, 5}, wall);
+    EXPECT_EQ(grid.GetTile({5, 5}), wall);
+    EXPECT_EQ(grid.Bounds(), std::make_pair(Cell{5, 5}, Cell{5, 5}));
+}
+
+TEST_F(TileGridTest, ForEachVisitsEveryTileOnce)
+{
+    grid.SetTile({0, 0}, wall);
+    grid.SetTile({-1, 3}, ice);
+    grid.SetTile({2, -2}, wall);
+    grid.SetTile({2, -2}, ice);
+
+    std::map<Cell, std::string> seen;
+    grid.ForEach([&seen](Cell cell, const TileRef& tile)
+                 { EXPECT_TRUE(seen.emplace(cell, tile->Name()).second); });
+    EXPECT_EQ(seen, (std::map<Cell, std::string>{{{-1, 3}, "ice"}, {{0, 0}, "wall"}, {{2, -2}, "ice"}}));
+}
+
+TEST_F(TileGridTest, BoundsFollowAdditionsAndRemovals)
+{
+    grid.SetTile({0, 0}, wall);
+    grid.SetTile({4, -3}, wall);
+    grid.SetTile({-2, 5}, wall);
+    EXPECT_EQ(grid.Bounds(), std::make_pair(Cell{-2, -3}, Cell{4, 5}));
+
+    grid.SetTile({4, -3}, nullptr);
+    EXPECT_EQ(grid.Bounds(), std::make_pair(Cell{-2, 0}, Cell{0, 5}));
+    grid.SetTile({7, 1}, ice);
+    EXPECT_EQ(grid.Bounds(), std::make_pair(Cell{-2, 0}, Cell{7, 5}));
+    grid.SetTile({0, 0}, nullptr);
+    grid.SetTile({-2, 5}, nullptr);
+    grid.SetTile({7, 1}, nullptr);
+    EXPECT_EQ(grid.Bounds(), std::nullopt);
+}
+
+TEST_F(TileGridTest, CopiesAreIndependent)
+{
+    grid.SetTile({1, 1}, wall);
+    TileGrid copy = grid;
+    copy.SetTile({1, 1}, ice);
+    copy.SetTile({2, 2}, ice);
+    EXPECT_EQ(grid.GetTile({1, 1}), wall);
+    EXPECT_EQ(grid.Count(), 1u);
+    EXPECT_EQ(copy.Count(), 2u);
+}
+
+TEST(TileGridWorldToCell, RoundsEachCoordinateDown)
+{
+    struct Case
+    {
+        float x, y;
+        Cell expected;
+    };
+    const float huge = std::numeric_limits<float>::max();
+    const std::vector<Case> cases = {
+        {-0.5f, 2.3f, {-1, 2}},
+        {0.0f, 0.0f, {0, 0}},
+        {-0.0f, -0.0f, {0, 0}},
+        {3.0f, -3.0f, {3, -3}},
+        {2.5f, 7.999f, {2, 7}},
+        {-1.0f, -2.0f, {-1, -2}},
+        {-1.0001f, -0.001f, {-2, -1}},
+        {0.99999f, 1e-7f, {0, 0}},
+        {-1e-7f, -0.99999f, {-1, -1}},
+        {1000000.5f, -999999.5f, {1000000, -1000000}},
+        {huge, -huge, {INT_MAX, INT_MIN}},
+        {std::numeric_limits<float>::quiet_NaN(), 1.5f, {INT_MIN, 1}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TileGrid::WorldToCell(c.x, c.y), c.expected) << "(" << c.x << ", " << c.y << ")";
+}
+
+TEST(TileGridWorldToCell, CellCentreMapsBackToItsCell)
+{
+    for (int x = -3; x <= 3; ++x)
+        for (int y = -3; y <= 3; ++y)
+            EXPECT_EQ(TileGrid::WorldToCell(x + 0.5f, y + 0.5f), (Cell{x, y}));
+}
+
+TEST(TileCell, HashTellsNeighboursApart)
+{
+    std::unordered_set<std::size_t> hashes;
+    for (int x = -50; x < 50; ++x)
+        for (int y = -50; y < 50; ++y)
+            hashes.insert(std::hash<Cell>{}({x, y}));
+    EXPECT_EQ(hashes.size(), 100u * 100u);
+}
+
+TEST(TileCell, TileKeepsNameAndPicture)
+{
+    auto picture = std::make_shared<const engine::Picture>(engine::Picture{"crate", 2, 2, {}});
+    const Tile tile("crate", picture);
+    EXPECT_EQ(tile.Name(), "crate");
+    EXPECT_EQ(tile.Picture(), picture);
+    EXPECT_EQ(Tile("floor").Picture(), nullptr);
+}
+
+} // namespace
