@@ -419,6 +419,7 @@ TEST_F(SettingsStoreTest, KillAtAnyMomentLeavesTheOldOrTheNewState)
     std::bernoulli_distribution duringStartUp(0.2);
     int previous = WARM_UP_WRITES;
     int runsCutMidWriting = 0;
+    int runsMeantToCutWriting = 0;
     for (int run = 0; run < RUNS; ++run)
     {
         SCOPED_TRACE("run " + std::to_string(run));
@@ -426,6 +427,7 @@ TEST_F(SettingsStoreTest, KillAtAnyMomentLeavesTheOldOrTheNewState)
         progress->last = WriterProgress::NONE;
         const bool killDuringStartUp = duringStartUp(random);
         const std::chrono::microseconds delay(delayOf(random));
+        runsMeantToCutWriting += !killDuringStartUp;
 
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -433,9 +435,10 @@ TEST_F(SettingsStoreTest, KillAtAnyMomentLeavesTheOldOrTheNewState)
             RunWriter(file, *progress);
         if (!killDuringStartUp)
         {
-            // Count the kill moment from the writer's first write, so that it falls among writes.
+            // Count the kill moment from the writer's first finished write, so that it falls among
+            // writes however slow this machine is today.
             const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (progress->start == WriterProgress::NONE && std::chrono::steady_clock::now() < giveUp)
+            while (progress->last == WriterProgress::NONE && std::chrono::steady_clock::now() < giveUp)
                 ::sched_yield();
         }
         SpinFor(killDuringStartUp ? delay / 30 : delay);
@@ -468,7 +471,8 @@ TEST_F(SettingsStoreTest, KillAtAnyMomentLeavesTheOldOrTheNewState)
             break;
     }
     ::munmap(shared, sizeof(WriterProgress));
-    EXPECT_GT(runsCutMidWriting, RUNS / 2) << "too few kills fell while the writer was writing";
+    EXPECT_GE(runsCutMidWriting, runsMeantToCutWriting) << "kills meant to fall among writes came too early";
+    EXPECT_GT(runsMeantToCutWriting, RUNS / 2);
 }
 
 } // namespace
