@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine
+{
+
+class GameObject;
+class Routine;
+
+// A behaviour attached to a scene object. The engine calls the hooks below; each has an empty
+// default. Order of first calls: OnCreate (once, when the object is first active; every field the
+// layout sets is set by then), OnStart (once, before the first fixed step or frame, only while the
+// object is active), then OnFixedStep every 0.02 s of game time and OnFrame every frame while the
+// object is active. OnPause/OnResume follow the app, OnQuit runs when the app quits and
+// OnDestroyed when the object is destroyed. Like the app itself, every component hears one
+// OnResume right after its OnCreate.
+//
+// Components are copied when a template object is cloned: derive from Cloneable<YourClass, Base>
+// so the copy is made with your class's copy constructor.
+class Component
+{
+public:
+    Component() = default;
+    // A copy belongs to no object until it is attached to one.
+    Component(const Component&) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    virtual std::unique_ptr<Component> Clone() const = 0;
+
+    GameObject& Object() const { return *owner; }
+    bool HasObject() const { return owner != nullptr; }
+    bool IsCreated() const { return created; }
+    bool IsStarted() const { return started; }
+
+    // Starts a timed routine owned by this component; its first turn runs inside this call.
+    // It stops for good when the object is destroyed or deactivated.
+    void StartRoutine(Routine routine);
+    // Runs the named operation (see Perform) after `seconds` of game time. Only the object's
+    // destruction cancels it.
+    void Invoke(const std::string& operation, float seconds);
+
+    // Runs an operation by name for delayed calls. Returns false for a name it does not know.
+    virtual bool Perform(const std::string& operation);
+
+protected:
+    virtual void OnCreate() {}
+    virtual void OnStart() {}
+    virtual void OnFixedStep() {}
+    virtual void OnFrame() {}
+    virtual void OnPause() {}
+    virtual void OnResume() {}
+    virtual void OnQuit() {}
+    virtual void OnDestroyed() {}
+
+    // Engine-internal: the component has just been attached to its object (before OnCreate) or the
+    // object's position has changed. Colliders use them to keep their index up to date.
+    virtual void OnAttached() {}
+    virtual void OnPositionChanged() {}
+
+private:
+    // OnCreate, followed by the resume notice that the platform gives every new component.
+    void RunCreate()
+    {
+        created = true;
+        OnCreate();
+        OnResume();
+    }
+
+    friend class GameObject;
+    friend class Scene;
+    friend class FrameLoop;
+    GameObject* owner = nullptr;
+    bool created = false;
+    bool started = false;
+};
+
+// Gives a component class its copy operation for template cloning.
+template <class Derived, class Base = Component> class Cloneable : public Base
+{
+public:
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override
+    {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+} // namespace engine

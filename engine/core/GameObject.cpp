@@ -1,0 +1,144 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Layers.h"
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine
+{
+
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene(&scene), name(std::move(name)), handle(std::make_shared<ObjectHandle>())
+{
+    handle->object = this;
+}
+
+GameObject::~GameObject() { handle->object = nullptr; }
+
+void GameObject::SetLayerByName(const std::string& layerName)
+{
+    int found = Layers::NameToLayer(layerName);
+    assert(found >= 0 && "more than 32 layers");
+    layer = found;
+}
+
+bool GameObject::ActiveInHierarchy() const
+{
+    for (const GameObject* object = this; object; object = object->parent)
+        if (!object->activeSelf || object->destroyed)
+            return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active)
+{
+    if (activeSelf == active)
+        return;
+    bool wasActive = ActiveInHierarchy();
+    activeSelf = active;
+    if (wasActive && !active)
+        BumpRoutineEpoch();
+    if (!wasActive && ActiveInHierarchy())
+        CreateComponentsIfActive();
+}
+
+void GameObject::BumpRoutineEpoch()
+{
+    ++routineEpoch;
+    for (auto* child : children)
+        child->BumpRoutineEpoch();
+}
+
+void GameObject::SetParent(GameObject* newParent)
+{
+    if (newParent == parent)
+        return;
+    Vec3 world = Position();
+    if (parent)
+        std::erase(parent->children, this);
+    parent = newParent;
+    if (parent)
+        parent->children.push_back(this);
+    SetPosition(world);
+}
+
+Vec3 GameObject::Position() const
+{
+    Vec3 world = localPosition;
+    for (const GameObject* above = parent; above; above = above->parent)
+        world = world + above->localPosition;
+    return world;
+}
+
+void GameObject::SetPosition(Vec3 world)
+{
+    Vec3 parentWorld = parent ? parent->Position() : Vec3{};
+    localPosition = world - parentWorld;
+    NotifyPositionChanged();
+}
+
+void GameObject::SetLocalPosition(Vec3 local)
+{
+    localPosition = local;
+    NotifyPositionChanged();
+}
+
+void GameObject::NotifyPositionChanged()
+{
+    for (auto& component : components)
+        component->OnPositionChanged();
+    for (auto* child : children)
+        child->NotifyPositionChanged();
+}
+
+int GameObject::IndexOf(const Component* component) const
+{
+    for (std::size_t i = 0; i < components.size(); ++i)
+        if (components[i].get() == component)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component)
+{
+    component->owner = this;
+    Component& attached = *component;
+    components.push_back(std::move(component));
+    attached.OnAttached();
+    if (scene->IsBuilding())
+        scene->CreateLater(attached);
+    else if (ActiveInHierarchy() && !attached.created)
+        attached.RunCreate();
+}
+
+void GameObject::CreateComponentsIfActive()
+{
+    if (scene->IsBuilding() || !ActiveInHierarchy())
+        return;
+    // A component's OnCreate may add components or children, so walk by index.
+    for (std::size_t i = 0; i < components.size(); ++i)
+    {
+        Component& component = *components[i];
+        if (!component.created && !destroyed)
+            component.RunCreate();
+    }
+    for (std::size_t i = 0; i < children.size(); ++i)
+        children[i]->CreateComponentsIfActive();
+}
+
+void GameObject::MarkDestroyed()
+{
+    if (destroyed)
+        return;
+    for (std::size_t i = 0; i < children.size(); ++i)
+        children[i]->MarkDestroyed();
+    for (auto& component : components)
+        if (component->created)
+            component->OnDestroyed();
+    destroyed = true;
+    handle->object = nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+namespace engine
+{
+
+class GameObject;
+class Component;
+
+// The shared cell through which weak references reach an object. The object clears it when it is
+// destroyed, so every reference to it reads as empty from that moment on.
+struct ObjectHandle
+{
+    GameObject* object = nullptr;
+};
+
+// While a template is being copied, references into the template are redirected to the copy.
+class CloneRemap
+{
+public:
+    CloneRemap();
+    ~CloneRemap();
+    CloneRemap(const CloneRemap&) = delete;
+    CloneRemap& operator=(const CloneRemap&) = delete;
+
+    void Add(const ObjectHandle* original, std::shared_ptr<ObjectHandle> copy);
+    static std::shared_ptr<ObjectHandle> Map(const std::shared_ptr<ObjectHandle>& handle);
+
+private:
+    std::unordered_map<const ObjectHandle*, std::shared_ptr<ObjectHandle>> map;
+    CloneRemap* outer;
+};
+
+// A weak reference to a scene object. Copies made while a template is cloned point into the clone.
+class ObjectRef
+{
+public:
+    ObjectRef() = default;
+    ObjectRef(std::nullptr_t) {}
+    ObjectRef(const GameObject* object);
+    ObjectRef(const ObjectRef& other) : handle(CloneRemap::Map(other.handle)) {}
+    ObjectRef& operator=(const ObjectRef& other)
+    {
+        handle = CloneRemap::Map(other.handle);
+        return *this;
+    }
+
+    GameObject* Get() const { return handle ? handle->object : nullptr; }
+    GameObject* operator->() const { return Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const ObjectRef& other) const { return Get() == other.Get(); }
+
+private:
+    template <class T> friend class Ref;
+    std::shared_ptr<ObjectHandle> handle;
+};
+
+// A weak reference to a component of type T: empty once its object is destroyed.
+// It names the object and the component's place on it, so that a copy of a template refers to
+// the same place on the copy.
+template <class T> class Ref
+{
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* component);
+    Ref(T& component) : Ref(&component) {}
+    Ref(const Ref& other) : object(other.object), index(other.index) {}
+    Ref& operator=(const Ref& other)
+    {
+        object = other.object;
+        index = other.index;
+        return *this;
+    }
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& other) : Ref(other.Get())
+    {
+    }
+
+    T* Get() const;
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const Ref& other) const { return Get() == other.Get(); }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+    GameObject* Object() const { return object.Get(); }
+
+private:
+    ObjectRef object;
+    int index = -1;
+};
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine
+{
+
+// An axis-aligned box around the object's position. Keep it a little smaller than a cell (0.9)
+// so that neighbours never touch. It keeps its place in the physics world's cell index itself.
+class BoxCollider : public Cloneable<BoxCollider, Collider>
+{
+public:
+    BoxCollider() = default;
+    explicit BoxCollider(Vec2 size) : size(size) {}
+    BoxCollider(const BoxCollider& other);
+    ~BoxCollider() override;
+
+    Vec2 Size() const { return size; }
+    void SetSize(Vec2 value);
+    Vec2 Min() const;
+    Vec2 Max() const;
+
+    bool IntersectInCell(Vec2 a, Vec2 b, int cellX, int cellY, float& t) const override;
+
+protected:
+    void OnAttached() override;
+    void OnPositionChanged() override;
+
+private:
+    Vec2 size{0.9f, 0.9f};
+    bool registered = false;
+};
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/physics/GridCollider.h"
+
+#include "engine/app/Runtime.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/tiles/TileLayer.h"
+
+namespace engine
+{
+
+GridCollider::GridCollider(const GridCollider& other) : Cloneable(other) { SetEnabled(other.Enabled()); }
+
+GridCollider::~GridCollider()
+{
+    if (registered && Runtime::Exists())
+        Runtime::Current().Physics().RemoveGrid(*this);
+}
+
+void GridCollider::OnAttached()
+{
+    Runtime::Current().Physics().AddGrid(*this);
+    registered = true;
+}
+
+bool GridCollider::IntersectInCell(Vec2 a, Vec2 b, int cellX, int cellY, float& t) const
+{
+    const TileLayer* layer = Object().Get<TileLayer>();
+    if (!layer || !layer->Grid().HasTile({cellX, cellY}))
+        return false;
+    Vec2 low{static_cast<float>(cellX), static_cast<float>(cellY)};
+    return IntersectBox(a, b, low, low + Vec2{1, 1}, t);
+}
+
+} // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/GridCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine
+{
+
+namespace
+{
+bool MayHit(const Collider& collider, LayerMask mask)
+{
+    const GameObject& object = collider.Object();
+    return collider.Enabled() && (mask & (1u << object.Layer())) && object.ActiveInHierarchy();
+}
+} // namespace
+
+PhysicsWorld::CellRange PhysicsWorld::RangeOf(Vec2 low, Vec2 high)
+{
+    return {static_cast<int>(std::floor(low.x)), static_cast<int>(std::floor(low.y)),
+            static_cast<int>(std::floor(high.x)), static_cast<int>(std::floor(high.y))};
+}
+
+RaycastHit PhysicsWorld::LineCast(Vec2 a, Vec2 b, LayerMask mask) const
+{
+    RaycastHit best;
+    float bestFraction = 2;
+    auto consider = [&](const Collider& collider, int x, int y) {
+        float fraction = 0;
+        if (MayHit(collider, mask) && collider.IntersectInCell(a, b, x, y, fraction) && fraction < bestFraction)
+        {
+            bestFraction = fraction;
+            best.collider = const_cast<Collider*>(&collider);
+            best.object = &collider.Object();
+            best.fraction = fraction;
+            best.point = a + (b - a) * fraction;
+        }
+    };
+    CellRange range = RangeOf({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+    for (int x = range.minX; x <= range.maxX; ++x)
+        for (int y = range.minY; y <= range.maxY; ++y)
+        {
+            if (auto it = cells.find(Key(x, y)); it != cells.end())
+                for (const BoxCollider* box : it->second)
+                    consider(*box, x, y);
+            for (const GridCollider* grid : grids)
+                consider(*grid, x, y);
+        }
+    return best;
+}
+
+void PhysicsWorld::Step()
+{
+    // A body's move may destroy nothing, but copy anyway: applying moves notifies components.
+    auto snapshot = bodies;
+    for (Body* body : snapshot)
+        body->ApplyPendingMove();
+}
+
+void PhysicsWorld::Index(BoxCollider& box)
+{
+    CellRange range = RangeOf(box.Min(), box.Max());
+    if (auto it = indexed.find(&box); it != indexed.end())
+    {
+        const CellRange& old = it->second;
+        if (old.minX == range.minX && old.minY == range.minY && old.maxX == range.maxX && old.maxY == range.maxY)
+            return;
+        Unindex(box);
+    }
+    for (int x = range.minX; x <= range.maxX; ++x)
+        for (int y = range.minY; y <= range.maxY; ++y)
+            cells[Key(x, y)].push_back(&box);
+    indexed[&box] = range;
+}
+
+void PhysicsWorld::Unindex(BoxCollider& box)
+{
+    auto it = indexed.find(&box);
+    if (it == indexed.end())
+        return;
+    const CellRange range = it->second;
+    for (int x = range.minX; x <= range.maxX; ++x)
+        for (int y = range.minY; y <= range.maxY; ++y)
+        {
+            auto cell = cells.find(Key(x, y));
+            if (cell == cells.end())
+                continue;
+            std::erase(cell->second, &box);
+            if (cell->second.empty())
+                cells.erase(cell);
+        }
+    indexed.erase(it);
+}
+
+void PhysicsWorld::Remove(BoxCollider& box) { Unindex(box); }
+
+void PhysicsWorld::AddGrid(GridCollider& grid) { grids.push_back(&grid); }
+void PhysicsWorld::RemoveGrid(GridCollider& grid) { std::erase(grids, &grid); }
+void PhysicsWorld::AddBody(Body& body) { bodies.push_back(&body); }
+void PhysicsWorld::RemoveBody(Body& body) { std::erase(bodies, &body); }
+
+} // namespace engine

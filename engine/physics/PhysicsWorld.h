@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Layers.h"
+#include "engine/physics/RaycastHit.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace engine
+{
+
+class BoxCollider;
+class GridCollider;
+class Body;
+
+// The grid game's physics: boxes indexed by the cells they overlap, grid colliders, and bodies.
+// A line cast visits only the cells its segment's bounds cover, so its cost depends on the
+// segment's length, never on the size of the board or the number of colliders.
+class PhysicsWorld
+{
+public:
+    // The nearest collider on a layer of `mask` that the segment from a to b touches; a collider
+    // containing a counts, at fraction 0. Disabled colliders and inactive objects are skipped.
+    RaycastHit LineCast(Vec2 a, Vec2 b, LayerMask mask) const;
+
+    // The physics step: applies every body's requested position.
+    void Step();
+
+    void Index(BoxCollider& box);
+    void Remove(BoxCollider& box);
+    void AddGrid(GridCollider& grid);
+    void RemoveGrid(GridCollider& grid);
+    void AddBody(Body& body);
+    void RemoveBody(Body& body);
+
+private:
+    struct CellRange
+    {
+        int minX, minY, maxX, maxY;
+    };
+    static std::int64_t Key(int x, int y)
+    {
+        return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::uint32_t>(y);
+    }
+    static CellRange RangeOf(Vec2 low, Vec2 high);
+    void Unindex(BoxCollider& box);
+
+    std::unordered_map<std::int64_t, std::vector<BoxCollider*>> cells;
+    std::unordered_map<const BoxCollider*, CellRange> indexed;
+    std::vector<GridCollider*> grids;
+    std::vector<Body*> bodies;
+};
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/render/Picture.h"
+
+namespace engine
+{
+
+// Shows a picture centred on its object's position, `size` world units across.
+// Higher sorting orders are drawn later (on top).
+class SpriteDisplay : public Cloneable<SpriteDisplay>
+{
+public:
+    SpriteDisplay() = default;
+    explicit SpriteDisplay(PictureRef picture) : picture(std::move(picture)) {}
+    SpriteDisplay(const SpriteDisplay& other) = default;
+
+    const PictureRef& Picture() const { return picture; }
+    void SetPicture(PictureRef value) { picture = std::move(value); }
+    Color Tint() const { return tint; }
+    void SetTint(Color value) { tint = value; }
+    float Size() const { return size; }
+    void SetSize(float value) { size = value; }
+    int SortingOrder() const { return sortingOrder; }
+    void SetSortingOrder(int order) { sortingOrder = order; }
+
+private:
+    PictureRef picture;
+    Color tint;
+    float size = 1;
+    int sortingOrder = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/time/RoutineScheduler.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine
+{
+
+RoutineScheduler::~RoutineScheduler() { Clear(); }
+
+bool RoutineScheduler::MayResume(Routine::Handle handle)
+{
+    auto& promise = handle.promise();
+    GameObject* owner = promise.owner.Get();
+    return owner && owner->RoutineEpoch() == promise.epoch && owner->ActiveInHierarchy();
+}
+
+void RoutineScheduler::Resume(Routine::Handle handle)
+{
+    if (!MayResume(handle))
+    {
+        handle.destroy();
+        return;
+    }
+    handle.resume();
+    // A routine that has not finished has queued itself again through its awaiter.
+    if (handle.done())
+        handle.destroy();
+}
+
+void RoutineScheduler::Start(Component& owner, Routine routine)
+{
+    Routine::Handle handle = routine.Release();
+    if (!handle)
+        return;
+    auto& promise = handle.promise();
+    promise.owner = ObjectRef(&owner.Object());
+    promise.epoch = owner.Object().RoutineEpoch();
+    promise.scheduler = this;
+    if (!owner.Object().ActiveInHierarchy())
+    {
+        Log::Error("A timed routine cannot start on the inactive object \"" + owner.Object().Name() + "\"");
+        handle.destroy();
+        return;
+    }
+    Resume(handle);
+}
+
+void RoutineScheduler::CallLater(Component& owner, std::string operation, double dueTime)
+{
+    calls.push_back({Ref<Component>(&owner), std::move(operation), dueTime});
+}
+
+void RoutineScheduler::RunFrameRoutines(double time)
+{
+    now = time;
+    auto waiting = std::move(nextFrame);
+    nextFrame.clear();
+    for (auto handle : waiting)
+        Resume(handle);
+
+    // Routines whose time has come run in the order they started waiting.
+    std::vector<Timed> due;
+    std::vector<Timed> later;
+    for (auto& entry : timed)
+        (entry.due <= now + 1e-9 ? due : later).push_back(entry);
+    timed = std::move(later);
+    for (auto& entry : due)
+        Resume(entry.handle);
+
+    std::vector<Call> dueCalls;
+    std::vector<Call> laterCalls;
+    for (auto& call : calls)
+        (call.due <= now + 1e-9 ? dueCalls : laterCalls).push_back(std::move(call));
+    calls = std::move(laterCalls);
+    for (auto& call : dueCalls)
+        if (Component* target = call.owner.Get())
+            if (!target->Perform(call.operation))
+                Log::Error("Delayed call of an unknown operation \"" + call.operation + "\" on \"" +
+                           target->Object().Name() + "\"");
+}
+
+void RoutineScheduler::RunEndOfFrameRoutines()
+{
+    auto waiting = std::move(endOfFrame);
+    endOfFrame.clear();
+    for (auto handle : waiting)
+        Resume(handle);
+}
+
+void RoutineScheduler::Clear()
+{
+    for (auto handle : nextFrame)
+        handle.destroy();
+    for (auto handle : endOfFrame)
+        handle.destroy();
+    for (auto& entry : timed)
+        entry.handle.destroy();
+    nextFrame.clear();
+    endOfFrame.clear();
+    timed.clear();
+    calls.clear();
+}
+
+} // namespace engine

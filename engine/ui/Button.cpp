@@ -1,0 +1,47 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine
+{
+
+void Button::Raise(const std::vector<Handler>& handlers)
+{
+    // A handler may load a screen or add handlers; work on a copy.
+    auto copy = handlers;
+    for (auto& handler : copy)
+        if (handler)
+            handler();
+}
+
+bool Button::AcceptsInput() const
+{
+    return interactable && GroupsAcceptInput() && Object().ActiveInHierarchy();
+}
+
+void Button::PointerDown()
+{
+    if (!AcceptsInput())
+        return;
+    pressed = true;
+    Raise(pressHandlers);
+}
+
+void Button::PointerUp(bool stillOver)
+{
+    if (!pressed)
+        return;
+    pressed = false;
+    Raise(releaseHandlers);
+    if (stillOver && AcceptsInput())
+        Raise(clickHandlers);
+}
+
+void Button::Click()
+{
+    if (!AcceptsInput())
+        return;
+    Raise(clickHandlers);
+}
+
+} // namespace engine

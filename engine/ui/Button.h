@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine
+{
+
+// A pressable widget. A click is a press and a release over the button while it is interactable
+// and every group above it accepts input. Press and release events serve held controls (a
+// direction pad). Handlers are bound by the screen layouts.
+class Button : public Cloneable<Button, Widget>
+{
+public:
+    using Handler = std::function<void()>;
+
+    Button() { SetPointerTarget(true); }
+    Button(const Button& other) = default;
+
+    bool Interactable() const { return interactable; }
+    void SetInteractable(bool value) { interactable = value; }
+    // Interactable and its groups accept input.
+    bool AcceptsInput() const;
+    bool IsPressed() const { return pressed; }
+
+    void OnClick(Handler handler) { clickHandlers.push_back(std::move(handler)); }
+    void OnPress(Handler handler) { pressHandlers.push_back(std::move(handler)); }
+    void OnRelease(Handler handler) { releaseHandlers.push_back(std::move(handler)); }
+
+    // The pointer events, raised by the UI system (and by test drivers).
+    void PointerDown();
+    void PointerUp(bool stillOver);
+    // A whole click, as a player's: nothing happens when the button does not accept input.
+    void Click();
+
+    PictureRef normalPicture, pressedPicture, disabledPicture;
+    Color tint;
+
+private:
+    static void Raise(const std::vector<Handler>& handlers);
+
+    bool interactable = true;
+    bool pressed = false;
+    std::vector<Handler> clickHandlers, pressHandlers, releaseHandlers;
+};
+
+} // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/ui/Text.h"
+
+#include "engine/app/Runtime.h"
+#include "engine/text/Localisation.h"
+
+namespace engine
+{
+
+std::string Text::Displayed() const
+{
+    if (localisationKey.empty() || !Runtime::Exists())
+        return text;
+    return Runtime::Current().Text().Text(localisationKey);
+}
+
+} // namespace engine

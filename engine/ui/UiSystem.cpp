@@ -1,0 +1,116 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/app/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Widget.h"
+
+namespace engine
+{
+
+namespace
+{
+void Collect(GameObject& object, std::vector<Widget*>& out)
+{
+    if (!object.ActiveInHierarchy())
+        return;
+    for (auto& component : object.Components())
+        if (auto* widget = dynamic_cast<Widget*>(component.get()))
+            out.push_back(widget);
+    for (auto* child : object.Children())
+        Collect(*child, out);
+}
+} // namespace
+
+std::vector<Widget*> UiSystem::DrawOrder() const
+{
+    std::vector<Widget*> order;
+    for (auto* object : world.Objects())
+        if (!object->Parent())
+            Collect(*object, order);
+    return order;
+}
+
+Widget* UiSystem::WidgetAt(Vec2 point) const
+{
+    auto order = DrawOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if ((*it)->CatchesPointer() && (*it)->CanvasRect().Contains(point))
+            return *it;
+    return nullptr;
+}
+
+bool UiSystem::IsPointerOverWidget(Vec2 point) const
+{
+    for (auto* dropdown : world.FindComponents<Dropdown>())
+        if (dropdown->OptionAt(point) >= 0)
+            return true;
+    return WidgetAt(point) != nullptr;
+}
+
+Button* UiSystem::ButtonAt(Vec2 point) const
+{
+    Widget* top = WidgetAt(point);
+    if (!top)
+        return nullptr;
+    // A click on a button's label or icon belongs to the button beneath it.
+    for (GameObject* object = &top->Object(); object; object = object->Parent())
+        if (auto* button = object->Get<Button>())
+            return button;
+    return nullptr;
+}
+
+bool UiSystem::HandleOpenDropdown(Vec2 point)
+{
+    bool handled = false;
+    for (auto* dropdown : world.FindComponents<Dropdown>())
+    {
+        if (!dropdown->IsOpen())
+            continue;
+        int option = dropdown->OptionAt(point);
+        dropdown->SetOpen(false);
+        if (option >= 0)
+        {
+            dropdown->SetValue(option);
+            handled = true;
+        }
+        else if (dropdown->CanvasRect().Contains(point))
+            handled = true;
+    }
+    return handled;
+}
+
+void UiSystem::DispatchPointer()
+{
+    Input& input = Runtime::Current().GetInput();
+    if (input.TouchCount() == 0)
+        return;
+    const Touch& touch = input.GetTouch(0);
+    if (touch.phase == TouchPhase::Began)
+    {
+        if (HandleOpenDropdown(touch.position))
+            return;
+        Widget* top = WidgetAt(touch.position);
+        if (auto* dropdown = dynamic_cast<Dropdown*>(top); dropdown && dropdown->GroupsAcceptInput())
+        {
+            dropdown->SetOpen(true);
+            return;
+        }
+        if (Button* button = ButtonAt(touch.position))
+        {
+            button->PointerDown();
+            if (button->IsPressed())
+                pressedButton = Ref<Button>(button);
+        }
+    }
+    else if (touch.phase == TouchPhase::Ended)
+    {
+        if (Button* button = pressedButton.Get())
+            button->PointerUp(ButtonAt(touch.position) == button);
+        pressedButton = nullptr;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
+
+#include <vector>
+
+namespace engine
+{
+
+class Widget;
+class Button;
+class Dropdown;
+class Scene;
+
+// Turns the first finger into widget events (press, release, click, drop-down choices) and
+// answers whether a point is over a widget that catches the pointer.
+class UiSystem
+{
+public:
+    explicit UiSystem(Scene& world) : world(world) {}
+
+    // Every widget in drawing order: depth first, in creation order; later ones lie on top.
+    std::vector<Widget*> DrawOrder() const;
+    bool IsPointerOverWidget(Vec2 canvasPoint) const;
+    // The topmost widget catching the pointer at the point, or nothing.
+    Widget* WidgetAt(Vec2 canvasPoint) const;
+
+    // Frame step 5, before the frame hooks.
+    void DispatchPointer();
+
+private:
+    bool HandleOpenDropdown(Vec2 point);
+    Button* ButtonAt(Vec2 point) const;
+
+    Scene& world;
+    Ref<Button> pressedButton;
+};
+
+} // namespace engine

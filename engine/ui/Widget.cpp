@@ -1,0 +1,59 @@
+#include "engine/ui/Widget.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/WidgetGroup.h"
+
+namespace engine
+{
+
+Rect Widget::CanvasRect() const
+{
+    Rect result = rect;
+    for (const GameObject* above = Object().Parent(); above; above = above->Parent())
+        if (const Widget* parentWidget = above->Get<Widget>())
+        {
+            Rect parentRect = parentWidget->CanvasRect();
+            return result.Offset({parentRect.x, parentRect.y});
+        }
+    return result;
+}
+
+namespace
+{
+template <class Test> bool AllGroups(const GameObject& object, Test test)
+{
+    for (const GameObject* at = &object; at; at = at->Parent())
+        if (const WidgetGroup* group = at->Get<WidgetGroup>())
+            if (!test(*group))
+                return false;
+    return true;
+}
+} // namespace
+
+bool Widget::IsShown() const
+{
+    return Object().ActiveInHierarchy() && EffectiveAlpha() > 0.001f;
+}
+
+float Widget::EffectiveAlpha() const
+{
+    float alpha = 1;
+    AllGroups(Object(), [&](const WidgetGroup& group) {
+        alpha *= group.Alpha();
+        return true;
+    });
+    return alpha;
+}
+
+bool Widget::GroupsAcceptInput() const
+{
+    return AllGroups(Object(), [](const WidgetGroup& group) { return group.Interactable(); });
+}
+
+bool Widget::CatchesPointer() const
+{
+    return pointerTarget && Object().ActiveInHierarchy() &&
+           AllGroups(Object(), [](const WidgetGroup& group) { return group.BlocksPointer(); });
+}
+
+} // namespace engine

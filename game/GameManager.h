@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
+#include "rules/MovingHistory.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class Player;
+class Crate;
+
+// The one object that holds the game's state across screens: progress (highest unlocked level,
+// stars collected), the level in play and its counters, the control scheme, the languages on
+// offer and the undo history. It loads progress and options from the settings store when it
+// starts and keeps the screen awake while the game runs. Everything reaches it through Instance.
+class GameManager : public engine::Cloneable<GameManager>
+{
+public:
+    GameManager() = default;
+    GameManager(const GameManager& other) = default;
+
+    static GameManager* Instance() { return instance.Get(); }
+    static void SetInstance(GameManager* manager) { instance = manager; }
+
+    // Set by the layout.
+    int levelCount = 0;
+    std::vector<std::string> languages;
+
+    int Page() const { return page; }
+    void SetPage(int value) { page = value; }
+    int PushCount() const { return pushCount; }
+    void SetPushCount(int value) { pushCount = value; }
+    int SwitchCount() const { return switchCount; }
+    void SetSwitchCount(int value) { switchCount = value; }
+    int CurrentLevel() const { return currentLevel; }
+    void SetCurrentLevel(int value) { currentLevel = value; }
+    bool IsOnscreenControl() const { return onscreenControl; }
+    void SetIsOnscreenControl(bool value) { onscreenControl = value; }
+    bool IsSwipeControl() const { return swipeControl; }
+    void SetIsSwipeControl(bool value) { swipeControl = value; }
+    int MaxLevel() const { return maxLevel; }
+    int LevelCount() const { return levelCount; }
+    int StarCollectedCount() const { return starCollectedCount; }
+
+    // Loads a setting into a field, storing the default when the key is missing.
+    void InitPrefsIntValue(const std::string& key, int& value, int defaultValue);
+    void InitPrefsBoolValue(const std::string& key, bool& value, bool defaultValue);
+
+    // Level completion: stars, best result, total, unlock, success panel.
+    void GameOver();
+    // One more switch covered; the level ends when none is left.
+    void HitSwitch();
+
+    // A negative amount changes nothing.
+    void AddStarCollected(int amount);
+    void AddPushCount() { ++pushCount; }
+    void SubstractPushCount() { --pushCount; }
+    void ResetPushCount() { pushCount = 0; }
+
+    // The language at `index`, or nothing when there is none.
+    std::optional<std::string> GetLanguageName(int index) const;
+    // The position of the first language equal to `name`; 0 when none is (or name is empty).
+    int GetLanguageIndex(const std::string& name) const;
+
+    // Undo records: a step of the player, or a push of a crate. `direction` (the reverse of the
+    // step) is not kept; records name the pieces and the cells they leave.
+    void AddToHistory(Player& player, engine::Vec2 direction);
+    void AddToHistory(Player& player, Crate& crate, engine::Vec2 direction);
+    // Takes back the newest record; a record whose pieces are still moving stays for a later press.
+    void BackMovement();
+    const std::vector<MovingHistory>& HistoryList() const { return historyList; }
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnQuit() override;
+
+private:
+    static engine::Ref<GameManager> instance;
+
+    int maxLevel = 1;
+    int starCollectedCount = 0;
+    bool onscreenControl = true;
+    bool swipeControl = false;
+    std::vector<MovingHistory> historyList;
+    int page = 0;
+    int pushCount = 0;
+    int switchCount = 0;
+    int currentLevel = 0;
+};

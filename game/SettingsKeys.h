@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Every key the game keeps in the settings store, with the forms of their values.
+// Yes/no values are the texts "True" and "False"; the game writes exactly those and reads them
+// back in any letter case, blanks around them ignored.
+struct SettingsKeys
+{
+    static constexpr const char* MAX_LEVEL = "MaxLevel";
+    static constexpr const char* STAR_COLLECTED = "StarCollected";
+    static constexpr const char* ONSCREEN_CONTROL = "OnscreenControl";
+    static constexpr const char* SWIPE_CONTROL = "SwipeControl";
+    static constexpr const char* LEVEL_STAR_COUNT_FORMAT = "Level_{0}_StarCount";
+    static constexpr const char* TUTORIAL = "Tutorial";
+    static constexpr const char* ADS_COUNT = "AdsCount";
+    static constexpr const char* GAME_RATE_COUNTDOWN = "Game_Rate_Countdown";
+    static constexpr const char* GAME_RATE_NEVER = "Game_Rate_Never";
+    static constexpr const char* LANGUAGE = "Language";
+
+    static constexpr const char* TRUE_TEXT = "True";
+    static constexpr const char* FALSE_TEXT = "False";
+
+    // "Level_12_StarCount" for level 12.
+    static std::string LevelStarCount(int level);
+    static const char* BoolText(bool value) { return value ? TRUE_TEXT : FALSE_TEXT; }
+    // "True" or "False" in any letter case, with blanks around; nothing for any other text.
+    static std::optional<bool> ParseBool(std::string_view text);
+};

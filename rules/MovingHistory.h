@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
+
+class Player;
+class Crate;
+class PlayerTutorial;
+class CrateTutorial;
+
+// One undo record: a plain object held by the game manager's history, not a scene object.
+// A step names the player; a push names the player and the crate. The positions are the cells
+// the pieces were leaving when the record was made. The pieces may be gone by the time the
+// record is taken back (their screen was left): every use tests them first.
+class MovingHistory
+{
+public:
+    engine::Ref<Player> player;
+    engine::Ref<Crate> crate;
+    engine::Ref<PlayerTutorial> playerTutorial;
+    engine::Ref<CrateTutorial> crateTutorial;
+    engine::Vec2 playerPosition;
+    engine::Vec2 cratePosition;
+
+    // Store the piece and its position at this moment.
+    void AddPlayerPosition(Player& piece);
+    void AddCratePosition(Crate& piece);
+
+    // Takes the record back; false means refused (a piece is still moving): try again later.
+    bool Back();
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "rules/MovingObject.h"
+#include "engine/tiles/TileLayer.h"
+
+#include <string>
+
+namespace engine
+{
+class Animator;
+class TileLayer;
+} // namespace engine
+
+class Crate;
+
+// The character the user steers. A held on-screen direction walks it cell after cell, read every
+// fixed step; a swipe makes one step (only while swipes are the control scheme). It never steps
+// onto an arrow floor. Walking into a crate that can move pushes it: the player follows into the
+// crate's cell, the push is counted, and one undo record covers both. Every plain step is
+// recorded too. Four animation flags show the walking direction.
+class Player : public engine::Cloneable<Player, MovingObject>
+{
+public:
+    Player() = default;
+    Player(const Player& other) = default;
+    using MovingObject::Move;
+
+    static constexpr const char* MOVE_UP = "Move Up";
+    static constexpr const char* MOVE_DOWN = "Move Down";
+    static constexpr const char* MOVE_LEFT = "Move Left";
+    static constexpr const char* MOVE_RIGHT = "Move Right";
+
+    // Held direction (the on-screen pad): kept in force until Stop or another direction.
+    void MoveUp();
+    void MoveDown();
+    void MoveLeft();
+    void MoveRight();
+    void Stop();
+
+    // One step each; ignored while stepping or when swipes are not the control scheme.
+    void SwipeUp();
+    void SwipeDown();
+    void SwipeLeft();
+    void SwipeRight();
+
+    void StopAnims();
+    void SetAnimName(const std::string& name);
+
+    // Direct steps that record nothing (nothing in the game calls them).
+    bool Move(int horizontal, int vertical);
+    bool Move(engine::Vec2 direction);
+    // Undo: puts the player at `position` at once.
+    void MoveBack(engine::Vec2 position);
+
+    engine::TileLayer* ArrowsTilemap() const { return arrowsTilemap.Get(); }
+    void SetArrowsTilemap(engine::TileLayer* grid) { arrowsTilemap = grid; }
+    engine::Vec2 HeldDirection() const { return dir; }
+
+protected:
+    void OnStart() override;
+    void OnFixedStep() override;
+    void OnCantMove(engine::Component& blocker) override;
+    void OnMoved() override {}
+
+private:
+    void Hold(engine::Vec2 direction, const char* flag);
+    void Swipe(engine::Vec2 direction, const char* flag);
+    void AddToHistory(engine::Vec2 direction);
+    void AddToHistory(Crate& crate, engine::Vec2 direction);
+    bool HaveArrows(engine::Vec2 direction) const;
+    void SetFlag(const std::string& name, bool value);
+
+    engine::Animator* anim = nullptr;
+    engine::Vec2 dir;
+    std::string animName;
+    engine::Ref<engine::TileLayer> arrowsTilemap;
+};

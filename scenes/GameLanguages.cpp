@@ -1,0 +1,8 @@
+#include "scenes/GameLanguages.h"
+
+namespace GameLanguages
+{
+
+std::vector<std::string> Names() { return {"English", "German", "French", "Spanish", "Portuguese", "Russian"}; }
+
+} // namespace GameLanguages

@@ -1,0 +1,38 @@
+#include "scenes/KeptManagers.h"
+
+#include "ads/SpotwellManager.h"
+#include "engine/audio/MusicSource.h"
+#include "engine/core/Scene.h"
+#include "game/GameManager.h"
+#include "level/LevelCatalog.h"
+#include "scenes/ComposedMusic.h"
+#include "scenes/GameLanguages.h"
+#include "screens/AudioManager.h"
+#include "screens/DontDestroy.h"
+#include "screens/GameRateManager.h"
+
+namespace KeptManagers
+{
+
+void Build(engine::Scene& scene)
+{
+    engine::GameObject& gameManagerObject = scene.Create("GameManager");
+    auto& manager = gameManagerObject.Add<GameManager>();
+    manager.levelCount = TileTool::Data::LEVEL_COUNT;
+    manager.languages = GameLanguages::Names();
+    gameManagerObject.Add<DontDestroy>();
+
+    engine::GameObject& audioObject = scene.Create("AudioManager");
+    auto& music = audioObject.Add<engine::MusicSource>();
+    music.SetTrack(std::make_shared<ComposedMusic>());
+    audioObject.Add<AudioManager>();
+    audioObject.Add<DontDestroy>();
+
+    engine::GameObject& rateObject = scene.Create("GameRateManager");
+    rateObject.Add<GameRateManager>();
+    rateObject.Add<DontDestroy>();
+
+    scene.Create("SpotwellManager").Add<Spotwell::Core::SpotwellManager>();
+}
+
+} // namespace KeptManagers

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine
+{
+class MusicSource;
+}
+
+// The music manager, kept for the whole run: loops the music at 142 seconds (not at the end of
+// the track) and toggles its mute. The mute flag is not stored: each run starts as laid out.
+class AudioManager : public engine::Cloneable<AudioManager>
+{
+public:
+    AudioManager() = default;
+    AudioManager(const AudioManager&) = default;
+
+    static constexpr double LOOP_POINT_SECONDS = 142.0;
+
+    static AudioManager* Instance() { return instance.Get(); }
+
+    void MuteMusic();
+    bool IsMuted() const;
+
+protected:
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    static engine::Ref<AudioManager> instance;
+    engine::MusicSource* musicSource = nullptr;
+};

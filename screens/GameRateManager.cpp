@@ -1,0 +1,142 @@
+#include "screens/GameRateManager.h"
+
+#include "engine/app/Platform.h"
+#include "engine/app/Runtime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/time/Time.h"
+#include "game/SettingsKeys.h"
+
+#include <cstdlib>
+
+engine::Ref<GameRateManager> GameRateManager::instance;
+
+namespace
+{
+engine::SettingsStore& Store() { return engine::Runtime::Current().Store(); }
+
+std::string Setting(const char* variable, const char* fallback)
+{
+    const char* value = std::getenv(variable);
+    return value && *value ? value : fallback;
+}
+} // namespace
+
+std::string GameRateManager::PlayStoreUrl()
+{
+    return Setting("CRATESWITCH_PLAY_STORE_URL", "https://play.google.com/store/apps/details?id=com.crateswitch.game");
+}
+
+std::string GameRateManager::AppStoreUrl()
+{
+    return Setting("CRATESWITCH_APP_STORE_URL", "https://apps.apple.com/app/crate-switch/id0000000000");
+}
+
+void GameRateManager::OnCreate()
+{
+    if (!instance)
+        instance = this;
+    else if (instance.Get() != this)
+    {
+        engine::Runtime::Current().World().Destroy(Object());
+        return;
+    }
+    currCountdownValue = defaultCountdownValue;
+}
+
+void GameRateManager::OnStart()
+{
+    neverShowRate = Store().HasKey(SettingsKeys::GAME_RATE_NEVER);
+    StartCountdown();
+}
+
+void GameRateManager::OnPause()
+{
+    engine::Runtime::Current().GetPlatform().SetKeepScreenAwake(false);
+    PauseCountdown();
+}
+
+void GameRateManager::OnResume()
+{
+    if (Object().IsDestroyed())
+        return;
+    engine::Runtime::Current().GetPlatform().SetKeepScreenAwake(true);
+    ResetCountdownFromPrefs();
+}
+
+bool GameRateManager::NeverShowRate() const { return neverShowRate && Store().HasKey(SettingsKeys::GAME_RATE_NEVER); }
+
+void GameRateManager::StartCountdown()
+{
+    if (NeverShowRate() || counting)
+        return;
+    counting = true;
+    StartRoutine(Countdown());
+}
+
+void GameRateManager::StopCountdown()
+{
+    if (!counting)
+        return;
+    counting = false;
+    ++countdownGeneration;
+}
+
+engine::Routine GameRateManager::Countdown()
+{
+    const int generation = countdownGeneration;
+    auto now = [] { return engine::Runtime::Current().GetTime().Now(); };
+    for (;;)
+    {
+        // A countdown started again soon after a step (a quick pause and resume) first lets that
+        // step's second pass, so pausing never makes the countdown run faster.
+        double sinceLastStep = now() - lastStepTime;
+        if (sinceLastStep < 1 - 1e-6)
+        {
+            co_await engine::WaitSeconds{static_cast<float>(1 - sinceLastStep)};
+            if (generation != countdownGeneration)
+                co_return;
+        }
+        lastStepTime = now();
+        float left = currCountdownValue;
+        currCountdownValue = left - 1;
+        if (left <= 0)
+            break;
+        co_await engine::WaitSeconds{1.0f};
+        if (generation != countdownGeneration)
+            co_return;
+    }
+    counting = false;
+    canShowRate = !NeverShowRate();
+}
+
+void GameRateManager::PauseCountdown()
+{
+    if (NeverShowRate())
+        return;
+    Store().SetFloat(SettingsKeys::GAME_RATE_COUNTDOWN, currCountdownValue);
+    StopCountdown();
+}
+
+void GameRateManager::ResetCountdownFromPrefs()
+{
+    if (NeverShowRate())
+        return;
+    if (Store().HasKey(SettingsKeys::GAME_RATE_COUNTDOWN))
+        currCountdownValue = Store().GetFloat(SettingsKeys::GAME_RATE_COUNTDOWN);
+    StartCountdown();
+}
+
+void GameRateManager::RestartCountdown()
+{
+    currCountdownValue = defaultCountdownValue;
+    StartCountdown();
+}
+
+void GameRateManager::DisableRate()
+{
+    Store().SetString(SettingsKeys::GAME_RATE_NEVER, SettingsKeys::TRUE_TEXT);
+    StopCountdown();
+    neverShowRate = true;
+}

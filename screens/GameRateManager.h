@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
+
+#include <string>
+
+// Asks the player once to rate the game after a countdown of running time (300 s unless the
+// layout says otherwise) that survives pauses and restarts of the app. When it runs out it raises
+// CanShowRate, which the next screen's controller turns into the rate dialog. A yes or no answer
+// turns the prompt off for good.
+class GameRateManager : public engine::Cloneable<GameRateManager>
+{
+public:
+    GameRateManager() = default;
+    GameRateManager(const GameRateManager&) = default;
+
+    static GameRateManager* Instance() { return instance.Get(); }
+    // The store page addresses are settings of this edition (environment variables override them).
+    static std::string PlayStoreUrl();
+    static std::string AppStoreUrl();
+
+    float defaultCountdownValue = 300;
+
+    bool CanShowRate() const { return canShowRate; }
+    void SetCanShowRate(bool value) { canShowRate = value; }
+    bool NeverShowRate() const;
+    float CurrentCountdownValue() const { return currCountdownValue; }
+
+    void StartCountdown();
+    void PauseCountdown();
+    void ResetCountdownFromPrefs();
+    void RestartCountdown();
+    void DisableRate();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnPause() override;
+    void OnResume() override;
+
+private:
+    engine::Routine Countdown();
+    void StopCountdown();
+
+    static engine::Ref<GameRateManager> instance;
+    float currCountdownValue = 0;
+    bool neverShowRate = true;
+    bool canShowRate = false;
+    // Counts countdowns started, so that a stopped one ends at its next turn.
+    int countdownGeneration = 0;
+    bool counting = false;
+    double lastStepTime = -1e9;
+};

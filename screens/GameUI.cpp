@@ -1,0 +1,332 @@
+#include "screens/GameUI.h"
+
+#include "ads/SpotwellManager.h"
+#include "engine/app/Platform.h"
+#include "engine/app/Runtime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/text/LocalisationToken.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/GameManager.h"
+#include "game/SettingsKeys.h"
+#include "screens/AudioManager.h"
+#include "screens/GameRateManager.h"
+#include "screens/WindowHandler.h"
+
+engine::Ref<GameUI> GameUI::instance;
+
+namespace
+{
+engine::SettingsStore& Store() { return engine::Runtime::Current().Store(); }
+} // namespace
+
+void GameUI::OnCreate()
+{
+    // A controller of a screen that was left reads as absent, so each screen's controller takes over.
+    if (!instance)
+        instance = this;
+}
+
+void GameUI::OnStart()
+{
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->IsMuted() ? MusicOff() : MusicOn();
+    if (GameManager* manager = GameManager::Instance())
+    {
+        manager->SetPushCount(0);
+        UpdatePushesCounterText();
+    }
+    if (Store().HasKey(SettingsKeys::TUTORIAL))
+        showTutorial = SettingsKeys::ParseBool(Store().GetString(SettingsKeys::TUTORIAL)).value_or(true);
+    if (auto* title = levelTitle.Get())
+        if (GameManager* manager = GameManager::Instance())
+            title->SetValue(manager->CurrentLevel());
+    if (GameRateManager* rate = GameRateManager::Instance(); rate && rate->CanShowRate())
+    {
+        ShowGameRateDialog();
+        rate->SetCanShowRate(false);
+    }
+    adsCount = Store().GetInt(SettingsKeys::ADS_COUNT, defaultAdsCount);
+}
+
+void GameUI::OnFrame()
+{
+    if (!engine::Runtime::Current().GetInput().KeyReleased(engine::Key::Escape))
+        return;
+    switch (engine::Runtime::Current().Scenes().CurrentIndex())
+    {
+    case MAIN_MENU:
+        QuitGame();
+        break;
+    case LEVEL_TUTORIAL:
+    case LEVEL_SELECT:
+        LoadScene(MAIN_MENU);
+        break;
+    default:
+        LoadScene(LEVEL_SELECT);
+        break;
+    }
+}
+
+void GameUI::LoadScene(int buildIndex) { engine::Runtime::Current().Scenes().Load(buildIndex); }
+
+void GameUI::UpdateMoveText()
+{
+    auto write = [](const engine::Ref<engine::Text>& text, int value) {
+        if (auto* widget = text.Get())
+            widget->SetText(std::to_string(value));
+    };
+    write(star3Text, moveCountFor3Stars);
+    write(star2Text, moveCountFor2Stars);
+    write(star1Text, moveCountFor1Star);
+}
+
+void GameUI::UpdatePushesCounterText()
+{
+    auto* token = pushesCounter.Get();
+    GameManager* manager = GameManager::Instance();
+    if (token && manager)
+        token->SetValue(manager->PushCount());
+}
+
+int GameUI::GetStarCount(int moveCount) const
+{
+    if (moveCount <= moveCountFor3Stars)
+        return 3;
+    if (moveCount <= moveCountFor2Stars)
+        return 2;
+    if (moveCount <= moveCountFor1Star)
+        return 1;
+    return 0;
+}
+
+void GameUI::EnableStars(int starCount)
+{
+    for (int i = 0; i < starCount && i < static_cast<int>(stars.size()); ++i)
+        if (auto* star = stars[i].Get())
+            star->Object().SetActive(true);
+}
+
+void GameUI::ShowSucceedPanel()
+{
+    if (auto* undo = backMovementButton.Get())
+        undo->SetInteractable(false);
+    if (auto* panel = succeedPanel.Get())
+        panel->Show();
+}
+
+void GameUI::ShowTutorialDialog()
+{
+    WindowHandler* dialog = tutorialDialog.Get();
+    if (dialog && dialog->IsActive())
+        return;
+    if (showTutorial)
+    {
+        if (dialog)
+            dialog->Show();
+    }
+    else
+        LoadScene(LEVEL_SELECT);
+}
+
+void GameUI::LevelSelectButtonClicked(int level)
+{
+    GameManager* manager = GameManager::Instance();
+    if (!manager || level > manager->LevelCount())
+        return;
+    manager->SetCurrentLevel(level);
+    CountTowardsAdvertAndLoadLevel();
+}
+
+void GameUI::NextLevelButtonClicked()
+{
+    GameManager* manager = GameManager::Instance();
+    if (!manager)
+        return;
+    if (manager->CurrentLevel() + 1 > manager->LevelCount())
+    {
+        if (auto* panel = succeedPanel.Get())
+            panel->Hide();
+        if (auto* panel = congratulationsPanel.Get())
+            panel->Show();
+        return;
+    }
+    manager->SetCurrentLevel(manager->CurrentLevel() + 1);
+    CountTowardsAdvertAndLoadLevel();
+}
+
+void GameUI::CountTowardsAdvertAndLoadLevel()
+{
+    --adsCount;
+    if (adsCount <= 0)
+    {
+        adsCount = defaultAdsCount;
+        if (auto* ads = Spotwell::Core::SpotwellManager::Instance())
+            ads->Display();
+    }
+    Store().SetInt(SettingsKeys::ADS_COUNT, adsCount);
+    LoadLevel();
+}
+
+void GameUI::LoadLevel() { LoadScene(LEVEL); }
+
+void GameUI::ReloadButtonClicked() { LoadScene(engine::Runtime::Current().Scenes().CurrentIndex()); }
+void GameUI::LevelSelectButtonClicked() { LoadScene(LEVEL_SELECT); }
+
+void GameUI::BackMovementButtonClicked()
+{
+    if (GameManager* manager = GameManager::Instance())
+        manager->BackMovement();
+}
+
+void GameUI::BackToMainMenuButtonClicked() { LoadScene(MAIN_MENU); }
+
+void GameUI::MuteMusicButtonClicked()
+{
+    AudioManager* audio = AudioManager::Instance();
+    if (!audio)
+        return;
+    audio->MuteMusic();
+    audio->IsMuted() ? MusicOff() : MusicOn();
+}
+
+void GameUI::TutorialButtonClicked()
+{
+    WindowHandler* dialog = tutorialDialog.Get();
+    if (dialog && dialog->IsActive())
+        return;
+    showTutorial = false;
+    Store().SetString(SettingsKeys::TUTORIAL, SettingsKeys::FALSE_TEXT);
+    if (dialog)
+        dialog->Show();
+}
+
+void GameUI::ConfirmYesButtonClicked()
+{
+    showTutorial = false;
+    Store().SetString(SettingsKeys::TUTORIAL, SettingsKeys::FALSE_TEXT);
+    LoadScene(LEVEL_TUTORIAL);
+}
+
+void GameUI::ConfirmNoButtonClicked()
+{
+    if (!showTutorial)
+    {
+        if (auto* dialog = tutorialDialog.Get())
+            dialog->Hide();
+        return;
+    }
+    Store().SetString(SettingsKeys::TUTORIAL, SettingsKeys::FALSE_TEXT);
+    LoadScene(LEVEL_SELECT);
+}
+
+void GameUI::GameRateYesButtonClicked()
+{
+    if (GameRateManager* rate = GameRateManager::Instance())
+        rate->DisableRate();
+    engine::Runtime::Current().GetPlatform().OpenAddress(GameRateManager::PlayStoreUrl());
+}
+
+void GameUI::GameRateMaybeButtonClicked()
+{
+    if (GameRateManager* rate = GameRateManager::Instance())
+        rate->RestartCountdown();
+}
+
+void GameUI::GameRateNoButtonClicked()
+{
+    if (GameRateManager* rate = GameRateManager::Instance())
+        rate->DisableRate();
+}
+
+void GameUI::QuitGame() { engine::Runtime::Current().GetPlatform().Quit(); }
+
+void GameUI::ShowAlert(const std::string& msg)
+{
+    ShowAlert();
+    SetAlertText(msg, {});
+}
+
+void GameUI::ShowAlert()
+{
+    if (auto* dialog = alertDialog.Get(); dialog && !dialog->IsActive())
+        dialog->Show();
+}
+
+void GameUI::SetAlertText(const std::string& text, const std::vector<std::string>& args)
+{
+    auto formatted = FormatComposite(text, args);
+    if (!formatted)
+    {
+        engine::Log::Error("Alert text \"" + text + "\" is not a valid format for its " +
+                           std::to_string(args.size()) + " argument(s)");
+        return;
+    }
+    if (auto* widget = alertText.Get())
+        widget->SetText(widget->PlainText() + *formatted + "\n");
+}
+
+std::optional<std::string> GameUI::FormatComposite(const std::string& text, const std::vector<std::string>& args)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        char c = text[i];
+        if (c == '}')
+        {
+            if (i + 1 < text.size() && text[i + 1] == '}')
+            {
+                out += '}';
+                ++i;
+                continue;
+            }
+            return std::nullopt;
+        }
+        if (c != '{')
+        {
+            out += c;
+            continue;
+        }
+        if (i + 1 < text.size() && text[i + 1] == '{')
+        {
+            out += '{';
+            ++i;
+            continue;
+        }
+        std::size_t close = text.find('}', i);
+        if (close == std::string::npos || close == i + 1)
+            return std::nullopt;
+        std::string number = text.substr(i + 1, close - i - 1);
+        if (number.find_first_not_of("0123456789") != std::string::npos || number.size() > 6)
+            return std::nullopt;
+        std::size_t index = std::stoul(number);
+        if (index >= args.size())
+            return std::nullopt;
+        out += args[index];
+        i = close;
+    }
+    return out;
+}
+
+void GameUI::ShowGameRateDialog()
+{
+    if (auto* dialog = gameRateDialog.Get())
+        dialog->Show();
+}
+
+void GameUI::MusicOn()
+{
+    if (auto* image = musicImage.Get())
+        image->SetPicture(musicOn);
+}
+
+void GameUI::MusicOff()
+{
+    if (auto* image = musicImage.Get())
+        image->SetPicture(musicOff);
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Picture.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class Image;
+class Text;
+class Button;
+class LocalisationToken;
+} // namespace engine
+
+class WindowHandler;
+
+// The controller behind the buttons, panels and counters of the screens around play: the main
+// menu asks it to start the game, level buttons to open a level, and on the level screen it shows
+// the push limits, the push counter, the stars won and the success panel. Every screen change of
+// the menus goes through it, and the advert counter lives here. Each screen has its own copy with
+// only the widgets that screen shows; absent widgets are skipped.
+class GameUI : public engine::Cloneable<GameUI>
+{
+public:
+    GameUI() = default;
+    GameUI(const GameUI&) = default;
+
+    static constexpr int MAIN_MENU = 0;
+    static constexpr int LEVEL_TUTORIAL = 1;
+    static constexpr int LEVEL_SELECT = 2;
+    static constexpr int LEVEL = 3;
+
+    static GameUI* Instance() { return instance.Get(); }
+
+    // Set by the screen layout.
+    int defaultAdsCount = 4;
+    engine::Ref<engine::Image> musicImage;
+    engine::PictureRef musicOn, musicOff;
+    engine::Ref<WindowHandler> succeedPanel;
+    engine::Ref<WindowHandler> congratulationsPanel;
+    engine::Ref<WindowHandler> tutorialDialog;
+    engine::Ref<WindowHandler> gameRateDialog;
+    engine::Ref<WindowHandler> alertDialog;
+    engine::Ref<engine::Text> alertText;
+    engine::Ref<engine::Button> backMovementButton;
+    engine::Ref<engine::LocalisationToken> levelTitle;
+    std::vector<engine::Ref<engine::Image>> stars;
+    engine::Ref<engine::LocalisationToken> pushesCounter;
+    engine::Ref<engine::Text> star3Text, star2Text, star1Text;
+
+    // Score display.
+    void SetMoveCountFor3Stars(int value) { moveCountFor3Stars = value; }
+    void SetMoveCountFor2Stars(int value) { moveCountFor2Stars = value; }
+    void SetMoveCountFor1Star(int value) { moveCountFor1Star = value; }
+    void UpdateMoveText();
+    void UpdatePushesCounterText();
+    int GetStarCount(int moveCount) const;
+    void EnableStars(int starCount);
+    void ShowSucceedPanel();
+
+    // Called by other screens' components.
+    void ShowTutorialDialog();
+    void LevelSelectButtonClicked(int level);
+
+    // Bound to buttons.
+    void ReloadButtonClicked();
+    void LevelSelectButtonClicked();
+    void NextLevelButtonClicked();
+    void BackMovementButtonClicked();
+    void BackToMainMenuButtonClicked();
+    void MuteMusicButtonClicked();
+    void TutorialButtonClicked();
+    void ConfirmYesButtonClicked();
+    void ConfirmNoButtonClicked();
+    void GameRateYesButtonClicked();
+    void GameRateMaybeButtonClicked();
+    void GameRateNoButtonClicked();
+    void QuitGame();
+    void ShowAlert(const std::string& msg);
+    void ShowAlert();
+    // Appends `text` with {0}, {1}... filled from `args`, then a line break. A malformed format
+    // is logged and appends nothing.
+    void SetAlertText(const std::string& text, const std::vector<std::string>& args);
+    void ShowGameRateDialog();
+
+    int AdsCount() const { return adsCount; }
+    bool ShowTutorial() const { return showTutorial; }
+
+    // Fills "{0}", "{1}"... from args ("{{" and "}}" stand for braces); nothing when malformed.
+    static std::optional<std::string> FormatComposite(const std::string& text, const std::vector<std::string>& args);
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    void CountTowardsAdvertAndLoadLevel();
+    void LoadLevel();
+    void MusicOn();
+    void MusicOff();
+    static void LoadScene(int buildIndex);
+
+    static engine::Ref<GameUI> instance;
+    int adsCount = 0;
+    int moveCountFor3Stars = 0;
+    int moveCountFor2Stars = 0;
+    int moveCountFor1Star = 0;
+    bool showTutorial = true;
+};
