@@ -1,0 +1,242 @@
+#include "tools/Solver.h"
+
+#include "tools/Board.h"
+#include "tools/PushDistances.h"
+#include "tools/PushRules.h"
+#include "tools/WalkPlanner.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// A level text from rows of cells written as words ("." for an empty cell, "IL" for a blue crate
+// on ice), top row first.
+std::string Level(const std::vector<std::string>& rows)
+{
+    std::string text =
+        "{\n\"star3\": 1,\n\"star2\": 2,\n\"star1\": 3,\n\"cameraSize\": 8,\n\"cameraHorizontal\": 0,\n"
+        "\"cameraVertical\": 0,\n\"startPositionX\": 0,\n\"startPositionY\": 10\n}\n";
+    for (const std::string& row : rows)
+    {
+        std::istringstream words(row);
+        std::string word, line;
+        bool first = true;
+        while (words >> word)
+        {
+            line += (first ? "" : ";") + (word == "." ? std::string() : word);
+            first = false;
+        }
+        text += line + "\n";
+    }
+    return text;
+}
+
+// Plays a move string with the solver's own rules, as the game would take it move by move, and
+// tells whether it ends won with `pushes` pushes; walks must only cross free cells.
+::testing::AssertionResult PlaysToAWin(const std::string& levelText, const std::string& moves, int pushes)
+{
+    const Solver::Board board = Solver::Board::FromText(levelText);
+    const Solver::PushRules rules(board);
+    Solver::Position position = rules.Start();
+    std::vector<std::int16_t> occupancy;
+    Solver::PushRules::Outcome outcome;
+    int counted = 0;
+    for (std::size_t i = 0; i < moves.size(); ++i)
+    {
+        const char move = moves[i];
+        const auto walk = std::string("udlr").find(move);
+        const auto push = std::string("UDLR").find(move);
+        const int direction = static_cast<int>(walk != std::string::npos ? walk : push);
+        if (walk == std::string::npos && push == std::string::npos)
+            return ::testing::AssertionFailure() << "unknown move '" << move << "'";
+        rules.FillOccupancy(position, occupancy);
+        const int next = board.Step(position.player, direction);
+        if (walk != std::string::npos)
+        {
+            if (!rules.PlayerCanEnter(position, occupancy, next))
+                return ::testing::AssertionFailure() << "move " << i << " walks into a blocked cell";
+            position.player = next;
+            continue;
+        }
+        if (occupancy[next] < 0)
+            return ::testing::AssertionFailure() << "move " << i << " pushes no free crate";
+        rules.Push(position, occupancy, occupancy[next], direction, outcome);
+        if (outcome.kind != Solver::PushRules::Kind::MOVED)
+            return ::testing::AssertionFailure() << "move " << i << " is a push the rules refuse";
+        position = outcome.next;
+        ++counted;
+    }
+    if (!rules.IsWon(position))
+        return ::testing::AssertionFailure() << "the moves do not win";
+    if (counted != pushes)
+        return ::testing::AssertionFailure() << counted << " pushes instead of " << pushes;
+    return ::testing::AssertionSuccess();
+}
+
+struct BoardCase
+{
+    const char* name;
+    std::vector<std::string> rows;
+    std::optional<int> pushes; // nothing: the whole space is searched and the level cannot be won
+    std::string moves;         // expected exactly when not empty
+};
+
+class SolverBoards : public testing::TestWithParam<BoardCase>
+{
+};
+
+TEST_P(SolverBoards, FindsTheFewestPushesOrProvesThereAreNone)
+{
+    const BoardCase& c = GetParam();
+    const std::string text = Level(c.rows);
+    const Solver::Result result = Solver::Solve(text, 10);
+    ASSERT_EQ(result.pushes, c.pushes) << result.moves;
+    if (!c.pushes)
+    {
+        EXPECT_TRUE(result.exhausted);
+        EXPECT_EQ(result.Solvable(), false);
+        EXPECT_TRUE(result.moves.empty());
+        return;
+    }
+    EXPECT_EQ(result.Solvable(), true);
+    EXPECT_GT(result.nodes, 0);
+    EXPECT_TRUE(PlaysToAWin(text, result.moves, *c.pushes)) << result.moves;
+    if (!c.moves.empty())
+    {
+        EXPECT_EQ(result.moves, c.moves);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SolverBoards,
+    testing::Values(
+        BoardCase{"StraightPushes", {"# # # # # # #", "# P . L . l #", "# # # # # # #"}, 2, "rRR"},
+        BoardCase{"IceSlideStopsAtTheWall", {"# # # # # # #", "# P L I I Il #", "# # # # # # #"}, 1, "R"},
+        BoardCase{"IceSlidePassesASwitchOnIce",
+                  {"# # # # # # # #", "# P L I Il I I #", "# # # # # # # #"},
+                  std::nullopt,
+                  ""},
+        BoardCase{
+            "IceSlideStopsOffTheIce", {"# # # # # # # #", "# P L I I l . #", "# # # # # # # #"}, 1, "R"},
+        BoardCase{
+            "IceSlideStopsAgainstACrate", {"# # # # # # # #", "# P L I Il Y . #", "# # # # # # # #"}, 1, "R"},
+        BoardCase{"OpenHoleBlocksThePlayerAndSwallowsTheCrate",
+                  {"# # # # # # # # #", "# P . . H L . l #", "# # # # # # # # #"},
+                  std::nullopt,
+                  ""},
+        BoardCase{"AFilledHoleIsFloor",
+                  {"# # # # # # # # #", "# P Y . H L . l #", "# # # # # # # # #"},
+                  4,
+                  "RRrRR"},
+        BoardCase{"SlideIntoAHoleFillsIt",
+                  {"# # # # # # # # #", "# P Y I H L . l #", "# # # # # # # # #"},
+                  3,
+                  "RlrrrRR"},
+        BoardCase{"ArrowCarriesOntoTheSwitch", {"# # # # # #", "# P L > l #", "# # # # # #"}, 1, "R"},
+        BoardCase{
+            "ArrowChainTurnsTheCrate", {"# # # # # #", "# . . . l #", "# P L > ^ #", "# # # # # #"}, 1, "R"},
+        BoardCase{"PlayerNeverWalksOntoArrows",
+                  {"# # # # # # #", "# P > . L l #", "# # # # # # #"},
+                  std::nullopt,
+                  ""},
+        BoardCase{"CrateOnAnArrowCannotBePushed",
+                  {"# # # # # # #", "# P L > # l #", "# . . . . . #", "# # # # # # #"},
+                  std::nullopt,
+                  ""},
+        BoardCase{
+            "ArrowIntoThePlayerIsNeverUsed", {"# # # # # #", "# P L < l #", "# # # # # #"}, std::nullopt, ""},
+        BoardCase{"SwitchOfAnotherColourIsFloor",
+                  {"# # # # # # #", "# P R l . r #", "# . . L . . #", "# . . . . . #", "# # # # # # #"},
+                  4,
+                  ""},
+        BoardCase{
+            "NoCrateOfTheSwitchColour", {"# # # # # #", "# P R . l #", "# # # # # #"}, std::nullopt, ""},
+        BoardCase{"LockedCrateBlocksForGood",
+                  {"# # # # # # #", "# P L l L l #", "# # # # # # #"},
+                  std::nullopt,
+                  ""},
+        BoardCase{"TwoColoursAndAnExtraCrate",
+                  {"# # # # # # #", "# . . . . . #", "# P L . l . #", "# . B L b . #", "# . . . . . #",
+                   "# # # # # # #"},
+                  5,
+                  ""},
+        BoardCase{"CratesFrozenTogetherInACorner",
+                  {"# # # # # #", "# L L . . #", "# L P . . #", "# . . l l #", "# # # # # #"},
+                  std::nullopt,
+                  ""}),
+    [](const testing::TestParamInfo<BoardCase>& info) { return std::string(info.param.name); });
+
+TEST(SolverLimits, StopsAtTheTimeLimitWithoutAnAnswer)
+{
+    // Six crates in an open room: far too many positions to search in no time at all.
+    const std::string text = Level({"# # # # # # # # # #", "# . . . . . . . . #", "# . L . B . G . . #",
+                                    "# . . . . . . . . #", "# . Y . R . L . P #", "# . . . . . . . . #",
+                                    "# . r . g . b . . #", "# . l . y . l . . #", "# # # # # # # # # #"});
+    const Solver::Result result = Solver::Solve(text, 0.0);
+    if (result.pushes)
+        GTEST_SKIP() << "solved before the first time check";
+    EXPECT_FALSE(result.exhausted);
+    EXPECT_EQ(result.Solvable(), std::nullopt);
+}
+
+TEST(SolverErrors, BadTextsAndBoardsThrowWithTheCell)
+{
+    EXPECT_THROW(Solver::Solve("{}\n", 1), std::runtime_error);
+    try
+    {
+        Solver::Solve(Level({"# # # #", "# LB P #", "# # # #"}), 1);
+        FAIL() << "two crates on one cell must be refused";
+    }
+    catch (const std::invalid_argument& error)
+    {
+        EXPECT_NE(std::string(error.what()).find("two crates on cell (1, 9)"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_THROW(Solver::Solve(Level({"# # # #", "# L l #", "# # # #"}), 1), std::invalid_argument);
+}
+
+TEST(SolverDistances, RelaxedPushesCountSlidesAsFree)
+{
+    // The crate at x 1 needs one push onto the ice to reach the switch at its far end.
+    const Solver::Board board =
+        Solver::Board::FromText(Level({"# # # # # # #", "# . L I I Il #", "# P . . . . #", "# # # # # # #"}));
+    const Solver::PushDistances distances(board);
+    const int crate = board.Crates().front().cell;
+    EXPECT_EQ(distances.ToSwitch(0, crate), 1);
+    EXPECT_TRUE(distances.IsLiveCell(crate, 0));
+    EXPECT_FALSE(distances.IsLiveCell(crate, 1)) << "no brown switch";
+}
+
+TEST(SolverWalks, PlayerKeepsOffTheWayOfASlidingCrate)
+{
+    EXPECT_EQ(Solver::WalkPlanner::StepsToWait(0), 1);
+    EXPECT_EQ(Solver::WalkPlanner::StepsToWait(0.3 + Solver::PushRules::FRAME_SLACK), 3);
+    // The blue crate slides on for four cells after its push; the grey crate's push crosses that way,
+    // so the player may push again only from his sixth step on.
+    const std::string text = Level({"# # # # # # # # #", "# . . . . . . . #", "# . . . Y . . . #",
+                                    "# P L I I I I l #", "# . . . y . . . #", "# # # # # # # # #"});
+    const Solver::Board board = Solver::Board::FromText(text);
+    const Solver::PushRules rules(board);
+    const int blue = board.Crates()[1].cell, grey = board.Crates()[0].cell;
+    const auto plan = Solver::WalkPlanner(rules).Build({{blue, Solver::RIGHT}, {grey, Solver::DOWN}});
+    EXPECT_TRUE(plan.timingSafe);
+    EXPECT_EQ(plan.pushes, 2);
+    ASSERT_EQ(plan.moves.front(), 'R') << plan.moves;
+    EXPECT_EQ(plan.moves.back(), 'D') << plan.moves;
+    EXPECT_GE(plan.moves.size() - 2, std::size_t{5}) << plan.moves;
+    int cell = blue;
+    for (std::size_t i = 1; i + 1 < plan.moves.size(); ++i)
+    {
+        cell = board.Step(cell, static_cast<int>(std::string("udlr").find(plan.moves[i])));
+        EXPECT_FALSE(board.GridY(cell) == board.GridY(blue) && board.GridX(cell) > board.GridX(blue))
+            << "step " << i << " enters the sliding crate's way: " << plan.moves;
+    }
+    EXPECT_TRUE(PlaysToAWin(text, plan.moves, 2)) << plan.moves;
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Solver
+{
+
+// The four step directions, in the order the solver tries them, with their replay letters.
+enum Direction : int
+{
+    UP = 0,
+    DOWN = 1,
+    LEFT = 2,
+    RIGHT = 3
+};
+inline constexpr int DIRECTION_COUNT = 4;
+inline constexpr int NO_DIRECTION = -1;
+inline constexpr std::array<char, DIRECTION_COUNT> WALK_LETTERS = {'u', 'd', 'l', 'r'};
+inline constexpr std::array<char, DIRECTION_COUNT> PUSH_LETTERS = {'U', 'D', 'L', 'R'};
+inline constexpr int Opposite(int direction)
+{
+    return direction ^ 1;
+}
+
+// Crate colours in the order of the crate codes L B G Y R.
+inline constexpr int COLOUR_COUNT = 5;
+inline constexpr int NO_COLOUR = -1;
+
+// The unchanging part of a level as the solver sees it: walls, ice, arrows, holes and switches on a
+// grid of cells, plus where the crates and the player start. The grid is the level's bounding box
+// with a ring of empty floor (the open space beyond the level's last walls) and an outer ring of
+// wall around it, so every neighbour lookup of an inner cell stays on the grid. Cells are indices
+// (row-major, y upwards); `Step` gives a neighbour. Built once per level text; never changes.
+class Board
+{
+public:
+    struct Cell
+    {
+        bool wall = false;
+        bool ice = false;
+        int arrow = NO_DIRECTION;
+        int switchColour = NO_COLOUR;
+        int switchIndex = -1;
+        int holeIndex = -1;
+        bool outside = false; // the floor ring beyond the level's bounding box
+    };
+    struct CrateStart
+    {
+        int cell;
+        int colour;
+    };
+
+    // Reads a level text. Throws TileTool::Data::LevelFormatError for a text that is no level and
+    // std::invalid_argument for a board the solver cannot model (no player, two crates on one cell,
+    // a crate on a wall or a hole, a hole on a wall or a switch, a player on a wall, hole, arrow or
+    // crate), naming the grid cell.
+    static Board FromText(const std::string& levelText);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    int CellCount() const { return width * height; }
+    const Cell& At(int cell) const { return cells[cell]; }
+    int Step(int cell, int direction) const { return cell + offsets[direction]; }
+    // Grid coordinates of the level for a cell, for messages.
+    int GridX(int cell) const { return cell % width + originX; }
+    int GridY(int cell) const { return cell / width + originY; }
+    std::string CellName(int cell) const;
+
+    const std::vector<CrateStart>& Crates() const { return crates; }
+    int PlayerStart() const { return playerStart; }
+    // Switch cells by switch index, and how many switch codes the level places (the game's switch
+    // counter; larger than the number of switch cells when one cell holds two codes).
+    const std::vector<int>& SwitchCells() const { return switchCells; }
+    int SwitchCodeCount() const { return switchCodeCount; }
+    const std::vector<int>& HoleCells() const { return holeCells; }
+    // Crates and switch cells by colour.
+    int CrateCount(int colour) const;
+    int SwitchCount(int colour) const;
+
+    static char CrateLetter(int colour);
+    static int ColourOfCrate(char code);
+    static int ColourOfSwitch(char code);
+
+private:
+    int width = 0;
+    int height = 0;
+    int originX = 0;
+    int originY = 0;
+    std::array<int, DIRECTION_COUNT> offsets{};
+    std::vector<Cell> cells;
+    std::vector<CrateStart> crates;
+    int playerStart = -1;
+    std::vector<int> switchCells;
+    int switchCodeCount = 0;
+    std::vector<int> holeCells;
+};
+
+} // namespace Solver

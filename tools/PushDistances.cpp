@@ -1,0 +1,223 @@
+#include "tools/PushDistances.h"
+
+#include "tools/PushRules.h"
+
+#include <algorithm>
+#include <bit>
+#include <deque>
+
+namespace Solver
+{
+
+namespace
+{
+
+// Relaxed-game nodes: a crate moving into a cell with a direction (0..3), or resting on it (4).
+constexpr int RESTING = DIRECTION_COUNT;
+constexpr int NODE_KINDS = DIRECTION_COUNT + 1;
+
+} // namespace
+
+PushDistances::PushDistances(const Board& board) : board(board)
+{
+    const auto& switches = board.SwitchCells();
+    toSwitch.assign(switches.size(), std::vector<std::uint16_t>(board.CellCount(), UNREACHABLE));
+    std::vector<int> distance;
+    for (int cell = 0; cell < board.CellCount(); ++cell)
+    {
+        if (board.At(cell).wall)
+            continue;
+        ComputeFrom(cell, distance);
+        for (std::size_t s = 0; s < switches.size(); ++s)
+        {
+            const int d = distance[switches[s] * NODE_KINDS + RESTING];
+            if (d < UNREACHABLE)
+                toSwitch[s][cell] = static_cast<std::uint16_t>(d);
+        }
+    }
+}
+
+void PushDistances::ComputeFrom(int start, std::vector<int>& distance) const
+{
+    // 0-1 breadth-first search: pushes cost 1, slides, rides and stopping cost 0.
+    const int nodes = board.CellCount() * NODE_KINDS;
+    distance.assign(nodes, UNREACHABLE);
+    std::deque<int> open;
+    auto relax = [&](int node, int d, bool free)
+    {
+        if (d >= distance[node])
+            return;
+        distance[node] = d;
+        if (free)
+            open.push_front(node);
+        else
+            open.push_back(node);
+    };
+    relax(start * NODE_KINDS + RESTING, 0, true);
+    while (!open.empty())
+    {
+        const int node = open.front();
+        open.pop_front();
+        const int cell = node / NODE_KINDS, kind = node % NODE_KINDS;
+        const int d = distance[node];
+        const Board::Cell& here = board.At(cell);
+        if (kind == RESTING)
+        {
+            if (here.arrow != NO_DIRECTION)
+            {
+                // Not pushable; it can only ride on once its way opens.
+                const int next = board.Step(cell, here.arrow);
+                if (!board.At(next).wall)
+                    relax(next * NODE_KINDS + here.arrow, d, true);
+                continue;
+            }
+            for (int dir = 0; dir < DIRECTION_COUNT; ++dir)
+            {
+                const Board::Cell& behind = board.At(board.Step(cell, Opposite(dir)));
+                const int next = board.Step(cell, dir);
+                if (behind.wall || behind.arrow != NO_DIRECTION || board.At(next).wall)
+                    continue;
+                relax(next * NODE_KINDS + dir, d + 1, false);
+            }
+            continue;
+        }
+        relax(cell * NODE_KINDS + RESTING, d, true);
+        if (here.ice)
+        {
+            const int next = board.Step(cell, kind);
+            if (!board.At(next).wall)
+                relax(next * NODE_KINDS + kind, d, true);
+        }
+        if (here.arrow != NO_DIRECTION)
+        {
+            const int next = board.Step(cell, here.arrow);
+            if (!board.At(next).wall)
+                relax(next * NODE_KINDS + here.arrow, d, true);
+        }
+    }
+}
+
+bool PushDistances::IsLiveCell(int cell, int colour) const
+{
+    const auto& switches = board.SwitchCells();
+    for (std::size_t s = 0; s < switches.size(); ++s)
+        if (board.At(switches[s]).switchColour == colour && toSwitch[s][cell] != UNREACHABLE)
+            return true;
+    return false;
+}
+
+bool PushDistances::IsFrozen(const Position& position, const std::vector<std::int16_t>& occupancy, int cell,
+                             std::vector<int>& assumedWalls) const
+{
+    // While a crate is being judged it counts as a wall for its neighbours; if they are frozen
+    // with it fixed, neither can ever move first.
+    assumedWalls.push_back(cell);
+    auto solid = [&](int c)
+    {
+        if (board.At(c).wall || occupancy[c] == PushRules::LOCKED)
+            return true;
+        if (occupancy[c] == PushRules::EMPTY)
+            return false;
+        if (std::find(assumedWalls.begin(), assumedWalls.end(), c) != assumedWalls.end())
+            return true;
+        return IsFrozen(position, occupancy, c, assumedWalls);
+    };
+    bool frozen = true;
+    const int arrow = board.At(cell).arrow;
+    if (arrow != NO_DIRECTION)
+        frozen = solid(board.Step(cell, arrow));
+    else
+    {
+        for (int axis = 0; axis < 2 && frozen; ++axis)
+        {
+            bool axisBlocked = true;
+            for (int dir = axis * 2; dir < axis * 2 + 2 && axisBlocked; ++dir)
+            {
+                const int behind = board.Step(cell, Opposite(dir));
+                const int ahead = board.Step(cell, dir);
+                const bool playerCannotStand = board.At(behind).arrow != NO_DIRECTION || solid(behind);
+                if (!playerCannotStand && !solid(ahead))
+                    axisBlocked = false;
+            }
+            frozen = axisBlocked;
+        }
+    }
+    assumedWalls.pop_back();
+    return frozen;
+}
+
+int PushDistances::Assign(const std::vector<int>& switches, const std::vector<int>& crateCells) const
+{
+    const int k = static_cast<int>(switches.size());
+    if (k == 0)
+        return 0;
+    if (static_cast<int>(crateCells.size()) < k)
+        return DEAD;
+    if (k > 12)
+    {
+        // Too many for the exact assignment: each switch's nearest crate is still a lower bound.
+        int sum = 0;
+        for (int s : switches)
+        {
+            int best = UNREACHABLE;
+            for (int c : crateCells)
+                best = std::min<int>(best, toSwitch[s][c]);
+            if (best == UNREACHABLE)
+                return DEAD;
+            sum += best;
+        }
+        return sum;
+    }
+    std::vector<int> best(std::size_t{1} << k, DEAD);
+    best[0] = 0;
+    for (int c : crateCells)
+        for (int mask = (1 << k) - 1; mask >= 0; --mask)
+        {
+            if (best[mask] >= DEAD)
+                continue;
+            for (int s = 0; s < k; ++s)
+            {
+                if (mask >> s & 1)
+                    continue;
+                const int d = toSwitch[switches[s]][c];
+                if (d == UNREACHABLE)
+                    continue;
+                best[mask | 1 << s] = std::min(best[mask | 1 << s], best[mask] + d);
+            }
+        }
+    return best[(1 << k) - 1];
+}
+
+int PushDistances::LowerBound(const Position& position, const std::vector<std::int16_t>& occupancy) const
+{
+    std::vector<int> assumedWalls;
+    std::vector<int> crateCells[COLOUR_COUNT];
+    for (std::uint16_t crate : position.crates)
+    {
+        const int cell = Position::CellOf(crate);
+        const Board::Cell& here = board.At(cell);
+        if (IsFrozen(position, occupancy, cell, assumedWalls))
+        {
+            if (here.switchIndex >= 0)
+                return DEAD; // that switch can never be covered
+            continue;
+        }
+        crateCells[Position::ColourOf(crate)].push_back(cell);
+    }
+    std::vector<int> openSwitches[COLOUR_COUNT];
+    const auto& switches = board.SwitchCells();
+    for (std::size_t s = 0; s < switches.size(); ++s)
+        if (!(position.locked >> s & 1))
+            openSwitches[board.At(switches[s]).switchColour].push_back(static_cast<int>(s));
+    int total = 0;
+    for (int colour = 0; colour < COLOUR_COUNT; ++colour)
+    {
+        const int cost = Assign(openSwitches[colour], crateCells[colour]);
+        if (cost >= DEAD)
+            return DEAD;
+        total += cost;
+    }
+    return total;
+}
+
+} // namespace Solver

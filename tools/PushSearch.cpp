@@ -1,0 +1,157 @@
+#include "tools/PushSearch.h"
+
+#include "tools/PositionTable.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+
+namespace Solver
+{
+
+namespace
+{
+
+constexpr std::size_t MEMORY_LIMIT = std::size_t{768} << 20;
+
+struct Node
+{
+    std::int32_t parent;
+    std::uint16_t g;
+    std::uint16_t h;
+    std::uint16_t crateCell;
+    std::int8_t direction;
+    bool expanded;
+};
+
+} // namespace
+
+PushSearch::PushSearch(const PushRules& rules, const PushDistances& distances)
+    : rules(rules), distances(distances)
+{
+}
+
+PushSearch::Outcome PushSearch::Run(double maxSeconds)
+{
+    Outcome result;
+    const auto started = std::chrono::steady_clock::now();
+    const Board& board = rules.GetBoard();
+    if (!rules.Winnable())
+    {
+        result.exhausted = true;
+        return result;
+    }
+
+    std::vector<std::int16_t> occupancy, childOccupancy;
+    std::vector<std::uint8_t> reached, childReached;
+    std::vector<int> queue;
+    PositionTable table(static_cast<int>(board.Crates().size()));
+    std::vector<Node> nodes;
+    std::vector<std::vector<int>> open;
+    auto push = [&](int id)
+    {
+        const std::size_t f = nodes[id].g + nodes[id].h;
+        if (open.size() <= f)
+            open.resize(f + 1);
+        open[f].push_back(id);
+    };
+
+    Position start = rules.Start();
+    rules.FillOccupancy(start, occupancy);
+    start.player = rules.Reach(start, occupancy, reached, queue);
+    const int startBound = distances.LowerBound(start, occupancy);
+    if (startBound >= PushDistances::DEAD)
+    {
+        result.exhausted = true;
+        return result;
+    }
+    bool inserted = false;
+    table.FindOrInsert(start, inserted);
+    nodes.push_back({-1, 0, static_cast<std::uint16_t>(startBound), 0, -1, false});
+    push(0);
+
+    PushRules::Outcome outcome;
+    std::size_t f = 0;
+    int goal = -1;
+    while (goal < 0)
+    {
+        while (f < open.size() && open[f].empty())
+            ++f;
+        if (f >= open.size())
+        {
+            result.exhausted = true;
+            break;
+        }
+        const int id = open[f].back();
+        open[f].pop_back();
+        Node& node = nodes[id];
+        if (node.expanded || node.g + node.h != f)
+            continue;
+        const Position position = table.Get(id);
+        if (rules.IsWon(position))
+        {
+            goal = id;
+            break;
+        }
+        node.expanded = true;
+        const int g = node.g;
+        if (++result.nodes % 256 == 0)
+        {
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            if (seconds > maxSeconds || table.Bytes() + nodes.capacity() * sizeof(Node) > MEMORY_LIMIT)
+                break;
+        }
+
+        rules.FillOccupancy(position, occupancy);
+        Position walker = position;
+        rules.Reach(walker, occupancy, reached, queue);
+        for (std::size_t i = 0; i < position.crates.size(); ++i)
+        {
+            const int cell = Position::CellOf(position.crates[i]);
+            for (int dir = 0; dir < DIRECTION_COUNT; ++dir)
+            {
+                if (!reached[board.Step(cell, Opposite(dir))])
+                    continue;
+                rules.Push(position, occupancy, static_cast<int>(i), dir, outcome);
+                if (outcome.kind != PushRules::Kind::MOVED)
+                    continue;
+                Position& child = outcome.next;
+                rules.FillOccupancy(child, childOccupancy);
+                child.player = rules.Reach(child, childOccupancy, childReached, queue);
+                const int childId = table.FindOrInsert(child, inserted);
+                if (inserted)
+                {
+                    const int bound = distances.LowerBound(child, childOccupancy);
+                    nodes.push_back({id, static_cast<std::uint16_t>(g + 1),
+                                     static_cast<std::uint16_t>(std::min(bound, 0xFFFF)),
+                                     static_cast<std::uint16_t>(cell), static_cast<std::int8_t>(dir), false});
+                    if (bound < PushDistances::DEAD)
+                        push(childId);
+                }
+                else if (nodes[childId].h != 0xFFFF && g + 1 < nodes[childId].g)
+                {
+                    Node& again = nodes[childId];
+                    again = {id,
+                             static_cast<std::uint16_t>(g + 1),
+                             again.h,
+                             static_cast<std::uint16_t>(cell),
+                             static_cast<std::int8_t>(dir),
+                             false};
+                    push(childId);
+                }
+            }
+        }
+    }
+
+    if (goal >= 0)
+    {
+        result.found = true;
+        for (int id = goal; nodes[id].parent >= 0; id = nodes[id].parent)
+            result.pushes.push_back({nodes[id].crateCell, nodes[id].direction});
+        std::reverse(result.pushes.begin(), result.pushes.end());
+    }
+    return result;
+}
+
+} // namespace Solver

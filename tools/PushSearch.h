@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tools/PushDistances.h"
+#include "tools/PushRules.h"
+
+#include <vector>
+
+namespace Solver
+{
+
+// A* over positions between pushes, each push costing one: the player's whole reachable region
+// stands for his place (normalised to its smallest cell), a transposition table keeps every
+// position once, and PushDistances both bounds the pushes still needed (admissible and consistent,
+// so the first won position taken from the open list has the fewest pushes) and drops dead
+// positions. Ties on the bound go to the deepest position first.
+class PushSearch
+{
+public:
+    struct Step
+    {
+        int crateCell;
+        int direction;
+    };
+    struct Outcome
+    {
+        bool found = false;
+        bool exhausted = false; // every reachable position was searched (no solution when !found)
+        std::vector<Step> pushes;
+        long nodes = 0; // positions taken from the open list and expanded
+    };
+
+    PushSearch(const PushRules& rules, const PushDistances& distances);
+
+    // Searches for at most `maxSeconds` of wall-clock time (and a few hundred megabytes).
+    Outcome Run(double maxSeconds);
+
+private:
+    const PushRules& rules;
+    const PushDistances& distances;
+};
+
+} // namespace Solver

@@ -1,0 +1,39 @@
+#include "tools/Solver.h"
+
+#include "tools/Board.h"
+#include "tools/PushDistances.h"
+#include "tools/PushRules.h"
+#include "tools/PushSearch.h"
+#include "tools/WalkPlanner.h"
+
+#include <chrono>
+
+namespace Solver
+{
+
+Result Solve(const std::string& levelText, double maxSeconds)
+{
+    const auto started = std::chrono::steady_clock::now();
+    const Board board = Board::FromText(levelText);
+    const PushRules rules(board);
+    const PushDistances distances(board);
+    PushSearch search(rules, distances);
+    const double preparing =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const PushSearch::Outcome outcome = search.Run(maxSeconds - preparing);
+
+    Result result;
+    result.exhausted = outcome.exhausted;
+    result.nodes = outcome.nodes;
+    if (outcome.found)
+    {
+        const WalkPlanner::Plan plan = WalkPlanner(rules).Build(outcome.pushes);
+        result.pushes = plan.pushes;
+        result.moves = plan.moves;
+        result.timingSafe = plan.timingSafe;
+    }
+    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return result;
+}
+
+} // namespace Solver

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Solver
+{
+
+// What the solver found for one level.
+struct Result
+{
+    // The fewest pushes that win the level, when a solution was found.
+    std::optional<int> pushes;
+    // True when every reachable position was searched: with no `pushes` the level cannot be won.
+    bool exhausted = false;
+    // The solution in replay notation: u d l r walk one cell, U D L R push (the replay treats the
+    // cases alike); the walks between pushes are included. Empty without a solution.
+    std::string moves;
+    // Positions taken from the open list and expanded.
+    long nodes = 0;
+    // Wall-clock seconds the whole solve took.
+    double seconds = 0;
+    // False when some walk of `moves` could not wait safely for a crate still moving (see
+    // WalkPlanner); the push count is unaffected.
+    bool timingSafe = true;
+
+    // true, false, or nothing when the search stopped before it could tell.
+    std::optional<bool> Solvable() const
+    {
+        if (pushes)
+            return true;
+        if (exhausted)
+            return false;
+        return std::nullopt;
+    }
+};
+
+// Finds a solution with the fewest pushes of the level text `levelText`, searching for at most
+// `maxSeconds` of wall-clock time. Throws TileTool::Data::LevelFormatError for a text that is not a
+// level and std::invalid_argument for a board the solver cannot model (see Board and PushRules).
+Result Solve(const std::string& levelText, double maxSeconds);
+
+} // namespace Solver
