@@ -1,31 +1,58 @@
-#include "engine/sdl/SdlWindow.h"
+#include "Commands.h"
 
-#include <SDL.h>
-#include <cstring>
 #include <iostream>
+#include <map>
+#include <string>
+
+namespace
+{
+
+const char* USAGE = R"(Crate Switch: push coloured crates onto switches of their colour.
+
+Usage:
+  crateswitch [--data-dir DIR] [--levels-dir DIR] [--exit-after-frames N]
+      Starts the game in a window. The mouse is your finger; Escape is the back key;
+      arrow keys or W A S D steer. --exit-after-frames presents N frames and exits.
+  crateswitch replay --level N --moves MOVES [--levels-dir DIR] [--data-dir DIR] [--scheme swipe|pad]
+      Plays level N headless and prints where everything ended, as one line of JSON.
+  crateswitch drive [--data-dir DIR] [--levels-dir DIR]
+      Runs the whole game headless, reading commands from standard input.
+  crateswitch solve --level N [--levels-dir DIR] [--max-seconds S]
+      Finds a solution with the fewest pushes.
+  crateswitch check-levels [--levels-dir DIR]
+      Proves every shipped level solvable with sound star thresholds.
+  crateswitch --version | --help
+
+--data-dir keeps the settings file in DIR instead of the user's data folder.
+--levels-dir reads level N from DIR/level_N.txt instead of the shipped levels.
+)";
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--version") == 0)
+    Arguments args(argv + 1, argv + argc);
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help"))
     {
-        std::cout << "crateswitch " << CRATESWITCH_VERSION << "\n";
+        std::cout << USAGE;
         return 0;
     }
-    engine::SdlWindow window("Crate Switch", 540, 960);
-    if (!window.IsOpen())
+    if (!args.empty() && args[0] == "--version")
     {
-        std::cerr << "crateswitch: cannot open a window: " << window.Error() << "\n";
-        return 1;
+        std::cout << "crateswitch " << CRATESWITCH_VERSION << std::endl;
+        return 0;
     }
-    for (bool running = true; running;)
+    const std::map<std::string, int (*)(const Arguments&)> commands = {
+        {"replay", RunReplay}, {"drive", RunDrive}, {"solve", RunSolve}, {"check-levels", RunCheckLevels}};
+    if (!args.empty() && !args[0].starts_with("-"))
     {
-        SDL_Event event;
-        while (SDL_PollEvent(&event))
-            if (event.type == SDL_QUIT || (event.type == SDL_KEYUP && event.key.keysym.sym == SDLK_ESCAPE))
-                running = false;
-        SDL_SetRenderDrawColor(window.Renderer(), 240, 236, 228, 255);
-        SDL_RenderClear(window.Renderer());
-        SDL_RenderPresent(window.Renderer());
+        auto command = commands.find(args[0]);
+        if (command == commands.end())
+        {
+            std::cerr << "crateswitch: unknown command \"" << args[0] << "\" (see crateswitch --help)" << std::endl;
+            return 2;
+        }
+        return command->second(Arguments(args.begin() + 1, args.end()));
     }
-    return 0;
+    return RunDesktop(args);
 }

@@ -107,6 +107,7 @@ int GameUI::GetStarCount(int moveCount) const
 
 void GameUI::EnableStars(int starCount)
 {
+    starsWon = starCount;
     for (int i = 0; i < starCount && i < static_cast<int>(stars.size()); ++i)
         if (auto* star = stars[i].Get())
             star->Object().SetActive(true);

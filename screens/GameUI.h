@@ -88,6 +88,8 @@ public:
     void ShowGameRateDialog();
 
     int AdsCount() const { return adsCount; }
+    // The stars that level completion showed on this screen, if it ran.
+    std::optional<int> StarsWon() const { return starsWon; }
     bool ShowTutorial() const { return showTutorial; }
 
     // Fills "{0}", "{1}"... from args ("{{" and "}}" stand for braces); nothing when malformed.
@@ -111,4 +113,5 @@ private:
     int moveCountFor2Stars = 0;
     int moveCountFor1Star = 0;
     bool showTutorial = true;
+    std::optional<int> starsWon;
 };

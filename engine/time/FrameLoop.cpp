@@ -81,6 +81,7 @@ void FrameLoop::FixedSteps()
     {
         accumulator -= Time::FIXED_STEP;
         ++steps;
+        ++time.fixedStepCount;
         time.inFixedStep = true;
         ForEachActive([](Component& component) { component.OnFixedStep(); });
         runtime.Physics().Step();

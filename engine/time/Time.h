@@ -13,12 +13,14 @@ public:
     double Now() const { return now; }
     long FrameCount() const { return frameCount; }
     bool InFixedStep() const { return inFixedStep; }
+    long FixedStepCount() const { return fixedStepCount; }
 
 private:
     friend class FrameLoop;
     double frameTime = 0;
     double now = 0;
     long frameCount = 0;
+    long fixedStepCount = 0;
     bool inFixedStep = false;
 };
 

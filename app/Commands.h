@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The commands of the crateswitch executable. Each returns the process's exit status:
+// 0 done, 1 a check failed, 2 bad arguments or bad input (with one line on standard error).
+using Arguments = std::vector<std::string>;
+
+int RunDesktop(const Arguments& args);
+int RunReplay(const Arguments& args);
+int RunDrive(const Arguments& args);
+int RunSolve(const Arguments& args);
+int RunCheckLevels(const Arguments& args);

@@ -1,0 +1,30 @@
+#include "CommandLine.h"
+#include "Commands.h"
+#include "scenes/LevelReplay.h"
+
+#include <iostream>
+
+int RunReplay(const Arguments& args)
+{
+    try
+    {
+        CommandLine line(args, {"--level", "--moves", "--levels-dir", "--data-dir", "--scheme"});
+        LevelReplay::Options options;
+        line.Required("--level");
+        options.level = *line.Int("--level", 1, 1000000);
+        options.moves = line.Required("--moves");
+        options.levelsDir = line.Folder("--levels-dir", false);
+        options.dataDir = line.Folder("--data-dir", true);
+        std::string scheme = line.Value("--scheme").value_or("swipe");
+        if (scheme != "swipe" && scheme != "pad")
+            throw CommandLine::UsageError("option --scheme takes swipe or pad, not \"" + scheme + "\"");
+        options.padScheme = scheme == "pad";
+        std::cout << LevelReplay::Run(options).dump() << std::endl;
+        return 0;
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "crateswitch replay: " << error.what() << std::endl;
+        return 2;
+    }
+}

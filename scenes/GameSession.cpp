@@ -1,0 +1,55 @@
+#include "scenes/GameSession.h"
+
+#include "art/ArtPainter.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/resources/JsonReader.h"
+#include "engine/resources/TextResources.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/text/Localisation.h"
+#include "game/SettingsKeys.h"
+#include "scenes/GameLanguages.h"
+#include "scenes/GameScenes.h"
+#include "screens/GameUI.h"
+
+GameSession::GameSession(const Options& options)
+{
+    if (!options.memoryStore)
+    {
+        auto file = options.dataDir ? *options.dataDir / "settings.json" : engine::SettingsStore::DefaultFile();
+        runtime.SetStore(std::make_unique<engine::SettingsStore>(file));
+    }
+    if (options.levelsDir)
+        runtime.Resources().OverrideFolder("Level/", *options.levelsDir);
+    if (options.paintArt)
+        Art::ArtPainter::PaintAll(runtime.Pictures());
+    LoadLocalisation();
+    GameScenes::Register(runtime.Scenes());
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::LoadLocalisation()
+{
+    engine::Localisation& text = runtime.Text();
+    for (const std::string& language : GameLanguages::Names())
+    {
+        const std::string path = "Localisation/" + language;
+        auto table = runtime.Resources().Load(path);
+        if (!table)
+            continue;
+        try
+        {
+            text.AddTable(*table);
+        }
+        catch (const engine::JsonError& error)
+        {
+            engine::Log::Error("Localisation table \"" + path + "\" skipped: " + error.what());
+        }
+    }
+    const std::string stored = runtime.Store().GetString(SettingsKeys::LANGUAGE);
+    if (!stored.empty())
+        text.SetCurrentLanguage(stored);
+}
+
+void GameSession::Start() { runtime.Scenes().LoadNow(GameUI::MAIN_MENU); }

@@ -1,0 +1,211 @@
+#include "scenes/LevelReplay.h"
+
+#include "engine/app/HeadlessRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "game/GameManager.h"
+#include "level/TileToolBuilder.h"
+#include "level/TileToolLoader.h"
+#include "rules/Crate.h"
+#include "rules/Hole.h"
+#include "rules/Player.h"
+#include "scenes/GameSession.h"
+#include "screens/GameUI.h"
+
+#include <cctype>
+#include <cmath>
+
+namespace
+{
+
+struct Screen
+{
+    GameManager* manager = nullptr;
+    GameUI* ui = nullptr;
+    Player* player = nullptr;
+    TileTool::Builder::TileToolBuilder* builder = nullptr;
+};
+
+bool AnythingMoves(const Screen& screen)
+{
+    if (screen.player && screen.player->IsMoving())
+        return true;
+    for (Crate* crate : engine::Runtime::Current().World().FindComponents<Crate>())
+        if (crate->IsMoving())
+            return true;
+    return false;
+}
+
+// Waits until calm; false when it gave up.
+bool Settle(engine::HeadlessRunner& runner, const Screen& screen)
+{
+    const double giveUpAt = runner.SimulatedSeconds() + LevelReplay::MAX_WAIT_SECONDS;
+    for (;;)
+    {
+        if (!runner.StepUntil([&] { return !AnythingMoves(screen); }, giveUpAt - runner.SimulatedSeconds()))
+            return false;
+        runner.StepSeconds(LevelReplay::SETTLE_SECONDS);
+        if (!AnythingMoves(screen))
+            return true;
+        if (runner.SimulatedSeconds() >= giveUpAt)
+            return false;
+    }
+}
+
+void Swipe(Player& player, char move)
+{
+    switch (move)
+    {
+    case 'u': player.SwipeUp(); break;
+    case 'd': player.SwipeDown(); break;
+    case 'l': player.SwipeLeft(); break;
+    default: player.SwipeRight(); break;
+    }
+}
+
+void HoldPad(engine::HeadlessRunner& runner, Player& player, char move)
+{
+    switch (move)
+    {
+    case 'u': player.MoveUp(); break;
+    case 'd': player.MoveDown(); break;
+    case 'l': player.MoveLeft(); break;
+    default: player.MoveRight(); break;
+    }
+    const long before = engine::Runtime::Current().GetTime().FixedStepCount();
+    runner.StepUntil([&] { return engine::Runtime::Current().GetTime().FixedStepCount() > before; }, 1);
+    player.Stop();
+}
+
+engine::Cell CellOf(const engine::GameObject& object)
+{
+    engine::Vec3 p = object.Position();
+    return {static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))};
+}
+
+nlohmann::ordered_json Report(const Screen& screen, int level, bool unsettled, double seconds)
+{
+    nlohmann::ordered_json out;
+    out["level"] = level;
+    std::optional<int> stars = screen.ui ? screen.ui->StarsWon() : std::nullopt;
+    out["completed"] = stars.has_value();
+    out["stars"] = stars ? nlohmann::ordered_json(*stars) : nlohmann::ordered_json(nullptr);
+    out["pushes"] = screen.manager->PushCount();
+    out["switchesLeft"] = screen.manager->SwitchCount();
+    engine::Cell player = CellOf(screen.player->Object());
+    out["player"] = {player.x, player.y};
+    out["crates"] = nlohmann::ordered_json::array();
+    if (engine::GameObject* holder = screen.builder->crateHolder.Get())
+        for (engine::GameObject* child : holder->Children())
+            if (Crate* crate = child->Get<Crate>())
+            {
+                engine::Cell cell = CellOf(*child);
+                const char* state = !child->ActiveSelf() ? "fallen" : !crate->IsMoveable() ? "locked" : "free";
+                out["crates"].push_back({{"code", std::string(1, screen.builder->cratesDictionary.GetKeyFromValue(*crate))},
+                                         {"x", cell.x},
+                                         {"y", cell.y},
+                                         {"state", state}});
+            }
+    out["holes"] = nlohmann::ordered_json::array();
+    for (const auto& ref : *screen.builder->holes)
+        if (Hole* hole = ref.Get())
+        {
+            engine::Cell cell = CellOf(hole->Object());
+            out["holes"].push_back({{"x", cell.x}, {"y", cell.y}, {"filled", hole->IsFilled()}});
+        }
+    out["history"] = screen.manager->HistoryList().size();
+    out["unsettled"] = unsettled;
+    out["simulatedSeconds"] = seconds;
+    return out;
+}
+
+} // namespace
+
+void LevelReplay::ValidateMoves(const std::string& moves)
+{
+    for (std::size_t offset = 0; offset < moves.size(); ++offset)
+    {
+        char c = moves[offset];
+        if (std::isspace(static_cast<unsigned char>(c)))
+            continue;
+        switch (std::tolower(static_cast<unsigned char>(c)))
+        {
+        case 'u':
+        case 'd':
+        case 'l':
+        case 'r':
+        case 'z':
+            continue;
+        default:
+            throw Error(std::string("move string has '") + c + "' at offset " + std::to_string(offset) +
+                        "; moves are u, d, l, r and z");
+        }
+    }
+}
+
+nlohmann::ordered_json LevelReplay::Run(const Options& options)
+{
+    ValidateMoves(options.moves);
+    GameSession::Options sessionOptions;
+    sessionOptions.memoryStore = !options.dataDir;
+    sessionOptions.dataDir = options.dataDir;
+    sessionOptions.levelsDir = options.levelsDir;
+    sessionOptions.paintArt = false;
+
+    engine::LogCapture log;
+    GameSession session(sessionOptions);
+    engine::Runtime& runtime = session.Runtime();
+    engine::HeadlessRunner runner(runtime);
+    session.Start();
+    runner.Step();
+
+    Screen screen;
+    screen.manager = GameManager::Instance();
+    if (!screen.manager)
+        throw Error("the game manager did not start");
+    screen.manager->SetIsSwipeControl(!options.padScheme);
+    screen.manager->SetIsOnscreenControl(options.padScheme);
+    screen.manager->SetCurrentLevel(options.level);
+    runtime.Scenes().Load(GameUI::LEVEL);
+    runner.Step();
+
+    auto* loader = runtime.World().FindComponent<TileTool::Loader::TileToolLoader>();
+    if (!loader || !loader->Built())
+    {
+        std::string why = log.Errors();
+        while (!why.empty() && why.back() == '\n')
+            why.pop_back();
+        if (auto newline = why.rfind('\n'); newline != std::string::npos)
+            why = why.substr(newline + 1);
+        throw Error(why.empty() ? "level " + std::to_string(options.level) + " did not build" : why);
+    }
+    screen.ui = GameUI::Instance();
+    screen.builder = loader->builder.Get();
+    screen.player = screen.builder->player.Get();
+
+    bool unsettled = false;
+    for (char c : options.moves)
+    {
+        if (std::isspace(static_cast<unsigned char>(c)))
+            continue;
+        unsettled = !Settle(runner, screen) || unsettled;
+        char move = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (move == 'z')
+        {
+            if (auto* undo = screen.ui ? screen.ui->backMovementButton.Get() : nullptr)
+                undo->Click();
+            runner.Step();
+        }
+        else if (options.padScheme)
+            HoldPad(runner, *screen.player, move);
+        else
+        {
+            Swipe(*screen.player, move);
+            runner.Step();
+        }
+    }
+    unsettled = !Settle(runner, screen) || unsettled;
+    return Report(screen, options.level, unsettled, runner.SimulatedSeconds());
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+// Plays one level in the real level screen on the fixed clock and reports where everything ended:
+// the engine behind the `replay` command, the stored-solution checks and the rule tests.
+// Moves: u d l r (either case) one step or push each, z one press of the undo button; white space
+// is ignored. Before each move and after the last, it waits until nothing moves, then 0.6 s more
+// (a crate waiting on an arrow tries again), until calm; a wait longer than 120 simulated seconds
+// gives up and marks the run unsettled.
+class LevelReplay
+{
+public:
+    // Bad input (moves, a level that does not build); the message is one line for the user.
+    class Error : public std::runtime_error
+    {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    struct Options
+    {
+        int level = 1;
+        std::string moves;
+        std::optional<std::filesystem::path> levelsDir;
+        // Nothing: a fresh store in memory, so a replay never touches a player's progress.
+        std::optional<std::filesystem::path> dataDir;
+        // The on-screen pad instead of swipes (in memory only, never stored).
+        bool padScheme = false;
+    };
+
+    static constexpr double SETTLE_SECONDS = 0.6;
+    static constexpr double MAX_WAIT_SECONDS = 120;
+
+    // Throws Error naming the first character that is not a move, and its offset.
+    static void ValidateMoves(const std::string& moves);
+    // Runs the replay; throws Error when the level cannot be played.
+    static nlohmann::ordered_json Run(const Options& options);
+};
