@@ -85,6 +85,19 @@ engine::Cell CellOf(const engine::GameObject& object)
     return {static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))};
 }
 
+Screen FindScreen()
+{
+    Screen screen;
+    screen.manager = GameManager::Instance();
+    screen.ui = GameUI::Instance();
+    if (auto* loader = engine::Runtime::Current().World().FindComponent<TileTool::Loader::TileToolLoader>())
+        if (loader->Built())
+            screen.builder = loader->builder.Get();
+    if (screen.builder)
+        screen.player = screen.builder->player.Get();
+    return screen;
+}
+
 nlohmann::ordered_json Report(const Screen& screen, int level, bool unsettled, double seconds)
 {
     nlohmann::ordered_json out;
@@ -171,8 +184,8 @@ nlohmann::ordered_json LevelReplay::Run(const Options& options)
     runtime.Scenes().Load(GameUI::LEVEL);
     runner.Step();
 
-    auto* loader = runtime.World().FindComponent<TileTool::Loader::TileToolLoader>();
-    if (!loader || !loader->Built())
+    screen = FindScreen();
+    if (!screen.builder || !screen.player)
     {
         std::string why = log.Errors();
         while (!why.empty() && why.back() == '\n')
@@ -181,9 +194,6 @@ nlohmann::ordered_json LevelReplay::Run(const Options& options)
             why = why.substr(newline + 1);
         throw Error(why.empty() ? "level " + std::to_string(options.level) + " did not build" : why);
     }
-    screen.ui = GameUI::Instance();
-    screen.builder = loader->builder.Get();
-    screen.player = screen.builder->player.Get();
 
     bool unsettled = false;
     for (char c : options.moves)
@@ -208,4 +218,12 @@ nlohmann::ordered_json LevelReplay::Run(const Options& options)
     }
     unsettled = !Settle(runner, screen) || unsettled;
     return Report(screen, options.level, unsettled, runner.SimulatedSeconds());
+}
+
+nlohmann::ordered_json LevelReplay::DescribeLevel(bool unsettled, double simulatedSeconds)
+{
+    Screen screen = FindScreen();
+    if (!screen.manager || !screen.builder || !screen.player)
+        return nullptr;
+    return Report(screen, screen.manager->CurrentLevel(), unsettled, simulatedSeconds);
 }

@@ -40,4 +40,6 @@ public:
     static void ValidateMoves(const std::string& moves);
     // Runs the replay; throws Error when the level cannot be played.
     static nlohmann::ordered_json Run(const Options& options);
+    // The report of the level screen now on show (null when no level screen is on show).
+    static nlohmann::ordered_json DescribeLevel(bool unsettled, double simulatedSeconds);
 };
