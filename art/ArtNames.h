@@ -1,0 +1,147 @@
+#pragma once
+
+#include <array>
+
+// Names of the pictures that ArtPainter::PaintAll puts into the picture library, with their sizes
+// in pixels. Board pictures are one cell; the rest is sized for the 1080 x 1920 canvas.
+namespace Art
+{
+
+inline constexpr int CELL_SIZE = 128;
+
+// Crate colours, in the order of every per-colour table below.
+inline constexpr int COLOUR_COUNT = 5;
+inline constexpr int BLUE = 0;
+inline constexpr int BROWN = 1;
+inline constexpr int GREEN = 2;
+inline constexpr int GREY = 3;
+inline constexpr int RED = 4;
+
+// Board, 128 x 128 each. Floor, wall, ice, arrows and holes are opaque cells; switches are a pad
+// meant to lie over the floor (or ice), crates and the player stand on transparent ground.
+inline constexpr const char* FLOOR = "floor";
+inline constexpr const char* WALL = "wall";
+inline constexpr const char* ICE = "ice";
+// These four are also the tile names the crate's arrow rule reads.
+inline constexpr const char* ARROW_UP = "arrow_up";
+inline constexpr const char* ARROW_DOWN = "arrow_down";
+inline constexpr const char* ARROW_LEFT = "arrow_left";
+inline constexpr const char* ARROW_RIGHT = "arrow_right";
+inline constexpr const char* HOLE = "hole";
+
+// Each colour has a symbol, so colours can be told apart without colour vision:
+// blue circle, brown square, green triangle, grey diamond, red star.
+inline constexpr const char* SWITCH_BLUE = "switch_blue";
+inline constexpr const char* SWITCH_BROWN = "switch_brown";
+inline constexpr const char* SWITCH_GREEN = "switch_green";
+inline constexpr const char* SWITCH_GREY = "switch_grey";
+inline constexpr const char* SWITCH_RED = "switch_red";
+inline constexpr const char* CRATE_BLUE = "crate_blue";
+inline constexpr const char* CRATE_BROWN = "crate_brown";
+inline constexpr const char* CRATE_GREEN = "crate_green";
+inline constexpr const char* CRATE_GREY = "crate_grey";
+inline constexpr const char* CRATE_RED = "crate_red";
+// A crate locked on its switch: glowing, with a check mark.
+inline constexpr const char* CRATE_BLUE_LOCKED = "crate_blue_locked";
+inline constexpr const char* CRATE_BROWN_LOCKED = "crate_brown_locked";
+inline constexpr const char* CRATE_GREEN_LOCKED = "crate_green_locked";
+inline constexpr const char* CRATE_GREY_LOCKED = "crate_grey_locked";
+inline constexpr const char* CRATE_RED_LOCKED = "crate_red_locked";
+// A hole filled by a crate of that colour: the crate's top sunk level with the floor.
+inline constexpr const char* HOLE_BLUE = "hole_blue";
+inline constexpr const char* HOLE_BROWN = "hole_brown";
+inline constexpr const char* HOLE_GREEN = "hole_green";
+inline constexpr const char* HOLE_GREY = "hole_grey";
+inline constexpr const char* HOLE_RED = "hole_red";
+
+inline constexpr std::array<const char*, COLOUR_COUNT> SWITCHES = {SWITCH_BLUE, SWITCH_BROWN, SWITCH_GREEN,
+                                                                   SWITCH_GREY, SWITCH_RED};
+inline constexpr std::array<const char*, COLOUR_COUNT> CRATES = {CRATE_BLUE, CRATE_BROWN, CRATE_GREEN,
+                                                                 CRATE_GREY, CRATE_RED};
+inline constexpr std::array<const char*, COLOUR_COUNT> LOCKED_CRATES = {
+    CRATE_BLUE_LOCKED, CRATE_BROWN_LOCKED, CRATE_GREEN_LOCKED, CRATE_GREY_LOCKED, CRATE_RED_LOCKED};
+inline constexpr std::array<const char*, COLOUR_COUNT> FILLED_HOLES = {HOLE_BLUE, HOLE_BROWN, HOLE_GREEN,
+                                                                       HOLE_GREY, HOLE_RED};
+
+// The player, 128 x 128: per direction a standing frame and four walking frames (0 and 2 with
+// the feet together, 1 and 3 mid-stride on either foot), named "player_" + direction + "_" + frame.
+inline constexpr int PLAYER_WALK_FRAMES = 4;
+inline constexpr const char* PLAYER_DOWN_IDLE = "player_down_idle";
+inline constexpr const char* PLAYER_UP_IDLE = "player_up_idle";
+inline constexpr const char* PLAYER_LEFT_IDLE = "player_left_idle";
+inline constexpr const char* PLAYER_RIGHT_IDLE = "player_right_idle";
+inline constexpr std::array<const char*, PLAYER_WALK_FRAMES> PLAYER_DOWN = {"player_down_0", "player_down_1",
+                                                                            "player_down_2", "player_down_3"};
+inline constexpr std::array<const char*, PLAYER_WALK_FRAMES> PLAYER_UP = {"player_up_0", "player_up_1",
+                                                                          "player_up_2", "player_up_3"};
+inline constexpr std::array<const char*, PLAYER_WALK_FRAMES> PLAYER_LEFT = {"player_left_0", "player_left_1",
+                                                                            "player_left_2", "player_left_3"};
+inline constexpr std::array<const char*, PLAYER_WALK_FRAMES> PLAYER_RIGHT = {
+    "player_right_0", "player_right_1", "player_right_2", "player_right_3"};
+
+// Buttons. A wide button 560 x 176 and a round one 176 x 176, each normal, pressed and disabled;
+// a square level button 208 x 208 in the same three states. Their faces are light so that dark
+// text and icons read on them.
+inline constexpr int BUTTON_WIDTH = 560;
+inline constexpr int BUTTON_HEIGHT = 176;
+inline constexpr int ROUND_BUTTON_SIZE = 176;
+inline constexpr int LEVEL_BUTTON_SIZE = 208;
+inline constexpr const char* BUTTON = "button";
+inline constexpr const char* BUTTON_PRESSED = "button_pressed";
+inline constexpr const char* BUTTON_DISABLED = "button_disabled";
+inline constexpr const char* ROUND_BUTTON = "button_round";
+inline constexpr const char* ROUND_BUTTON_PRESSED = "button_round_pressed";
+inline constexpr const char* ROUND_BUTTON_DISABLED = "button_round_disabled";
+inline constexpr const char* LEVEL_BUTTON = "button_level";
+inline constexpr const char* LEVEL_BUTTON_PRESSED = "button_level_pressed";
+inline constexpr const char* LEVEL_BUTTON_DISABLED = "button_level_disabled";
+
+// Icons, 128 x 128, white on transparent so that a tint gives them any colour.
+inline constexpr int ICON_SIZE = 128;
+inline constexpr const char* ICON_MUSIC_ON = "icon_music_on";
+inline constexpr const char* ICON_MUSIC_OFF = "icon_music_off";
+inline constexpr const char* ICON_UNDO = "icon_undo";
+inline constexpr const char* ICON_RELOAD = "icon_reload";
+inline constexpr const char* ICON_LEVELS = "icon_levels";
+inline constexpr const char* ICON_HOME = "icon_home";
+inline constexpr const char* ICON_NEXT = "icon_next";
+inline constexpr const char* ICON_PREVIOUS = "icon_previous";
+inline constexpr const char* ICON_LOCK = "icon_lock";
+inline constexpr const char* ICON_OPTIONS = "icon_options";
+inline constexpr const char* ICON_CLOSE = "icon_close";
+inline constexpr const char* ICON_QUIT = "icon_quit";
+
+// Stars for level buttons and the success panel, 128 x 128.
+inline constexpr int STAR_SIZE = 128;
+inline constexpr const char* STAR_FILLED = "star_filled";
+inline constexpr const char* STAR_EMPTY = "star_empty";
+
+// The on-screen pad's direction buttons, 208 x 208.
+inline constexpr int PAD_BUTTON_SIZE = 208;
+inline constexpr const char* PAD_UP = "pad_up";
+inline constexpr const char* PAD_DOWN = "pad_down";
+inline constexpr const char* PAD_LEFT = "pad_left";
+inline constexpr const char* PAD_RIGHT = "pad_right";
+
+// The two control schemes in the options, 256 x 256, in their own dark colours: a black tint gives
+// the chosen one's silhouette, a half-transparent white tint dims the other.
+inline constexpr int CONTROL_ICON_SIZE = 256;
+inline constexpr const char* CONTROL_PAD = "control_pad";
+inline constexpr const char* CONTROL_SWIPE = "control_swipe";
+
+// A dialog panel, 920 x 1120 including a 40-pixel margin for its soft shadow.
+inline constexpr int PANEL_WIDTH = 920;
+inline constexpr int PANEL_HEIGHT = 1120;
+inline constexpr int PANEL_SHADOW_MARGIN = 40;
+inline constexpr const char* PANEL = "panel";
+
+// The splash and main-menu emblem (the game's name is set in text by the screens), 640 x 640.
+inline constexpr int LOGO_SIZE = 640;
+inline constexpr const char* LOGO = "logo";
+
+// The menus' full-canvas background: a soft gradient with a faint crate pattern, 1080 x 1920.
+inline constexpr int BACKGROUND_WIDTH = 1080;
+inline constexpr int BACKGROUND_HEIGHT = 1920;
+inline constexpr const char* MENU_BACKGROUND = "menu_background";
+
+} // namespace Art

@@ -1,0 +1,202 @@
+#include "art/ArtNames.h"
+#include "art/ArtPainter.h"
+#include "art/Palette.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace Art
+{
+
+namespace
+{
+
+constexpr float PI = std::numbers::pi_v<float>;
+constexpr float STROKE = 13;
+
+Brush White()
+{
+    return Brush::Solid(Palette::WHITE);
+}
+
+// An ellipse turned by an angle, as a polygon fine enough for icon sizes.
+std::vector<Point> TurnedEllipse(Point center, float radiusX, float radiusY, float angle)
+{
+    std::vector<Point> points;
+    constexpr int CORNERS = 40;
+    float c = std::cos(angle), s = std::sin(angle);
+    for (int i = 0; i < CORNERS; ++i)
+    {
+        float t = 2 * PI * static_cast<float>(i) / CORNERS;
+        float x = radiusX * std::cos(t), y = radiusY * std::sin(t);
+        points.push_back({center.x + x * c - y * s, center.y + x * s + y * c});
+    }
+    return points;
+}
+
+engine::Picture Icon(const char* name)
+{
+    return Painter::Blank(name, ICON_SIZE, ICON_SIZE);
+}
+
+} // namespace
+
+void ArtPainter::IconJobs(Jobs& jobs)
+{
+    auto paint = [&](const char* name, auto draw)
+    {
+        jobs.push_back(
+            [name, draw]
+            {
+                engine::Picture picture = Icon(name);
+                Painter painter(picture);
+                draw(painter);
+                return picture;
+            });
+    };
+    paint(ICON_MUSIC_ON, [](Painter& p) { DrawMusicNote(p); });
+    paint(ICON_MUSIC_OFF,
+          [](Painter& p)
+          {
+              DrawMusicNote(p);
+              p.SetMode(Painter::Mode::Erase);
+              p.Line({16, 16}, {112, 112}, STROKE + 14, White());
+              p.SetMode(Painter::Mode::Over);
+              p.Line({18, 18}, {110, 110}, STROKE, White());
+          });
+    paint(ICON_UNDO, [](Painter& p) { DrawUndo(p); });
+    paint(ICON_RELOAD, [](Painter& p) { DrawReload(p); });
+    paint(ICON_LEVELS, [](Painter& p) { DrawLevels(p); });
+    paint(ICON_HOME, [](Painter& p) { DrawHome(p); });
+    paint(ICON_NEXT,
+          [](Painter& p)
+          {
+              Point play[] = {{46, 28}, {100, 64}, {46, 100}};
+              p.FillPolygon(play, White(), 8);
+          });
+    paint(ICON_PREVIOUS,
+          [](Painter& p)
+          {
+              Point back[] = {{82, 28}, {28, 64}, {82, 100}};
+              p.FillPolygon(back, White(), 8);
+          });
+    paint(ICON_LOCK, [](Painter& p) { DrawLock(p); });
+    paint(ICON_OPTIONS, [](Painter& p) { DrawGear(p); });
+    paint(ICON_CLOSE,
+          [](Painter& p)
+          {
+              p.Line({36, 36}, {92, 92}, STROKE + 3, White());
+              p.Line({92, 36}, {36, 92}, STROKE + 3, White());
+          });
+    paint(ICON_QUIT, [](Painter& p) { DrawPower(p); });
+}
+
+void ArtPainter::DrawMusicNote(Painter& painter)
+{
+    painter.FillPolygon(TurnedEllipse({41, 96}, 17, 12.5f, -0.4f), White());
+    painter.FillPolygon(TurnedEllipse({91, 84}, 17, 12.5f, -0.4f), White());
+    painter.Line({53.5f, 92}, {53.5f, 30}, 9, White());
+    painter.Line({103.5f, 80}, {103.5f, 18}, 9, White());
+    Point beam[] = {{49, 22}, {108, 10}, {108, 32}, {49, 44}};
+    painter.FillPolygon(beam, White(), 1);
+}
+
+void ArtPainter::DrawArrowHead(Painter& painter, Point tip, float angle, float length, const Brush& brush)
+{
+    float dx = std::cos(angle), dy = std::sin(angle);
+    float corner = length * 0.1f;
+    // Pull the tip in by the rounding so the rounded head still ends at `tip`.
+    Point sharp{tip.x - dx * corner * 2, tip.y - dy * corner * 2};
+    Point back{sharp.x - dx * (length - corner * 2), sharp.y - dy * (length - corner * 2)};
+    float spread = (length - corner * 2) * 0.85f;
+    Point head[] = {
+        sharp, {back.x - dy * spread, back.y + dx * spread}, {back.x + dy * spread, back.y - dx * spread}};
+    painter.FillPolygon(head, brush, corner);
+}
+
+void ArtPainter::DrawUndo(Painter& painter)
+{
+    painter.Line({48, 40}, {76, 40}, STROKE, White());
+    painter.StrokeArc({76, 68}, 28, -PI / 2, PI / 2, STROKE, White());
+    painter.Line({76, 96}, {40, 96}, STROKE, White());
+    DrawArrowHead(painter, {16, 40}, PI, 36, White());
+}
+
+void ArtPainter::DrawReload(Painter& painter)
+{
+    Point center{64, 66};
+    float radius = 38;
+    float start = -PI / 2 + 0.35f;
+    float end = 3 * PI / 2 - 0.55f;
+    painter.StrokeArc(center, radius, start, end, STROKE, White());
+    // The head carries on along the arc, clockwise.
+    Point tail{center.x + radius * std::cos(end), center.y + radius * std::sin(end)};
+    float heading = end + PI / 2;
+    float length = 34;
+    Point tip{tail.x + std::cos(heading) * length * 0.62f, tail.y + std::sin(heading) * length * 0.62f};
+    DrawArrowHead(painter, tip, heading, length, White());
+}
+
+void ArtPainter::DrawLevels(Painter& painter)
+{
+    constexpr float SIDE = 28, GAP = 9, START = (128 - 3 * SIDE - 2 * GAP) / 2;
+    for (int row = 0; row < 3; ++row)
+    {
+        for (int column = 0; column < 3; ++column)
+        {
+            float x = START + static_cast<float>(column) * (SIDE + GAP);
+            float y = START + static_cast<float>(row) * (SIDE + GAP);
+            painter.FillRoundedRect({x, y, x + SIDE, y + SIDE}, 7, White());
+        }
+    }
+}
+
+void ArtPainter::DrawHome(Painter& painter)
+{
+    Point house[] = {{64, 16}, {114, 60}, {100, 60}, {100, 110}, {28, 110}, {28, 60}, {14, 60}};
+    painter.FillPolygon(house, White(), 4);
+    painter.FillRoundedRect({84, 22, 98, 50}, 3, White());
+    painter.SetMode(Painter::Mode::Erase);
+    painter.FillRoundedRect({53, 76, 75, 116}, 5, White());
+    painter.SetMode(Painter::Mode::Over);
+}
+
+void ArtPainter::DrawLock(Painter& painter)
+{
+    painter.StrokeArc({64, 50}, 24, PI, 2 * PI, STROKE, White());
+    painter.Line({40, 50}, {40, 62}, STROKE, White());
+    painter.Line({88, 50}, {88, 62}, STROKE, White());
+    painter.FillRoundedRect({24, 58, 104, 114}, 13, White());
+    painter.SetMode(Painter::Mode::Erase);
+    painter.FillCircle({64, 81}, 8.5f, White());
+    painter.FillRoundedRect({59.5f, 82, 68.5f, 99}, 3, White());
+    painter.SetMode(Painter::Mode::Over);
+}
+
+void ArtPainter::DrawGear(Painter& painter)
+{
+    Point center{64, 64};
+    constexpr int TEETH = 8;
+    for (int i = 0; i < TEETH; ++i)
+    {
+        float angle = 2 * PI * static_cast<float>(i) / TEETH;
+        float c = std::cos(angle), s = std::sin(angle);
+        auto at = [&](float along, float across) -> Point {
+            return {center.x + c * along - s * across, center.y + s * along + c * across};
+        };
+        Point tooth[] = {at(30, -11), at(50, -7.5f), at(50, 7.5f), at(30, 11)};
+        painter.FillPolygon(tooth, White(), 3);
+    }
+    painter.FillCircle(center, 38, White());
+    painter.SetMode(Painter::Mode::Erase);
+    painter.FillCircle(center, 15, White());
+    painter.SetMode(Painter::Mode::Over);
+}
+
+void ArtPainter::DrawPower(Painter& painter)
+{
+    painter.StrokeArc({64, 68}, 38, -PI / 2 + 0.7f, 3 * PI / 2 - 0.7f, STROKE, White());
+    painter.Line({64, 16}, {64, 62}, STROKE, White());
+}
+
+} // namespace Art

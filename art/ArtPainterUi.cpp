@@ -1,0 +1,278 @@
+#include "art/ArtNames.h"
+#include "art/ArtPainter.h"
+#include "art/Palette.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace Art
+{
+
+namespace
+{
+
+constexpr float PI = std::numbers::pi_v<float>;
+
+struct Look
+{
+    engine::Color top, bottom, lip;
+    float shadow;
+};
+
+Look LookOf(bool pressed, bool disabled)
+{
+    if (disabled)
+    {
+        return {Palette::DISABLED_FACE, Palette::DISABLED_FACE, Palette::DISABLED_LIP, 0};
+    }
+    if (pressed)
+    {
+        return {Palette::BUTTON_PRESSED_TOP, Palette::BUTTON_PRESSED_BOTTOM, Palette::BUTTON_LIP, 0.15f};
+    }
+    return {Palette::BUTTON_FACE_TOP, Palette::BUTTON_FACE_BOTTOM, Palette::BUTTON_LIP, 0.25f};
+}
+
+// A raised face on a lip; pressing sinks the face onto the lip.
+void DrawRaised(Painter& painter, Rect face, float radius, float lipDepth, bool pressed, bool disabled)
+{
+    Look look = LookOf(pressed, disabled);
+    float sink = pressed ? lipDepth * 0.75f : 0;
+    if (look.shadow > 0)
+    {
+        painter.SoftRoundedRect(face.Offset(0, lipDepth + 4), radius, 7,
+                                Palette::WithAlpha(Palette::SHADOW, look.shadow));
+    }
+    painter.FillRoundedRect(face.Offset(0, lipDepth), radius, Brush::Solid(look.lip));
+    Rect top = face.Offset(0, sink);
+    painter.FillRoundedRect(top, radius, Brush::Vertical(look.top, look.bottom, top.y0, top.y1));
+    if (!disabled)
+    {
+        Rect shine{top.x0 + radius * 0.5f, top.y0 + 6, top.x1 - radius * 0.5f, top.y0 + top.Height() * 0.42f};
+        painter.FillRoundedRect(shine, shine.Height() * 0.5f,
+                                Brush::Solid(Palette::WithAlpha(Palette::WHITE, 0.16f)));
+    }
+}
+
+void DrawTriangle(Painter& painter, Point center, float radius, float angle, const Brush& brush)
+{
+    float corner = radius * 0.14f;
+    auto points = Painter::RegularPolygon(center, radius - 2 * corner, 3, angle);
+    painter.FillPolygon(points, brush, corner);
+}
+
+float AngleOf(int facing)
+{
+    // Up, down, left, right as in ArtPainter's Facing order.
+    constexpr float ANGLES[] = {-PI / 2, PI / 2, PI, 0};
+    return ANGLES[facing];
+}
+
+} // namespace
+
+void ArtPainter::ButtonJobs(Jobs& jobs)
+{
+    jobs.push_back([] { return WideButton(BUTTON, ButtonState::Normal); });
+    jobs.push_back([] { return WideButton(BUTTON_PRESSED, ButtonState::Pressed); });
+    jobs.push_back([] { return WideButton(BUTTON_DISABLED, ButtonState::Disabled); });
+    jobs.push_back([] { return RoundButton(ROUND_BUTTON, ButtonState::Normal); });
+    jobs.push_back([] { return RoundButton(ROUND_BUTTON_PRESSED, ButtonState::Pressed); });
+    jobs.push_back([] { return RoundButton(ROUND_BUTTON_DISABLED, ButtonState::Disabled); });
+    jobs.push_back([] { return LevelButton(LEVEL_BUTTON, ButtonState::Normal); });
+    jobs.push_back([] { return LevelButton(LEVEL_BUTTON_PRESSED, ButtonState::Pressed); });
+    jobs.push_back([] { return LevelButton(LEVEL_BUTTON_DISABLED, ButtonState::Disabled); });
+    jobs.push_back([] { return PadButton(PAD_UP, Facing::Up); });
+    jobs.push_back([] { return PadButton(PAD_DOWN, Facing::Down); });
+    jobs.push_back([] { return PadButton(PAD_LEFT, Facing::Left); });
+    jobs.push_back([] { return PadButton(PAD_RIGHT, Facing::Right); });
+    jobs.push_back([] { return StarPicture(STAR_FILLED, true); });
+    jobs.push_back([] { return StarPicture(STAR_EMPTY, false); });
+}
+
+void ArtPainter::ScreenJobs(Jobs& jobs)
+{
+    jobs.push_back(MenuBackground);
+    jobs.push_back(Panel);
+    jobs.push_back(Logo);
+    jobs.push_back(ControlPad);
+    jobs.push_back(ControlSwipe);
+}
+
+engine::Picture ArtPainter::WideButton(const char* name, ButtonState state)
+{
+    engine::Picture picture = Painter::Blank(name, BUTTON_WIDTH, BUTTON_HEIGHT);
+    Painter painter(picture);
+    Rect face{10, 6, BUTTON_WIDTH - 10.0f, BUTTON_HEIGHT - 26.0f};
+    DrawRaised(painter, face, 64, 12, state == ButtonState::Pressed, state == ButtonState::Disabled);
+    return picture;
+}
+
+engine::Picture ArtPainter::RoundButton(const char* name, ButtonState state)
+{
+    engine::Picture picture = Painter::Blank(name, ROUND_BUTTON_SIZE, ROUND_BUTTON_SIZE);
+    Painter painter(picture);
+    float size = ROUND_BUTTON_SIZE;
+    Rect face{10, 6, size - 10, size - 26};
+    DrawRaised(painter, face, face.Width() * 0.5f, 10, state == ButtonState::Pressed,
+               state == ButtonState::Disabled);
+    return picture;
+}
+
+engine::Picture ArtPainter::LevelButton(const char* name, ButtonState state)
+{
+    engine::Picture picture = Painter::Blank(name, LEVEL_BUTTON_SIZE, LEVEL_BUTTON_SIZE);
+    Painter painter(picture);
+    float size = LEVEL_BUTTON_SIZE;
+    DrawRaised(painter, {10, 6, size - 10, size - 26}, 40, 12, state == ButtonState::Pressed,
+               state == ButtonState::Disabled);
+    return picture;
+}
+
+engine::Picture ArtPainter::PadButton(const char* name, Facing facing)
+{
+    engine::Picture picture = Painter::Blank(name, PAD_BUTTON_SIZE, PAD_BUTTON_SIZE);
+    Painter painter(picture);
+    float size = PAD_BUTTON_SIZE;
+    Rect face{12, 8, size - 12, size - 24};
+    painter.SoftRoundedRect(face.Offset(0, 14), 44, 8, Palette::WithAlpha(Palette::SHADOW, 0.22f));
+    painter.FillRoundedRect(face.Offset(0, 10), 44, Brush::Solid(Rgb(0xC3CCD8, 0.95f)));
+    painter.FillRoundedRect(
+        face, 44,
+        Brush::Vertical(Palette::WithAlpha(Palette::WHITE, 0.96f), Rgb(0xEEF2F7, 0.96f), face.y0, face.y1));
+    DrawTriangle(painter, face.Center(), 46, AngleOf(static_cast<int>(facing)), Brush::Solid(Palette::INK));
+    return picture;
+}
+
+engine::Picture ArtPainter::StarPicture(const char* name, bool filled)
+{
+    engine::Picture picture = Painter::Blank(name, STAR_SIZE, STAR_SIZE);
+    Painter painter(picture);
+    Point center{64, 68};
+    auto outer = Painter::Star(center, 56, 25, 5, -PI / 2);
+    auto inner = Painter::Star({center.x, center.y + 1}, 44, 19.5f, 5, -PI / 2);
+    if (filled)
+    {
+        painter.FillPolygon(outer, Brush::Solid(Palette::STAR_RIM), 5);
+        painter.FillPolygon(inner, Brush::Vertical(Palette::STAR_LIGHT, Palette::STAR, 24, 110), 3);
+        painter.FillEllipse({50, 50}, 9, 5, Brush::Solid(Palette::WithAlpha(Palette::WHITE, 0.55f)));
+    }
+    else
+    {
+        painter.FillPolygon(outer, Brush::Solid(Palette::STAR_EMPTY_RIM), 5);
+        painter.FillPolygon(inner, Brush::Solid(Palette::STAR_EMPTY), 3);
+    }
+    return picture;
+}
+
+engine::Picture ArtPainter::ControlPad()
+{
+    engine::Picture picture = Painter::Blank(CONTROL_PAD, CONTROL_ICON_SIZE, CONTROL_ICON_SIZE);
+    Painter painter(picture);
+    Brush ink = Brush::Solid(Palette::INK);
+    painter.FillRoundedRect({94, 24, 162, 232}, 18, ink);
+    painter.FillRoundedRect({24, 94, 232, 162}, 18, ink);
+    painter.FillCircle({128, 128}, 22, Brush::Solid(Palette::Mix(Palette::INK, Palette::WHITE, 0.2f)));
+    Brush white = Brush::Solid(Palette::WHITE);
+    DrawTriangle(painter, {128, 60}, 20, -PI / 2, white);
+    DrawTriangle(painter, {128, 196}, 20, PI / 2, white);
+    DrawTriangle(painter, {60, 128}, 20, PI, white);
+    DrawTriangle(painter, {196, 128}, 20, 0, white);
+    return picture;
+}
+
+engine::Picture ArtPainter::ControlSwipe()
+{
+    engine::Picture picture = Painter::Blank(CONTROL_SWIPE, CONTROL_ICON_SIZE, CONTROL_ICON_SIZE);
+    Painter painter(picture);
+    Brush ink = Brush::Solid(Palette::INK);
+    Brush white = Brush::Solid(Palette::WHITE);
+    // The stroke of the swipe, with a head at each end.
+    painter.Line({64, 40}, {192, 40}, 10, ink);
+    DrawArrowHead(painter, {34, 40}, PI, 30, ink);
+    DrawArrowHead(painter, {222, 40}, 0, 30, ink);
+    // A hand pointing up: the index finger, three folded fingers, the thumb and the palm.
+    painter.FillRoundedRect({104, 70, 140, 176}, 18, ink);
+    painter.FillRoundedRect({138, 126, 166, 184}, 14, ink);
+    painter.FillRoundedRect({162, 136, 188, 190}, 13, ink);
+    painter.FillRoundedRect({184, 148, 208, 198}, 12, ink);
+    painter.Line({92, 190}, {68, 150}, 28, ink);
+    painter.FillRoundedRect({84, 150, 206, 238}, 40, ink);
+    Brush seam = Brush::Solid(Palette::WithAlpha(Palette::WHITE, 0.85f));
+    painter.Line({140, 140}, {140, 166}, 4, seam);
+    painter.Line({164, 150}, {164, 174}, 4, seam);
+    painter.Line({186, 160}, {186, 182}, 4, seam);
+    painter.FillRoundedRect({112, 78, 132, 98}, 8, white);
+    return picture;
+}
+
+engine::Picture ArtPainter::Panel()
+{
+    engine::Picture picture = Painter::Blank(PANEL, PANEL_WIDTH, PANEL_HEIGHT);
+    Painter painter(picture);
+    float margin = PANEL_SHADOW_MARGIN;
+    Rect body{margin, margin, PANEL_WIDTH - margin, PANEL_HEIGHT - margin};
+    painter.SoftRoundedRect(body.Offset(0, 14), 56, 26, Palette::WithAlpha(Palette::SHADOW, 0.32f));
+    painter.FillRoundedRect(body, 56,
+                            Brush::Vertical(Palette::PANEL,
+                                            Palette::Mix(Palette::PANEL, Palette::PANEL_EDGE, 0.5f), body.y0,
+                                            body.y1));
+    painter.StrokeRoundedRect(body.Inset(2), 54, 4, Brush::Solid(Palette::PANEL_EDGE));
+    return picture;
+}
+
+engine::Picture ArtPainter::Logo()
+{
+    engine::Picture picture = Painter::Blank(LOGO, LOGO_SIZE, LOGO_SIZE);
+    Painter painter(picture);
+    Point center{320, 320};
+    painter.SoftCircle({center.x, center.y + 12}, 296, 16, Palette::WithAlpha(Palette::SHADOW, 0.35f));
+    painter.FillCircle(center, 300, Brush::Vertical(Palette::SKY_TOP, Palette::SKY_BOTTOM, 20, 620));
+    painter.StrokeCircle(center, 286, 12, Brush::Solid(Palette::WithAlpha(Palette::WHITE, 0.9f)));
+    // The five colours with their symbols, in an arc over a crate locked on its switch.
+    for (int colour = 0; colour < COLOUR_COUNT; ++colour)
+    {
+        float offset = static_cast<float>(colour - 2);
+        Point chip{center.x + offset * 80, 150 + offset * offset * 14};
+        painter.SoftCircle({chip.x, chip.y + 4}, 32, 5, Palette::SHADOW);
+        painter.FillCircle(chip, 33, Brush::Solid(Palette::WHITE));
+        PaintSymbol(painter, colour, chip, 36, Palette::CRATE[colour].base);
+    }
+    Frame floor{150, 254, 340};
+    painter.FillRoundedRect(floor.R(4, 40, 124, 124), 40,
+                            Brush::Solid(Palette::WithAlpha(Palette::INK, 0.18f)));
+    DrawSwitch(painter, Frame{190, 296, 260}, BROWN);
+    DrawCrate(painter, Frame{190, 280, 260}, BROWN, true);
+    return picture;
+}
+
+engine::Picture ArtPainter::MenuBackground()
+{
+    engine::Picture picture = Painter::Blank(MENU_BACKGROUND, BACKGROUND_WIDTH, BACKGROUND_HEIGHT);
+    Painter painter(picture);
+    float width = BACKGROUND_WIDTH, height = BACKGROUND_HEIGHT;
+    painter.FillRect({0, 0, width, height},
+                     Brush::Vertical(Palette::SKY_TOP, Palette::SKY_BOTTOM, 0, height));
+    // A faint staggered pattern of crate outlines and symbols.
+    Brush line = Brush::Solid(Palette::WithAlpha(Palette::WHITE, 0.09f));
+    Brush plank = Brush::Solid(Palette::WithAlpha(Palette::WHITE, 0.06f));
+    constexpr float STEP = 180;
+    for (int row = 0; row * STEP < height + STEP; ++row)
+    {
+        for (int column = 0; column * STEP < width + STEP; ++column)
+        {
+            Point c{column * STEP + (row % 2) * STEP * 0.5f, 60 + row * STEP};
+            if ((row + column) % 3 == 0)
+            {
+                PaintSymbol(painter, (row * 2 + column) % COLOUR_COUNT, c, 56,
+                            Palette::WithAlpha(Palette::WHITE, 0.08f));
+                continue;
+            }
+            Rect crate{c.x - 46, c.y - 46, c.x + 46, c.y + 46};
+            painter.StrokeRoundedRect(crate, 12, 6, line);
+            painter.Line({crate.x0 + 12, c.y - 14}, {crate.x1 - 12, c.y - 14}, 4, plank);
+            painter.Line({crate.x0 + 12, c.y + 14}, {crate.x1 - 12, c.y + 14}, 4, plank);
+        }
+    }
+    return picture;
+}
+
+} // namespace Art

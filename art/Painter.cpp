@@ -1,0 +1,491 @@
+#include "art/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Art
+{
+
+namespace
+{
+
+float Clamp01(float value)
+{
+    return std::clamp(value, 0.0f, 1.0f);
+}
+
+float Mix(float a, float b, float t)
+{
+    return a + (b - a) * t;
+}
+
+float SmoothStep(float edge0, float edge1, float value)
+{
+    float t = Clamp01((value - edge0) / (edge1 - edge0));
+    return t * t * (3 - 2 * t);
+}
+
+float Length(float x, float y)
+{
+    return std::sqrt(x * x + y * y);
+}
+
+// Distance from p to the segment ab.
+float SegmentDistance(Point p, Point a, Point b)
+{
+    float ex = b.x - a.x, ey = b.y - a.y;
+    float wx = p.x - a.x, wy = p.y - a.y;
+    float lengthSquared = ex * ex + ey * ey;
+    float t = lengthSquared > 0 ? Clamp01((wx * ex + wy * ey) / lengthSquared) : 0;
+    return Length(wx - ex * t, wy - ey * t);
+}
+
+struct RoundedBox
+{
+    Point center;
+    float halfWidth, halfHeight, radius;
+
+    RoundedBox(const Rect& rect, float wantedRadius)
+        : center(rect.Center()), halfWidth(std::max(rect.Width() * 0.5f, 0.0f)),
+          halfHeight(std::max(rect.Height() * 0.5f, 0.0f))
+    {
+        // Half a pixel of rounding is invisible but keeps the fast interior path exact.
+        radius = std::clamp(wantedRadius, 0.5f, std::max(0.5f, std::min(halfWidth, halfHeight)));
+    }
+
+    float Distance(float px, float py) const
+    {
+        float qx = std::abs(px - center.x) - (halfWidth - radius);
+        float qy = std::abs(py - center.y) - (halfHeight - radius);
+        float outside = Length(std::max(qx, 0.0f), std::max(qy, 0.0f));
+        return outside + std::min(std::max(qx, qy), 0.0f) - radius;
+    }
+};
+
+// A close approximation of the distance to an ellipse, exact on its axes and good enough for an
+// anti-aliased edge everywhere else.
+float EllipseDistance(float px, float py, float radiusX, float radiusY)
+{
+    float k0 = Length(px / radiusX, py / radiusY);
+    float k1 = Length(px / (radiusX * radiusX), py / (radiusY * radiusY));
+    return k1 > 0 ? k0 * (k0 - 1) / k1 : -std::min(radiusX, radiusY);
+}
+
+float PolygonDistance(std::span<const Point> v, float px, float py)
+{
+    float dx = px - v[0].x, dy = py - v[0].y;
+    float best = dx * dx + dy * dy;
+    float sign = 1;
+    for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i)
+    {
+        float ex = v[j].x - v[i].x, ey = v[j].y - v[i].y;
+        float wx = px - v[i].x, wy = py - v[i].y;
+        float lengthSquared = ex * ex + ey * ey;
+        float t = lengthSquared > 0 ? Clamp01((wx * ex + wy * ey) / lengthSquared) : 0;
+        float bx = wx - ex * t, by = wy - ey * t;
+        best = std::min(best, bx * bx + by * by);
+        bool above = py >= v[i].y;
+        bool below = py < v[j].y;
+        bool left = ex * wy > ey * wx;
+        if ((above && below && left) || (!above && !below && !left))
+        {
+            sign = -sign;
+        }
+    }
+    return sign * std::sqrt(best);
+}
+
+Rect Bounds(std::span<const Point> points, float margin)
+{
+    Rect box{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (auto p : points)
+    {
+        box.x0 = std::min(box.x0, p.x);
+        box.y0 = std::min(box.y0, p.y);
+        box.x1 = std::max(box.x1, p.x);
+        box.y1 = std::max(box.y1, p.y);
+    }
+    return box.Inset(-margin);
+}
+
+} // namespace
+
+engine::Color Brush::At(float y) const
+{
+    if (y1 <= y0)
+    {
+        return top;
+    }
+    float t = Clamp01((y - y0) / (y1 - y0));
+    return {Mix(top.r, bottom.r, t), Mix(top.g, bottom.g, t), Mix(top.b, bottom.b, t),
+            Mix(top.a, bottom.a, t)};
+}
+
+Painter::Painter(engine::Picture& target) : picture(target) {}
+
+engine::Picture Painter::Blank(const char* name, int width, int height)
+{
+    engine::Picture result;
+    result.name = name;
+    result.width = width;
+    result.height = height;
+    result.pixels.assign(static_cast<std::size_t>(width) * height, 0u);
+    return result;
+}
+
+std::uint32_t Painter::Pack(engine::Color color)
+{
+    auto channel = [](float value) { return static_cast<std::uint32_t>(Clamp01(value) * 255.0f + 0.5f); };
+    return channel(color.r) << 24 | channel(color.g) << 16 | channel(color.b) << 8 | channel(color.a);
+}
+
+engine::Color Painter::Unpack(std::uint32_t pixel)
+{
+    constexpr float SCALE = 1.0f / 255.0f;
+    return {static_cast<float>(pixel >> 24 & 0xFF) * SCALE, static_cast<float>(pixel >> 16 & 0xFF) * SCALE,
+            static_cast<float>(pixel >> 8 & 0xFF) * SCALE, static_cast<float>(pixel & 0xFF) * SCALE};
+}
+
+void Painter::Fill(engine::Color color)
+{
+    std::fill(picture.pixels.begin(), picture.pixels.end(), Pack(color));
+}
+
+namespace
+{
+
+std::uint32_t Div255(std::uint32_t value)
+{
+    value += 128;
+    return (value + (value >> 8)) >> 8;
+}
+
+std::uint32_t Coverage8(float alpha)
+{
+    return static_cast<std::uint32_t>(Clamp01(alpha) * 255.0f + 0.5f);
+}
+
+} // namespace
+
+// Straight-alpha "source over" (or erase) of one colour, rgb in the top three bytes of `ink`,
+// at an 8-bit opacity. The cases over nothing and over an opaque pixel need no division.
+void Painter::Composite(std::uint32_t& pixel, std::uint32_t ink, std::uint32_t alpha) const
+{
+    if (alpha == 0)
+    {
+        return;
+    }
+    std::uint32_t below = pixel & 0xFF;
+    if (mode == Mode::Erase)
+    {
+        pixel = (pixel & 0xFFFFFF00u) | Div255(below * (255 - alpha));
+        return;
+    }
+    if (alpha == 255 || below == 0)
+    {
+        pixel = ink | alpha;
+        return;
+    }
+    std::uint32_t keep = 255 - alpha;
+    std::uint32_t result = 0;
+    if (below == 255)
+    {
+        for (int shift = 8; shift < 32; shift += 8)
+        {
+            std::uint32_t mixed = Div255((ink >> shift & 0xFF) * alpha + (pixel >> shift & 0xFF) * keep);
+            result |= mixed << shift;
+        }
+        pixel = result | 0xFF;
+        return;
+    }
+    std::uint32_t kept = below * keep;        // below's weight, times 255
+    std::uint32_t total = alpha * 255 + kept; // the result's opacity, times 255
+    for (int shift = 8; shift < 32; shift += 8)
+    {
+        std::uint32_t sum = (ink >> shift & 0xFF) * alpha * 255 + (pixel >> shift & 0xFF) * kept;
+        result |= ((sum + total / 2) / total) << shift;
+    }
+    pixel = result | Div255(total);
+}
+
+void Painter::Blend(int x, int y, engine::Color color, float coverage)
+{
+    if (x < 0 || y < 0 || x >= picture.width || y >= picture.height)
+    {
+        return;
+    }
+    Composite(picture.pixels[static_cast<std::size_t>(y) * picture.width + x], Pack(color) & 0xFFFFFF00u,
+              Coverage8(color.a * coverage));
+}
+
+void Painter::BlendRun(int x0, int x1, int y, engine::Color color, float coverage)
+{
+    auto row = picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.width;
+    std::uint32_t ink = Pack(color) & 0xFFFFFF00u;
+    std::uint32_t alpha = Coverage8(color.a * coverage);
+    if (mode == Mode::Over && alpha == 255)
+    {
+        std::fill(row + x0, row + x1, ink | 0xFF);
+        return;
+    }
+    // A run is one colour at one coverage: over the same pixel below, the result is the same.
+    std::uint32_t lastBelow = 0, lastResult = mode == Mode::Over ? ink | alpha : 0;
+    for (auto pixel = row + x0; pixel != row + x1; ++pixel)
+    {
+        if (*pixel != lastBelow)
+        {
+            lastBelow = *pixel;
+            Composite(*pixel, ink, alpha);
+            lastResult = *pixel;
+            continue;
+        }
+        *pixel = lastResult;
+    }
+}
+
+Painter::Span Painter::Clip(const Rect& bounds) const
+{
+    // One pixel of slack so the anti-aliased ramp outside the shape is never cut off.
+    return {std::max(0, static_cast<int>(std::floor(bounds.x0)) - 1),
+            std::max(0, static_cast<int>(std::floor(bounds.y0)) - 1),
+            std::min(picture.width, static_cast<int>(std::ceil(bounds.x1)) + 1),
+            std::min(picture.height, static_cast<int>(std::ceil(bounds.y1)) + 1)};
+}
+
+// Walks the rows of a shape given by its distance function. Because a distance changes by at most
+// one per pixel, a pixel far outside lets the walk skip ahead, and a pixel deep inside starts a run of
+// full coverage; so only pixels near an edge pay for the distance and the blend.
+template <class Distance, class Ramp>
+void Painter::Walk(const Span& span, const Brush& brush, float inner, float outer, Distance distance,
+                   Ramp ramp)
+{
+    for (int y = span.y0; y < span.y1; ++y)
+    {
+        float py = static_cast<float>(y) + 0.5f;
+        engine::Color color = brush.At(py);
+        std::uint32_t ink = Pack(color) & 0xFFFFFF00u;
+        auto row = picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.width;
+        int x = span.x0;
+        while (x < span.x1)
+        {
+            float d = distance(static_cast<float>(x) + 0.5f, py);
+            if (d >= outer)
+            {
+                x += 1 + static_cast<int>(d - outer);
+            }
+            else if (d <= inner)
+            {
+                int end = std::min(span.x1, x + 1 + static_cast<int>(inner - d));
+                BlendRun(x, end, y, color, 1);
+                x = end;
+            }
+            else
+            {
+                Composite(row[x], ink, Coverage8(color.a * ramp(d)));
+                ++x;
+            }
+        }
+    }
+}
+
+template <class Distance> void Painter::Cover(const Rect& bounds, const Brush& brush, Distance distance)
+{
+    Walk(Clip(bounds), brush, -0.5f, 0.5f, distance, [](float d) { return 0.5f - d; });
+}
+
+template <class Distance>
+void Painter::CoverSoft(const Rect& bounds, float blur, engine::Color color, Distance distance)
+{
+    blur = std::max(blur, 0.5f);
+    Walk(Clip(bounds.Inset(-blur)), Brush::Solid(color), -blur, blur, distance,
+         [blur](float d) { return 1 - SmoothStep(-blur, blur, d); });
+}
+
+void Painter::FillRect(const Rect& rect, const Brush& brush)
+{
+    FillRoundedRect(rect, 0, brush);
+}
+
+void Painter::FillRoundedRect(const Rect& rect, float radius, const Brush& brush)
+{
+    RoundedBox box(rect, radius);
+    Span span = Clip(rect);
+    // Between the corner arcs the distance depends on the row only, so that part of every row is
+    // one run of a single coverage; only the ends of the rows need the per-pixel distance.
+    float straight = box.halfWidth - box.radius;
+    int bandStart = std::max(span.x0, static_cast<int>(std::ceil(box.center.x - straight - 0.5f)));
+    int bandEnd = std::min(span.x1, static_cast<int>(std::floor(box.center.x + straight - 0.5f)) + 1);
+    for (int y = span.y0; y < span.y1; ++y)
+    {
+        float py = static_cast<float>(y) + 0.5f;
+        engine::Color color = brush.At(py);
+        std::uint32_t ink = Pack(color) & 0xFFFFFF00u;
+        auto row = picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.width;
+        auto perPixel = [&](int from, int to)
+        {
+            for (int x = from; x < to; ++x)
+            {
+                float coverage = Clamp01(0.5f - box.Distance(static_cast<float>(x) + 0.5f, py));
+                Composite(row[x], ink, Coverage8(color.a * coverage));
+            }
+        };
+        if (bandStart >= bandEnd)
+        {
+            perPixel(span.x0, span.x1);
+            continue;
+        }
+        perPixel(span.x0, bandStart);
+        float qy = std::abs(py - box.center.y) - (box.halfHeight - box.radius);
+        float coverage = Clamp01(0.5f + box.radius - std::max(qy, 0.0f));
+        if (coverage > 0)
+        {
+            BlendRun(bandStart, bandEnd, y, color, coverage);
+        }
+        perPixel(bandEnd, span.x1);
+    }
+}
+
+void Painter::StrokeRoundedRect(const Rect& rect, float radius, float thickness, const Brush& brush)
+{
+    RoundedBox box(rect, radius);
+    float half = thickness * 0.5f;
+    Cover(rect.Inset(-half), brush,
+          [&](float px, float py) { return std::abs(box.Distance(px, py)) - half; });
+}
+
+void Painter::FillCircle(Point center, float radius, const Brush& brush)
+{
+    Rect bounds{center.x - radius, center.y - radius, center.x + radius, center.y + radius};
+    Cover(bounds, brush, [&](float px, float py) { return Length(px - center.x, py - center.y) - radius; });
+}
+
+void Painter::StrokeCircle(Point center, float radius, float thickness, const Brush& brush)
+{
+    float half = thickness * 0.5f;
+    float outer = radius + half;
+    Rect bounds{center.x - outer, center.y - outer, center.x + outer, center.y + outer};
+    Cover(bounds, brush,
+          [&](float px, float py) { return std::abs(Length(px - center.x, py - center.y) - radius) - half; });
+}
+
+void Painter::FillEllipse(Point center, float radiusX, float radiusY, const Brush& brush)
+{
+    Rect bounds{center.x - radiusX, center.y - radiusY, center.x + radiusX, center.y + radiusY};
+    Cover(bounds, brush,
+          [&](float px, float py)
+          { return EllipseDistance(px - center.x, py - center.y, radiusX, radiusY); });
+}
+
+void Painter::StrokeArc(Point center, float radius, float startAngle, float endAngle, float thickness,
+                        const Brush& brush)
+{
+    constexpr float TURN = 2 * std::numbers::pi_v<float>;
+    float sweep = std::clamp(endAngle - startAngle, 0.0f, TURN);
+    float half = thickness * 0.5f;
+    Point first{center.x + radius * std::cos(startAngle), center.y + radius * std::sin(startAngle)};
+    Point last{center.x + radius * std::cos(startAngle + sweep),
+               center.y + radius * std::sin(startAngle + sweep)};
+    float outer = radius + half;
+    Rect bounds{center.x - outer, center.y - outer, center.x + outer, center.y + outer};
+    Cover(bounds, brush,
+          [&](float px, float py)
+          {
+              float relative = std::atan2(py - center.y, px - center.x) - startAngle;
+              relative -= TURN * std::floor(relative / TURN);
+              if (relative <= sweep)
+              {
+                  return std::abs(Length(px - center.x, py - center.y) - radius) - half;
+              }
+              // Outside the swept angle the nearest point of the arc is one of its ends.
+              return std::min(Length(px - first.x, py - first.y), Length(px - last.x, py - last.y)) - half;
+          });
+}
+
+void Painter::FillPolygon(std::span<const Point> points, const Brush& brush, float cornerRadius)
+{
+    if (points.size() < 3)
+    {
+        return;
+    }
+    Cover(Bounds(points, cornerRadius), brush,
+          [&](float px, float py) { return PolygonDistance(points, px, py) - cornerRadius; });
+}
+
+void Painter::Line(Point a, Point b, float thickness, const Brush& brush)
+{
+    float half = thickness * 0.5f;
+    Point ends[] = {a, b};
+    Cover(Bounds(ends, half), brush,
+          [&](float px, float py) {
+              return SegmentDistance({px, py}, a, b) - half;
+          });
+}
+
+void Painter::Polyline(std::span<const Point> points, float thickness, const Brush& brush)
+{
+    if (points.size() < 2)
+    {
+        return;
+    }
+    // One pass over the union, so overlapping joints are not blended twice.
+    float half = thickness * 0.5f;
+    Cover(Bounds(points, half), brush,
+          [&](float px, float py)
+          {
+              float best = SegmentDistance({px, py}, points[0], points[1]);
+              for (std::size_t i = 2; i < points.size(); ++i)
+              {
+                  best = std::min(best, SegmentDistance({px, py}, points[i - 1], points[i]));
+              }
+              return best - half;
+          });
+}
+
+void Painter::SoftRoundedRect(const Rect& rect, float radius, float blur, engine::Color color)
+{
+    RoundedBox box(rect, radius);
+    CoverSoft(rect, blur, color, [&](float px, float py) { return box.Distance(px, py); });
+}
+
+void Painter::SoftCircle(Point center, float radius, float blur, engine::Color color)
+{
+    Rect bounds{center.x - radius, center.y - radius, center.x + radius, center.y + radius};
+    CoverSoft(bounds, blur, color,
+              [&](float px, float py) { return Length(px - center.x, py - center.y) - radius; });
+}
+
+void Painter::SoftEllipse(Point center, float radiusX, float radiusY, float blur, engine::Color color)
+{
+    Rect bounds{center.x - radiusX, center.y - radiusY, center.x + radiusX, center.y + radiusY};
+    CoverSoft(bounds, blur, color,
+              [&](float px, float py)
+              { return EllipseDistance(px - center.x, py - center.y, radiusX, radiusY); });
+}
+
+std::vector<Point> Painter::Star(Point center, float outerRadius, float innerRadius, int tips, float rotation)
+{
+    std::vector<Point> points;
+    int corners = std::max(tips, 2) * 2;
+    for (int i = 0; i < corners; ++i)
+    {
+        float angle = rotation + std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(tips);
+        float radius = i % 2 == 0 ? outerRadius : innerRadius;
+        points.push_back({center.x + radius * std::cos(angle), center.y + radius * std::sin(angle)});
+    }
+    return points;
+}
+
+std::vector<Point> Painter::RegularPolygon(Point center, float radius, int sides, float rotation)
+{
+    std::vector<Point> points;
+    for (int i = 0; i < sides; ++i)
+    {
+        float angle =
+            rotation + 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sides);
+        points.push_back({center.x + radius * std::cos(angle), center.y + radius * std::sin(angle)});
+    }
+    return points;
+}
+
+} // namespace Art

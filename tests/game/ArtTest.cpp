@@ -1,0 +1,718 @@
+#include "art/ArtNames.h"
+#include "art/ArtPainter.h"
+#include "art/Painter.h"
+#include "art/Palette.h"
+#include "engine/render/PictureLibrary.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <numbers>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Art::Brush;
+using Art::Painter;
+using Art::Point;
+using Art::Rect;
+
+constexpr float PI = std::numbers::pi_v<float>;
+
+std::uint32_t Alpha(std::uint32_t pixel)
+{
+    return pixel & 0xFF;
+}
+
+// Total coverage of a picture, in pixels.
+double Area(const engine::Picture& picture)
+{
+    double sum = 0;
+    for (auto pixel : picture.pixels)
+    {
+        sum += Alpha(pixel) / 255.0;
+    }
+    return sum;
+}
+
+// Mean absolute difference of all channels, 0 for equal pictures and 255 for opposites.
+double Difference(const engine::Picture& a, const engine::Picture& b)
+{
+    double sum = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+    {
+        for (int shift = 0; shift < 32; shift += 8)
+        {
+            sum += std::abs(static_cast<int>(a.pixels[i] >> shift & 0xFF) -
+                            static_cast<int>(b.pixels[i] >> shift & 0xFF));
+        }
+    }
+    return sum / (a.pixels.size() * 4.0);
+}
+
+engine::Picture Canvas(int size = 100)
+{
+    return Painter::Blank("canvas", size, size);
+}
+
+// ---- Painter -------------------------------------------------------------------------------
+
+TEST(Painter, CircleCoversItsAreaWithSoftEdges)
+{
+    auto picture = Canvas();
+    Painter(picture).FillCircle({50, 50}, 30, Brush::Solid(Art::Rgb(0xFFFFFF)));
+    EXPECT_NEAR(Area(picture), PI * 30 * 30, PI * 30 * 30 * 0.005);
+    EXPECT_EQ(Alpha(picture.At(50, 50)), 255u);
+    EXPECT_EQ(Alpha(picture.At(5, 5)), 0u);
+    int partial = 0;
+    for (auto pixel : picture.pixels)
+    {
+        partial += Alpha(pixel) > 0 && Alpha(pixel) < 255;
+    }
+    // An anti-aliased edge: about one ring of pixels is partly covered.
+    EXPECT_GT(partial, 100);
+    EXPECT_LT(partial, 2 * PI * 30 * 1.6);
+}
+
+struct AreaCase
+{
+    const char* shape;
+    double expected;
+    double tolerance = 0.01; // a share of the expected area
+};
+
+class PainterArea : public testing::TestWithParam<AreaCase>
+{
+};
+
+TEST_P(PainterArea, MatchesGeometry)
+{
+    auto picture = Canvas();
+    Painter painter(picture);
+    Brush white = Brush::Solid(Art::Rgb(0xFFFFFF));
+    std::string shape = GetParam().shape;
+    if (shape == "rect")
+    {
+        painter.FillRect({10.5f, 20, 70.5f, 60}, white);
+    }
+    else if (shape == "rounded rect")
+    {
+        painter.FillRoundedRect({10, 10, 90, 70}, 15, white);
+    }
+    else if (shape == "triangle clockwise")
+    {
+        Point points[] = {{10, 10}, {90, 10}, {10, 70}};
+        painter.FillPolygon(points, white);
+    }
+    else if (shape == "triangle anticlockwise")
+    {
+        Point points[] = {{10, 10}, {10, 70}, {90, 10}};
+        painter.FillPolygon(points, white);
+    }
+    else if (shape == "line")
+    {
+        painter.Line({20, 50}, {80, 50}, 10, white);
+    }
+    else if (shape == "ring")
+    {
+        painter.StrokeCircle({50, 50}, 30, 8, white);
+    }
+    else if (shape == "half arc")
+    {
+        painter.StrokeArc({50, 50}, 30, 0, PI, 8, white);
+    }
+    else if (shape == "flat ellipse")
+    {
+        painter.FillEllipse({50, 50}, 36, 9, white);
+    }
+    else if (shape == "soft ellipse")
+    {
+        painter.SoftEllipse({50, 50}, 30, 12, 4, Art::Rgb(0xFFFFFF));
+    }
+    else if (shape == "clipped circle")
+    {
+        painter.FillCircle({0, 0}, 40, white);
+    }
+    EXPECT_NEAR(Area(picture), GetParam().expected, GetParam().expected * GetParam().tolerance) << shape;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PainterArea,
+                         testing::Values(AreaCase{"rect", 60.0 * 40},
+                                         AreaCase{"rounded rect", 80.0 * 60 - (4 - PI) * 15 * 15},
+                                         AreaCase{"triangle clockwise", 80.0 * 60 / 2},
+                                         AreaCase{"triangle anticlockwise", 80.0 * 60 / 2},
+                                         AreaCase{"line", 60.0 * 10 + PI * 25},
+                                         AreaCase{"ring", PI*(34.0 * 34 - 26 * 26)},
+                                         AreaCase{"half arc", PI*(34.0 * 34 - 26 * 26) / 2 + PI * 16},
+                                         AreaCase{"flat ellipse", PI * 36 * 9},
+                                         // A blur spreads a curved edge a little outwards.
+                                         AreaCase{"soft ellipse", PI * 30 * 12, 0.025},
+                                         AreaCase{"clipped circle", PI * 40 * 40 / 4}));
+
+TEST(Painter, BlendsStraightAlphaSourceOver)
+{
+    auto picture = Canvas(2);
+    Painter painter(picture);
+    painter.Blend(0, 0, Art::Rgb(0x0000FF), 1);
+    painter.Blend(0, 0, Art::Rgb(0xFF0000, 0.5f), 1);
+    painter.Blend(1, 0, Art::Rgb(0xFF0000, 0.5f), 1);
+    auto mixed = Painter::Unpack(picture.At(0, 0));
+    EXPECT_NEAR(mixed.r, 0.5f, 0.01f);
+    EXPECT_NEAR(mixed.b, 0.5f, 0.01f);
+    EXPECT_NEAR(mixed.a, 1.0f, 0.01f);
+    // Over nothing, straight alpha keeps the colour itself and only the opacity is partial.
+    auto alone = Painter::Unpack(picture.At(1, 0));
+    EXPECT_NEAR(alone.r, 1.0f, 0.01f);
+    EXPECT_NEAR(alone.a, 0.5f, 0.01f);
+    painter.Blend(5, 5, Art::Rgb(0xFF0000), 1); // outside: ignored
+    EXPECT_EQ(picture.At(0, 1), 0u);
+}
+
+TEST(Painter, EraseCutsCoverageOut)
+{
+    auto picture = Canvas();
+    Painter painter(picture);
+    painter.FillRect({0, 0, 100, 100}, Brush::Solid(Art::Rgb(0x336699)));
+    painter.SetMode(Painter::Mode::Erase);
+    painter.FillCircle({50, 50}, 20, Brush::Solid(Art::Rgb(0xFFFFFF)));
+    EXPECT_NEAR(Area(picture), 100.0 * 100 - PI * 400, PI * 400 * 0.01);
+    EXPECT_EQ(Alpha(picture.At(50, 50)), 0u);
+    EXPECT_EQ(picture.At(5, 5), Painter::Pack(Art::Rgb(0x336699)));
+}
+
+TEST(Painter, VerticalGradientRunsFromTopToBottom)
+{
+    auto picture = Canvas();
+    Painter(picture).FillRoundedRect({0, 0, 100, 100}, 20,
+                                     Brush::Vertical(Art::Rgb(0x000000), Art::Rgb(0xFFFFFF), 0, 100));
+    auto top = Painter::Unpack(picture.At(50, 0));
+    auto middle = Painter::Unpack(picture.At(50, 50));
+    auto bottom = Painter::Unpack(picture.At(50, 99));
+    EXPECT_LT(top.r, 0.02f);
+    EXPECT_NEAR(middle.r, 0.5f, 0.02f);
+    EXPECT_GT(bottom.r, 0.98f);
+}
+
+TEST(Painter, SoftShadowFadesAcrossTheEdge)
+{
+    auto picture = Canvas();
+    Painter(picture).SoftRoundedRect({30, 30, 70, 70}, 5, 8, Art::Rgb(0x000000));
+    EXPECT_EQ(Alpha(picture.At(50, 50)), 255u);
+    auto edge = Alpha(picture.At(70, 50));
+    EXPECT_GT(edge, 100u);
+    EXPECT_LT(edge, 160u);
+    EXPECT_GT(Alpha(picture.At(75, 50)), 0u);
+    EXPECT_EQ(Alpha(picture.At(80, 50)), 0u);
+}
+
+// ---- The game's pictures ----------------------------------------------------------------------
+
+struct Expected
+{
+    std::string name;
+    int width;
+    int height;
+};
+
+std::vector<Expected> ExpectedPictures()
+{
+    std::vector<Expected> all;
+    auto add = [&](const char* name, int width, int height) { all.push_back({name, width, height}); };
+    auto cell = [&](const char* name) { add(name, 128, 128); };
+    for (auto name : {Art::FLOOR, Art::WALL, Art::ICE, Art::ARROW_UP, Art::ARROW_DOWN, Art::ARROW_LEFT,
+                      Art::ARROW_RIGHT, Art::HOLE, Art::PLAYER_DOWN_IDLE, Art::PLAYER_UP_IDLE,
+                      Art::PLAYER_LEFT_IDLE, Art::PLAYER_RIGHT_IDLE})
+    {
+        cell(name);
+    }
+    for (int colour = 0; colour < Art::COLOUR_COUNT; ++colour)
+    {
+        cell(Art::SWITCHES[colour]);
+        cell(Art::CRATES[colour]);
+        cell(Art::LOCKED_CRATES[colour]);
+        cell(Art::FILLED_HOLES[colour]);
+    }
+    for (int step = 0; step < Art::PLAYER_WALK_FRAMES; ++step)
+    {
+        for (const auto* frames : {&Art::PLAYER_DOWN, &Art::PLAYER_UP, &Art::PLAYER_LEFT, &Art::PLAYER_RIGHT})
+        {
+            cell((*frames)[step]);
+        }
+    }
+    for (auto name : {Art::BUTTON, Art::BUTTON_PRESSED, Art::BUTTON_DISABLED})
+    {
+        add(name, 560, 176);
+    }
+    for (auto name : {Art::ROUND_BUTTON, Art::ROUND_BUTTON_PRESSED, Art::ROUND_BUTTON_DISABLED})
+    {
+        add(name, 176, 176);
+    }
+    for (auto name : {Art::LEVEL_BUTTON, Art::LEVEL_BUTTON_PRESSED, Art::LEVEL_BUTTON_DISABLED, Art::PAD_UP,
+                      Art::PAD_DOWN, Art::PAD_LEFT, Art::PAD_RIGHT})
+    {
+        add(name, 208, 208);
+    }
+    for (auto name : {Art::ICON_MUSIC_ON, Art::ICON_MUSIC_OFF, Art::ICON_UNDO, Art::ICON_RELOAD,
+                      Art::ICON_LEVELS, Art::ICON_HOME, Art::ICON_NEXT, Art::ICON_PREVIOUS, Art::ICON_LOCK,
+                      Art::ICON_OPTIONS, Art::ICON_CLOSE, Art::ICON_QUIT, Art::STAR_FILLED, Art::STAR_EMPTY})
+    {
+        add(name, 128, 128);
+    }
+    add(Art::CONTROL_PAD, 256, 256);
+    add(Art::CONTROL_SWIPE, 256, 256);
+    add(Art::PANEL, 920, 1120);
+    add(Art::LOGO, 640, 640);
+    add(Art::MENU_BACKGROUND, 1080, 1920);
+    return all;
+}
+
+class GamePictures : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        library = new engine::PictureLibrary;
+        Art::ArtPainter::PaintAll(*library);
+    }
+    static void TearDownTestSuite()
+    {
+        delete library;
+        library = nullptr;
+    }
+    static const engine::Picture& Get(const std::string& name)
+    {
+        auto picture = library->Find(name);
+        if (!picture)
+        {
+            static engine::Picture missing;
+            ADD_FAILURE() << "no picture " << name;
+            return missing;
+        }
+        return *picture;
+    }
+    static engine::PictureLibrary* library;
+};
+
+engine::PictureLibrary* GamePictures::library = nullptr;
+
+TEST_F(GamePictures, EveryNameIsPaintedAtItsSizeAndNothingElse)
+{
+    auto expected = ExpectedPictures();
+    std::set<std::string> names;
+    for (const auto& picture : expected)
+    {
+        EXPECT_TRUE(names.insert(picture.name).second) << "named twice: " << picture.name;
+        const auto& painted = Get(picture.name);
+        EXPECT_EQ(painted.name, picture.name);
+        EXPECT_EQ(painted.width, picture.width) << picture.name;
+        EXPECT_EQ(painted.height, picture.height) << picture.name;
+        EXPECT_EQ(painted.pixels.size(), static_cast<std::size_t>(picture.width) * picture.height)
+            << picture.name;
+    }
+    EXPECT_EQ(library->All().size(), expected.size());
+}
+
+TEST_F(GamePictures, NoPictureIsBlank)
+{
+    for (const auto& [name, picture] : library->All())
+    {
+        std::set<std::uint32_t> colours;
+        bool opaque = false;
+        for (auto pixel : picture->pixels)
+        {
+            opaque = opaque || Alpha(pixel) == 255;
+            if (Alpha(pixel) > 0)
+            {
+                colours.insert(pixel);
+            }
+        }
+        EXPECT_TRUE(opaque) << name;
+        EXPECT_GT(colours.size(), 2u) << name;
+    }
+}
+
+TEST_F(GamePictures, FloorLikeCellsAreOpaque)
+{
+    std::vector<std::string> opaque = {Art::FLOOR,      Art::WALL,       Art::ICE,         Art::ARROW_UP,
+                                       Art::ARROW_DOWN, Art::ARROW_LEFT, Art::ARROW_RIGHT, Art::HOLE};
+    opaque.insert(opaque.end(), Art::FILLED_HOLES.begin(), Art::FILLED_HOLES.end());
+    for (const auto& name : opaque)
+    {
+        const auto& picture = Get(name);
+        EXPECT_TRUE(std::all_of(picture.pixels.begin(), picture.pixels.end(),
+                                [](std::uint32_t pixel) { return Alpha(pixel) == 255; }))
+            << name;
+    }
+}
+
+TEST_F(GamePictures, PiecesStandOnTransparentGround)
+{
+    std::vector<std::string> pieces(Art::CRATES.begin(), Art::CRATES.end());
+    pieces.insert(pieces.end(), Art::SWITCHES.begin(), Art::SWITCHES.end());
+    pieces.push_back(Art::PLAYER_DOWN_IDLE);
+    for (const auto& name : pieces)
+    {
+        const auto& picture = Get(name);
+        EXPECT_EQ(Alpha(picture.At(0, 0)), 0u) << name;
+        EXPECT_EQ(Alpha(picture.At(127, 0)), 0u) << name;
+        EXPECT_EQ(Alpha(picture.At(64, 64)), 255u) << name;
+    }
+}
+
+TEST_F(GamePictures, EachColourLooksDifferent)
+{
+    for (const auto* set : {&Art::CRATES, &Art::LOCKED_CRATES, &Art::SWITCHES, &Art::FILLED_HOLES})
+    {
+        for (int a = 0; a < Art::COLOUR_COUNT; ++a)
+        {
+            for (int b = a + 1; b < Art::COLOUR_COUNT; ++b)
+            {
+                EXPECT_GT(Difference(Get((*set)[a]), Get((*set)[b])), 8.0)
+                    << (*set)[a] << " vs " << (*set)[b];
+            }
+        }
+    }
+}
+
+TEST_F(GamePictures, LockedCratesStandOut)
+{
+    for (int colour = 0; colour < Art::COLOUR_COUNT; ++colour)
+    {
+        EXPECT_GT(Difference(Get(Art::CRATES[colour]), Get(Art::LOCKED_CRATES[colour])), 5.0)
+            << Art::CRATES[colour];
+    }
+}
+
+TEST(Symbols, TheFiveShapesDiffer)
+{
+    // Compared by shape alone: the same ink for all, so only the outline can tell them apart.
+    std::vector<engine::Picture> masks;
+    for (int colour = 0; colour < Art::COLOUR_COUNT; ++colour)
+    {
+        masks.push_back(Canvas(64));
+        Painter painter(masks.back());
+        Art::ArtPainter::PaintSymbol(painter, colour, {32, 32}, 48, Art::Rgb(0xFFFFFF));
+        EXPECT_GT(Area(masks.back()), 600.0) << colour;
+    }
+    for (int a = 0; a < Art::COLOUR_COUNT; ++a)
+    {
+        for (int b = a + 1; b < Art::COLOUR_COUNT; ++b)
+        {
+            double both = 0, either = 0;
+            for (std::size_t i = 0; i < masks[a].pixels.size(); ++i)
+            {
+                double pa = Alpha(masks[a].pixels[i]) / 255.0, pb = Alpha(masks[b].pixels[i]) / 255.0;
+                both += std::min(pa, pb);
+                either += std::max(pa, pb);
+            }
+            EXPECT_LT(both / either, 0.85) << "symbols " << a << " and " << b;
+        }
+    }
+}
+
+TEST_F(GamePictures, ArrowsPointFourDifferentWays)
+{
+    const char* arrows[] = {Art::ARROW_UP, Art::ARROW_DOWN, Art::ARROW_LEFT, Art::ARROW_RIGHT};
+    for (int a = 0; a < 4; ++a)
+    {
+        for (int b = a + 1; b < 4; ++b)
+        {
+            EXPECT_GT(Difference(Get(arrows[a]), Get(arrows[b])), 3.0) << arrows[a] << " vs " << arrows[b];
+        }
+    }
+    // The up arrow's white head is in the upper half of the cell.
+    const auto& up = Get(Art::ARROW_UP);
+    EXPECT_EQ(up.At(64, 36), 0xFFFFFFFFu);
+    EXPECT_NE(up.At(64, 106), 0xFFFFFFFFu);
+}
+
+TEST_F(GamePictures, PlayerWalksAndFacesEveryWay)
+{
+    for (const auto* frames : {&Art::PLAYER_DOWN, &Art::PLAYER_UP, &Art::PLAYER_LEFT, &Art::PLAYER_RIGHT})
+    {
+        EXPECT_GT(Difference(Get((*frames)[0]), Get((*frames)[1])), 0.5) << (*frames)[0];
+        EXPECT_GT(Difference(Get((*frames)[1]), Get((*frames)[3])), 0.5) << (*frames)[1];
+    }
+    EXPECT_GT(Difference(Get(Art::PLAYER_DOWN_IDLE), Get(Art::PLAYER_UP_IDLE)), 2.0);
+    const auto& left = Get(Art::PLAYER_LEFT_IDLE);
+    const auto& right = Get(Art::PLAYER_RIGHT_IDLE);
+    for (int y = 0; y < 128; ++y)
+    {
+        for (int x = 0; x < 128; ++x)
+        {
+            ASSERT_EQ(left.At(x, y), right.At(127 - x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(GamePictures, IconsAreWhiteSoTintsColourThem)
+{
+    for (auto name : {Art::ICON_MUSIC_ON, Art::ICON_MUSIC_OFF, Art::ICON_UNDO, Art::ICON_RELOAD,
+                      Art::ICON_LEVELS, Art::ICON_HOME, Art::ICON_NEXT, Art::ICON_PREVIOUS, Art::ICON_LOCK,
+                      Art::ICON_OPTIONS, Art::ICON_CLOSE, Art::ICON_QUIT})
+    {
+        const auto& icon = Get(name);
+        for (auto pixel : icon.pixels)
+        {
+            if (Alpha(pixel) > 0)
+            {
+                ASSERT_EQ(pixel | 0xFF, 0xFFFFFFFFu) << name;
+            }
+        }
+        EXPECT_GT(Area(icon), 128.0 * 128 * 0.1) << name;
+    }
+    EXPECT_GT(Difference(Get(Art::ICON_MUSIC_ON), Get(Art::ICON_MUSIC_OFF)), 3.0);
+}
+
+TEST_F(GamePictures, PaintingIsDeterministic)
+{
+    engine::PictureLibrary again;
+    Art::ArtPainter::PaintAll(again);
+    for (const auto& [name, picture] : library->All())
+    {
+        auto other = again.Find(name);
+        ASSERT_TRUE(other) << name;
+        EXPECT_TRUE(other->pixels == picture->pixels) << name;
+    }
+}
+
+// ---- Contact sheet ----------------------------------------------------------------------------
+// Set CRATESWITCH_CONTACT_SHEET to a folder to get PNG sheets of every picture for a look by eye.
+
+class PngWriter
+{
+public:
+    static bool Write(const std::string& path, const engine::Picture& picture)
+    {
+        std::vector<std::uint8_t> raw;
+        for (int y = 0; y < picture.height; ++y)
+        {
+            raw.push_back(0);
+            for (int x = 0; x < picture.width; ++x)
+            {
+                auto pixel = picture.At(x, y);
+                for (int shift = 24; shift >= 0; shift -= 8)
+                {
+                    raw.push_back(static_cast<std::uint8_t>(pixel >> shift));
+                }
+            }
+        }
+        std::vector<std::uint8_t> zlib = {0x78, 0x01};
+        for (std::size_t at = 0; at < raw.size() || at == 0; at += 65535)
+        {
+            std::size_t length = std::min<std::size_t>(65535, raw.size() - at);
+            bool last = at + length >= raw.size();
+            zlib.push_back(last ? 1 : 0);
+            zlib.push_back(length & 0xFF);
+            zlib.push_back(length >> 8 & 0xFF);
+            zlib.push_back(~length & 0xFF);
+            zlib.push_back(~length >> 8 & 0xFF);
+            zlib.insert(zlib.end(), raw.begin() + at, raw.begin() + at + length);
+            if (last)
+            {
+                break;
+            }
+        }
+        std::uint32_t a = 1, b = 0;
+        for (auto byte : raw)
+        {
+            a = (a + byte) % 65521;
+            b = (b + a) % 65521;
+        }
+        Put32(zlib, b << 16 | a);
+        std::vector<std::uint8_t> header;
+        Put32(header, picture.width);
+        Put32(header, picture.height);
+        header.insert(header.end(), {8, 6, 0, 0, 0});
+        std::vector<std::uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        Chunk(file, "IHDR", header);
+        Chunk(file, "IDAT", zlib);
+        Chunk(file, "IEND", {});
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+        return static_cast<bool>(out);
+    }
+
+private:
+    static void Put32(std::vector<std::uint8_t>& out, std::uint32_t value)
+    {
+        for (int shift = 24; shift >= 0; shift -= 8)
+        {
+            out.push_back(static_cast<std::uint8_t>(value >> shift));
+        }
+    }
+    static void Chunk(std::vector<std::uint8_t>& file, const char* type,
+                      const std::vector<std::uint8_t>& data)
+    {
+        Put32(file, static_cast<std::uint32_t>(data.size()));
+        std::vector<std::uint8_t> body(type, type + 4);
+        body.insert(body.end(), data.begin(), data.end());
+        file.insert(file.end(), body.begin(), body.end());
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (auto byte : body)
+        {
+            crc ^= byte;
+            for (int bit = 0; bit < 8; ++bit)
+            {
+                crc = crc & 1 ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+            }
+        }
+        Put32(file, ~crc);
+    }
+};
+
+// Copies a picture onto a sheet, shrunk by an integer factor, over what is already there.
+void Place(Painter& sheet, const engine::Picture& picture, int left, int top, int shrink)
+{
+    for (int y = 0; y < picture.height / shrink; ++y)
+    {
+        for (int x = 0; x < picture.width / shrink; ++x)
+        {
+            float r = 0, g = 0, b = 0, a = 0;
+            for (int dy = 0; dy < shrink; ++dy)
+            {
+                for (int dx = 0; dx < shrink; ++dx)
+                {
+                    auto c = Painter::Unpack(picture.At(x * shrink + dx, y * shrink + dy));
+                    r += c.r * c.a, g += c.g * c.a, b += c.b * c.a, a += c.a;
+                }
+            }
+            if (a > 0)
+            {
+                sheet.Blend(left + x, top + y, {r / a, g / a, b / a, a / (shrink * shrink)}, 1);
+            }
+        }
+    }
+}
+
+engine::Picture Checkerboard(int width, int height)
+{
+    auto sheet = Painter::Blank("sheet", width, height);
+    for (int y = 0; y < height; ++y)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            sheet.pixels[static_cast<std::size_t>(y) * width + x] =
+                ((x / 16 + y / 16) % 2) ? 0xB8BEC6FFu : 0x9AA2ADFFu;
+        }
+    }
+    return sheet;
+}
+
+TEST_F(GamePictures, ContactSheet)
+{
+    const char* folder = std::getenv("CRATESWITCH_CONTACT_SHEET");
+    if (!folder)
+    {
+        GTEST_SKIP() << "set CRATESWITCH_CONTACT_SHEET to a folder to write the sheets";
+    }
+    // Every picture in a row-wrapped layout, the large ones shrunk.
+    constexpr int WIDTH = 1600, GAP = 12;
+    int x = GAP, y = GAP, rowHeight = 0;
+    struct Spot
+    {
+        const engine::Picture* picture;
+        int x, y, shrink;
+    };
+    std::vector<Spot> spots;
+    for (const auto& expected : ExpectedPictures())
+    {
+        const auto& picture = Get(expected.name);
+        int shrink = std::max(picture.width, picture.height) > 700 ? 4 : 1;
+        int w = picture.width / shrink, h = picture.height / shrink;
+        if (x + w + GAP > WIDTH)
+        {
+            x = GAP;
+            y += rowHeight + GAP;
+            rowHeight = 0;
+        }
+        spots.push_back({&picture, x, y, shrink});
+        x += w + GAP;
+        rowHeight = std::max(rowHeight, h);
+    }
+    auto sheet = Checkerboard(WIDTH, y + rowHeight + GAP);
+    Painter painter(sheet);
+    for (const auto& spot : spots)
+    {
+        Place(painter, *spot.picture, spot.x, spot.y, spot.shrink);
+    }
+    EXPECT_TRUE(PngWriter::Write(std::string(folder) + "/art_sheet.png", sheet));
+
+    // A small board, to judge how the tiles read next to one another.
+    const char* rows[] = {"#########", "#..l.I>v#", "#.P.L.II#", "#.^..#.<#",
+                          "#.b.BHhG#", "#..R*.Xg#", "#########"};
+    auto board = Painter::Blank("board", 9 * 128, 7 * 128);
+    Painter boardPainter(board);
+    for (int r = 0; r < 7; ++r)
+    {
+        for (int c = 0; c < 9; ++c)
+        {
+            char code = rows[r][c];
+            auto put = [&](const std::string& name) { Place(boardPainter, Get(name), c * 128, r * 128, 1); };
+            put(code == '#' ? Art::WALL : code == 'I' ? Art::ICE : Art::FLOOR);
+            switch (code)
+            {
+            case '>':
+                put(Art::ARROW_RIGHT);
+                break;
+            case '<':
+                put(Art::ARROW_LEFT);
+                break;
+            case '^':
+                put(Art::ARROW_UP);
+                break;
+            case 'v':
+                put(Art::ARROW_DOWN);
+                break;
+            case 'l':
+                put(Art::SWITCH_BLUE);
+                break;
+            case 'b':
+                put(Art::SWITCH_BROWN);
+                break;
+            case 'g':
+                put(Art::SWITCH_GREEN);
+                break;
+            case 'L':
+                put(Art::CRATE_BLUE);
+                break;
+            case 'B':
+                put(Art::CRATE_BROWN);
+                break;
+            case 'G':
+                put(Art::CRATE_GREEN_LOCKED);
+                break;
+            case 'R':
+                put(Art::CRATE_RED);
+                break;
+            case 'H':
+                put(Art::HOLE);
+                break;
+            case 'h':
+                put(Art::HOLE_GREY);
+                break;
+            case '*':
+                put(Art::SWITCH_RED);
+                break;
+            case 'X':
+                put(Art::SWITCH_GREY);
+                put(Art::CRATE_GREY);
+                break;
+            case 'P':
+                put(Art::PLAYER_DOWN[1]);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    EXPECT_TRUE(PngWriter::Write(std::string(folder) + "/art_board.png", board));
+}
+
+} // namespace
