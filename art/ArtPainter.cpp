@@ -292,7 +292,7 @@ void ArtPainter::DrawSunkCrate(Painter& painter, const Frame& f, int colour)
     Brush seam = Solid(Palette::WithAlpha(shade.dark, 0.6f));
     painter.Line(f.P(25, 51), f.P(103, 51), f.L(2.5f), seam);
     painter.Line(f.P(25, 77), f.P(103, 77), f.L(2.5f), seam);
-    PaintSymbol(painter, colour, f.P(64, 65), f.L(40), Palette::WithAlpha(Palette::WHITE, 0.6f));
+    PaintSymbol(painter, colour, f.P(64, 65), f.L(40), Palette::WithAlpha(Palette::WHITE, 0.5f));
     // The rim shades the sunk lid from above.
     painter.FillRoundedRect(f.R(16, 16, 112, 40), f.L(16),
                             Vertical(f, Palette::WithAlpha(Palette::PIT_TOP, 0.55f),

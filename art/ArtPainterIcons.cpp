@@ -126,14 +126,16 @@ void ArtPainter::DrawReload(Painter& painter)
 {
     Point center{64, 66};
     float radius = 38;
-    float start = -PI / 2 + 0.35f;
-    float end = 3 * PI / 2 - 0.55f;
+    // Clockwise from the upper right round to the top, where the head points into the gap.
+    float start = -PI / 2 + 1.05f;
+    float end = 3 * PI / 2 - 0.2f;
     painter.StrokeArc(center, radius, start, end, STROKE, White());
     // The head carries on along the arc, clockwise.
     Point tail{center.x + radius * std::cos(end), center.y + radius * std::sin(end)};
-    float heading = end + PI / 2;
+    // Turned a little towards the centre, so the head follows the curve instead of leaving it.
+    float heading = end + PI / 2 + 0.3f;
     float length = 34;
-    Point tip{tail.x + std::cos(heading) * length * 0.62f, tail.y + std::sin(heading) * length * 0.62f};
+    Point tip{tail.x + std::cos(heading) * length * 0.75f, tail.y + std::sin(heading) * length * 0.75f};
     DrawArrowHead(painter, tip, heading, length, White());
 }
 

@@ -92,8 +92,6 @@ void ArtPainter::DrawPlayerFront(Painter& painter, const Frame& f, bool facingVi
                         Brush::Solid(Palette::WithAlpha(Palette::WHITE, 0.22f)));
     if (!facingViewer)
     {
-        painter.FillEllipse(f.P(64, 88 + bob), f.L(22), f.L(9),
-                            Brush::Solid(Palette::WithAlpha(Palette::PLAYER_DARK, 0.25f)));
         return;
     }
     painter.FillEllipse(
@@ -122,6 +120,12 @@ void ArtPainter::DrawPlayerSide(Painter& painter, const Frame& f, int step)
     painter.SoftEllipse(f.P(64, 110), f.L(34), f.L(9), f.L(4), Palette::WithAlpha(Palette::SHADOW, 0.28f));
     painter.FillEllipse(f.P(74 + 14 * stride, 103), f.L(12), f.L(8), farFoot);
     painter.FillEllipse(f.P(54 - 14 * stride, 105), f.L(12), f.L(8), nearFoot);
+    // The arm swings against the near foot and peeks out from behind the body.
+    painter.FillCircle(f.P(stride > 0   ? 98.0f
+                           : stride < 0 ? 30.0f
+                                        : 97.0f,
+                           80 + bob),
+                       f.L(9.5f), Brush::Solid(Palette::Mix(Palette::PLAYER_DARK, Palette::PLAYER, 0.35f)));
     painter.Line(f.P(68, 30 + bob), f.P(74, 16 + bob), f.L(3.5f), nearFoot);
     painter.FillCircle(f.P(75, 14 + bob), f.L(6.5f), Brush::Solid(Palette::ANTENNA));
     painter.FillEllipse(
@@ -140,8 +144,6 @@ void ArtPainter::DrawPlayerSide(Painter& painter, const Frame& f, int step)
     painter.FillCircle(f.P(38, 58.5f + bob), f.L(2), white);
     painter.FillEllipse(f.P(31, 73 + bob), f.L(6), f.L(4.5f), Brush::Solid(Palette::CHEEK));
     painter.StrokeArc(f.P(44, 71 + bob), f.L(7), 0.5f, PI - 0.6f, f.L(3.2f), ink);
-    painter.FillCircle(f.P(68 + 8 * stride, 78 + bob), f.L(9.5f),
-                       Brush::Solid(Palette::Mix(Palette::PLAYER_DARK, Palette::PLAYER, 0.35f)));
 }
 
 void ArtPainter::Mirror(engine::Picture& picture)

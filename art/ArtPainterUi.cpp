@@ -49,7 +49,7 @@ void DrawRaised(Painter& painter, Rect face, float radius, float lipDepth, bool 
     {
         Rect shine{top.x0 + radius * 0.5f, top.y0 + 6, top.x1 - radius * 0.5f, top.y0 + top.Height() * 0.42f};
         painter.FillRoundedRect(shine, shine.Height() * 0.5f,
-                                Brush::Solid(Palette::WithAlpha(Palette::WHITE, 0.16f)));
+                                Brush::Solid(Palette::WithAlpha(Palette::WHITE, 0.12f)));
     }
 }
 
@@ -153,7 +153,6 @@ engine::Picture ArtPainter::StarPicture(const char* name, bool filled)
     {
         painter.FillPolygon(outer, Brush::Solid(Palette::STAR_RIM), 5);
         painter.FillPolygon(inner, Brush::Vertical(Palette::STAR_LIGHT, Palette::STAR, 24, 110), 3);
-        painter.FillEllipse({50, 50}, 9, 5, Brush::Solid(Palette::WithAlpha(Palette::WHITE, 0.55f)));
     }
     else
     {
@@ -197,9 +196,9 @@ engine::Picture ArtPainter::ControlSwipe()
     painter.Line({92, 190}, {68, 150}, 28, ink);
     painter.FillRoundedRect({84, 150, 206, 238}, 40, ink);
     Brush seam = Brush::Solid(Palette::WithAlpha(Palette::WHITE, 0.85f));
-    painter.Line({140, 140}, {140, 166}, 4, seam);
-    painter.Line({164, 150}, {164, 174}, 4, seam);
-    painter.Line({186, 160}, {186, 182}, 4, seam);
+    painter.Line({140, 134}, {140, 156}, 4, seam);
+    painter.Line({164, 144}, {164, 164}, 4, seam);
+    painter.Line({187, 156}, {187, 174}, 4, seam);
     painter.FillRoundedRect({112, 78, 132, 98}, 8, white);
     return picture;
 }
@@ -231,16 +230,18 @@ engine::Picture ArtPainter::Logo()
     for (int colour = 0; colour < COLOUR_COUNT; ++colour)
     {
         float offset = static_cast<float>(colour - 2);
-        Point chip{center.x + offset * 80, 150 + offset * offset * 14};
-        painter.SoftCircle({chip.x, chip.y + 4}, 32, 5, Palette::SHADOW);
-        painter.FillCircle(chip, 33, Brush::Solid(Palette::WHITE));
-        PaintSymbol(painter, colour, chip, 36, Palette::CRATE[colour].base);
+        Point chip{center.x + offset * 84, 142 + offset * offset * 15};
+        painter.SoftCircle({chip.x, chip.y + 5}, 34, 6, Palette::SHADOW);
+        painter.FillCircle(chip, 36, Brush::Solid(Palette::WHITE));
+        PaintSymbol(painter, colour, chip, 40, Palette::CRATE[colour].base);
     }
-    Frame floor{150, 254, 340};
-    painter.FillRoundedRect(floor.R(4, 40, 124, 124), 40,
-                            Brush::Solid(Palette::WithAlpha(Palette::INK, 0.18f)));
-    DrawSwitch(painter, Frame{190, 296, 260}, BROWN);
-    DrawCrate(painter, Frame{190, 280, 260}, BROWN, true);
+    Rect stage{172, 262, 468, 558};
+    painter.SoftRoundedRect(stage.Offset(0, 12), 44, 12, Palette::WithAlpha(Palette::SHADOW, 0.4f));
+    painter.FillRoundedRect(stage, 44,
+                            Brush::Vertical(Palette::FLOOR_TILE, Palette::FLOOR, stage.y0, stage.y1));
+    Frame pad{182, 272, 276};
+    DrawSwitch(painter, pad, BROWN);
+    DrawCrate(painter, Frame{pad.x + pad.L(16), pad.y + pad.L(12), pad.size * 0.75f}, BROWN, true);
     return picture;
 }
 

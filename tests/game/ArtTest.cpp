@@ -612,37 +612,54 @@ TEST_F(GamePictures, ContactSheet)
     {
         GTEST_SKIP() << "set CRATESWITCH_CONTACT_SHEET to a folder to write the sheets";
     }
-    // Every picture in a row-wrapped layout, the large ones shrunk.
-    constexpr int WIDTH = 1600, GAP = 12;
-    int x = GAP, y = GAP, rowHeight = 0;
-    struct Spot
+    // Three sheets: the board's cells, the other small pictures, and the large ones shrunk.
+    auto sheetOf = [&](const std::string& file, auto wanted, int width, int shrink)
     {
-        const engine::Picture* picture;
-        int x, y, shrink;
-    };
-    std::vector<Spot> spots;
-    for (const auto& expected : ExpectedPictures())
-    {
-        const auto& picture = Get(expected.name);
-        int shrink = std::max(picture.width, picture.height) > 700 ? 4 : 1;
-        int w = picture.width / shrink, h = picture.height / shrink;
-        if (x + w + GAP > WIDTH)
+        constexpr int GAP = 12;
+        int x = GAP, y = GAP, rowHeight = 0;
+        struct Spot
         {
-            x = GAP;
-            y += rowHeight + GAP;
-            rowHeight = 0;
+            const engine::Picture* picture;
+            int x, y;
+        };
+        std::vector<Spot> spots;
+        for (const auto& expected : ExpectedPictures())
+        {
+            const auto& picture = Get(expected.name);
+            if (!wanted(picture))
+            {
+                continue;
+            }
+            int w = picture.width / shrink, h = picture.height / shrink;
+            if (x + w + GAP > width)
+            {
+                x = GAP;
+                y += rowHeight + GAP;
+                rowHeight = 0;
+            }
+            spots.push_back({&picture, x, y});
+            x += w + GAP;
+            rowHeight = std::max(rowHeight, h);
         }
-        spots.push_back({&picture, x, y, shrink});
-        x += w + GAP;
-        rowHeight = std::max(rowHeight, h);
-    }
-    auto sheet = Checkerboard(WIDTH, y + rowHeight + GAP);
-    Painter painter(sheet);
-    for (const auto& spot : spots)
-    {
-        Place(painter, *spot.picture, spot.x, spot.y, spot.shrink);
-    }
-    EXPECT_TRUE(PngWriter::Write(std::string(folder) + "/art_sheet.png", sheet));
+        auto sheet = Checkerboard(width, y + rowHeight + GAP);
+        Painter painter(sheet);
+        for (const auto& spot : spots)
+        {
+            Place(painter, *spot.picture, spot.x, spot.y, shrink);
+        }
+        EXPECT_TRUE(PngWriter::Write(std::string(folder) + "/" + file, sheet));
+    };
+    auto isCell = [](const engine::Picture& p)
+    { return p.width == 128 && p.name.rfind("icon_", 0) != 0 && p.name.rfind("star_", 0) != 0; };
+    sheetOf("art_cells.png", isCell, 1260, 1);
+    sheetOf(
+        "art_ui.png", [&](const engine::Picture& p) { return !isCell(p) && p.width <= 600; }, 1260, 1);
+    sheetOf(
+        "art_icons.png", [](const engine::Picture& p) { return p.name.rfind("icon_", 0) == 0; }, 1260, 1);
+    sheetOf(
+        "art_logo.png", [](const engine::Picture& p) { return p.name == Art::LOGO; }, 680, 1);
+    sheetOf(
+        "art_large.png", [](const engine::Picture& p) { return p.width > 600; }, 1300, 2);
 
     // A small board, to judge how the tiles read next to one another.
     const char* rows[] = {"#########", "#..l.I>v#", "#.P.L.II#", "#.^..#.<#",
