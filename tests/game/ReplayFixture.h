@@ -1,0 +1,70 @@
+#pragma once
+
+#include "scenes/LevelReplay.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+// Writes small levels of a test into a folder of its own and replays them through the real level
+// screen, headless, on the fixed clock.
+class ReplayFixture
+{
+public:
+    ReplayFixture()
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("crateswitch-replay-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::create_directories(folder);
+    }
+    ~ReplayFixture()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // A level of the given rows (top row first), its bottom row at y 0 and its first column at x 0
+    // unless told otherwise, thresholds 2 / 4 / 6.
+    static std::string Level(const std::vector<std::string>& rows, int startX = 0, int startY = -1,
+                             const std::string& lineEnd = "\n", std::array<int, 3> thresholds = {2, 4, 6})
+    {
+        if (startY < 0 && startX == 0)
+            startY = static_cast<int>(rows.size()) - 1;
+        std::string text = "{" + lineEnd + "\"star3\": " + std::to_string(thresholds[0]) + "," + lineEnd +
+                           "\"star2\": " + std::to_string(thresholds[1]) + "," + lineEnd +
+                           "\"star1\": " + std::to_string(thresholds[2]) + "," +
+                           lineEnd + "\"cameraSize\": 6," + lineEnd + "\"cameraHorizontal\": 3," + lineEnd +
+                           "\"cameraVertical\": 1," + lineEnd + "\"startPositionX\": " + std::to_string(startX) + "," +
+                           lineEnd + "\"startPositionY\": " + std::to_string(startY) + lineEnd + "}" + lineEnd;
+        for (const auto& row : rows)
+            text += row + lineEnd;
+        return text;
+    }
+
+    void Write(int level, const std::string& text) const
+    {
+        std::ofstream(folder / ("level_" + std::to_string(level) + ".txt"), std::ios::binary) << text;
+    }
+
+    nlohmann::ordered_json Replay(const std::string& text, const std::string& moves, bool pad = false,
+                                  std::optional<std::filesystem::path> dataDir = std::nullopt) const
+    {
+        Write(1, text);
+        LevelReplay::Options options;
+        options.level = 1;
+        options.moves = moves;
+        options.levelsDir = folder;
+        options.padScheme = pad;
+        options.dataDir = dataDir;
+        return LevelReplay::Run(options);
+    }
+
+    const std::filesystem::path& Folder() const { return folder; }
+
+private:
+    static inline int counter = 0;
+    std::filesystem::path folder;
+};
