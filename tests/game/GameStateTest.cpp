@@ -1,0 +1,228 @@
+// The game manager's progress and options against the settings store, and level completion.
+#include "engine/app/HeadlessRunner.h"
+#include "engine/app/Platform.h"
+#include "engine/app/Runtime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/WidgetGroup.h"
+#include "game/GameManager.h"
+#include "game/SettingsKeys.h"
+#include "screens/GameUI.h"
+#include "screens/WindowHandler.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class GameStateTest : public ::testing::Test
+{
+protected:
+    engine::Runtime runtime;
+    engine::HeadlessRunner runner{runtime};
+    engine::SettingsStore& store = runtime.Store();
+
+    GameManager& StartManager()
+    {
+        auto& manager = runtime.World().Create("GameManager").Add<GameManager>();
+        manager.levelCount = 48;
+        manager.languages = {"English", "German", "French"};
+        runner.Step();
+        return manager;
+    }
+
+    GameUI& LevelScreen(int three, int two, int one)
+    {
+        engine::Scene& world = runtime.World();
+        auto& ui = world.Create("GameUI").Add<GameUI>();
+        engine::GameObject& panel = world.Create("SucceedPanel");
+        panel.Add<engine::WidgetGroup>();
+        ui.succeedPanel = panel.Add<WindowHandler>();
+        ui.backMovementButton = world.Create("Undo").Add<engine::Button>();
+        ui.SetMoveCountFor3Stars(three);
+        ui.SetMoveCountFor2Stars(two);
+        ui.SetMoveCountFor1Star(one);
+        runner.Step();
+        return ui;
+    }
+
+    int Finish(GameManager& manager, int level, int pushes)
+    {
+        manager.SetCurrentLevel(level);
+        manager.SetPushCount(pushes);
+        manager.GameOver();
+        return store.GetInt(SettingsKeys::LevelStarCount(level), -1);
+    }
+};
+
+TEST_F(GameStateTest, FirstRunWritesTheDefaults)
+{
+    GameManager& manager = StartManager();
+    EXPECT_EQ(manager.MaxLevel(), 1);
+    EXPECT_EQ(manager.StarCollectedCount(), 0);
+    EXPECT_TRUE(manager.IsOnscreenControl());
+    EXPECT_FALSE(manager.IsSwipeControl());
+    EXPECT_EQ(store.GetInt("MaxLevel", -1), 1);
+    EXPECT_EQ(store.GetInt("StarCollected", -1), 0);
+    EXPECT_EQ(store.GetString("OnscreenControl"), "True");
+    EXPECT_EQ(store.GetString("SwipeControl"), "False");
+    EXPECT_TRUE(runtime.GetPlatform().KeepScreenAwake());
+}
+
+TEST_F(GameStateTest, SwipeDefaultIsTheOppositeOfTheStoredPadSetting)
+{
+    store.SetString("OnscreenControl", " false ");
+    GameManager& manager = StartManager();
+    EXPECT_FALSE(manager.IsOnscreenControl());
+    EXPECT_TRUE(manager.IsSwipeControl());
+    EXPECT_EQ(store.GetString("SwipeControl"), "True");
+}
+
+TEST_F(GameStateTest, StoredProgressIsReadBack)
+{
+    store.SetInt("MaxLevel", 17);
+    store.SetInt("StarCollected", 40);
+    store.SetString("OnscreenControl", "TRUE");
+    store.SetString("SwipeControl", "False");
+    GameManager& manager = StartManager();
+    EXPECT_EQ(manager.MaxLevel(), 17);
+    EXPECT_EQ(manager.StarCollectedCount(), 40);
+    EXPECT_TRUE(manager.IsOnscreenControl());
+}
+
+TEST_F(GameStateTest, AnUnreadableYesNoTextFallsBackToTheDefaultAndIsMended)
+{
+    store.SetString("OnscreenControl", "maybe");
+    engine::LogCapture log;
+    GameManager& manager = StartManager();
+    EXPECT_TRUE(manager.IsOnscreenControl());
+    EXPECT_EQ(store.GetString("OnscreenControl"), "True");
+    EXPECT_TRUE(log.HasError("OnscreenControl"));
+}
+
+TEST_F(GameStateTest, AddStarCollectedIgnoresNegativeAmounts)
+{
+    GameManager& manager = StartManager();
+    manager.AddStarCollected(-2);
+    EXPECT_EQ(manager.StarCollectedCount(), 0);
+    manager.AddStarCollected(2);
+    EXPECT_EQ(manager.StarCollectedCount(), 2);
+    EXPECT_EQ(store.GetInt("StarCollected"), 2);
+}
+
+TEST_F(GameStateTest, LanguagesByIndexAndName)
+{
+    GameManager& manager = StartManager();
+    EXPECT_EQ(manager.GetLanguageName(1), "German");
+    EXPECT_EQ(manager.GetLanguageName(3), std::nullopt);
+    EXPECT_EQ(manager.GetLanguageName(-1), std::nullopt);
+    EXPECT_EQ(manager.GetLanguageIndex("French"), 2);
+    EXPECT_EQ(manager.GetLanguageIndex("french"), 0);
+    EXPECT_EQ(manager.GetLanguageIndex("Klingon"), 0);
+    EXPECT_EQ(manager.GetLanguageIndex(""), 0);
+}
+
+TEST_F(GameStateTest, CountersHaveNoLowerBound)
+{
+    GameManager& manager = StartManager();
+    manager.SubstractPushCount();
+    EXPECT_EQ(manager.PushCount(), -1);
+    manager.ResetPushCount();
+    EXPECT_EQ(manager.PushCount(), 0);
+}
+
+TEST_F(GameStateTest, SecondManagerRemovesItselfAndTheFirstStaysRegistered)
+{
+    GameManager& first = StartManager();
+    engine::GameObject& second = runtime.World().Create("GameManager copy");
+    second.Add<GameManager>();
+    EXPECT_TRUE(second.IsDestroyed());
+    EXPECT_EQ(GameManager::Instance(), &first);
+}
+
+TEST_F(GameStateTest, BestStarsAreKeptAndTheTotalGrowsByTheImprovement)
+{
+    GameManager& manager = StartManager();
+    LevelScreen(10, 15, 20);
+    struct Step
+    {
+        int pushes, storedAfter, totalAfter;
+    };
+    // 15 pushes: 2 stars; then 20: 1 star (kept 2); then 10: 3 stars.
+    for (Step step : {Step{15, 2, 2}, Step{20, 2, 2}, Step{10, 3, 3}})
+    {
+        EXPECT_EQ(Finish(manager, 5, step.pushes), step.storedAfter);
+        EXPECT_EQ(manager.StarCollectedCount(), step.totalAfter);
+        EXPECT_EQ(store.GetInt("StarCollected"), step.totalAfter);
+    }
+}
+
+TEST_F(GameStateTest, ZeroStarsStillStoreTheLevelAndUnlockTheNext)
+{
+    GameManager& manager = StartManager();
+    GameUI& ui = LevelScreen(1, 2, 3);
+    EXPECT_EQ(Finish(manager, 1, 9), 0);
+    EXPECT_EQ(manager.StarCollectedCount(), 0);
+    EXPECT_EQ(manager.MaxLevel(), 2);
+    EXPECT_EQ(store.GetInt("MaxLevel"), 2);
+    EXPECT_TRUE(ui.succeedPanel->IsActive());
+    EXPECT_FALSE(ui.backMovementButton->Interactable());
+}
+
+TEST_F(GameStateTest, FinishingAnEarlierLevelLeavesTheHighestUnlocked)
+{
+    store.SetInt("MaxLevel", 4);
+    GameManager& manager = StartManager();
+    LevelScreen(10, 15, 20);
+    Finish(manager, 2, 3);
+    EXPECT_EQ(manager.MaxLevel(), 4);
+    EXPECT_EQ(store.GetInt("MaxLevel"), 4);
+    Finish(manager, 4, 3);
+    EXPECT_EQ(manager.MaxLevel(), 5);
+}
+
+TEST_F(GameStateTest, HitSwitchFinishesOnlyWhenTheLastSwitchIsCovered)
+{
+    GameManager& manager = StartManager();
+    GameUI& ui = LevelScreen(10, 15, 20);
+    manager.SetCurrentLevel(1);
+    manager.SetSwitchCount(0);
+    manager.HitSwitch();
+    EXPECT_EQ(manager.SwitchCount(), -1);
+    EXPECT_FALSE(ui.StarsWon());
+    manager.SetSwitchCount(1);
+    manager.HitSwitch();
+    EXPECT_EQ(ui.StarsWon(), 3);
+}
+
+TEST(GameUIScore, StarCountAgainstThresholds)
+{
+    engine::Runtime runtime;
+    auto& ui = runtime.World().Create("GameUI").Add<GameUI>();
+    struct Case
+    {
+        int three, two, one, pushes, stars;
+    };
+    for (Case c : {Case{10, 15, 20, 0, 3}, Case{10, 15, 20, 10, 3}, Case{10, 15, 20, 11, 2}, Case{10, 15, 20, 15, 2},
+                   Case{10, 15, 20, 20, 1}, Case{10, 15, 20, 21, 0}, Case{0, 0, 0, 0, 3}, Case{0, 0, 0, 1, 0}})
+    {
+        ui.SetMoveCountFor3Stars(c.three);
+        ui.SetMoveCountFor2Stars(c.two);
+        ui.SetMoveCountFor1Star(c.one);
+        EXPECT_EQ(ui.GetStarCount(c.pushes), c.stars) << c.pushes << " pushes";
+    }
+}
+
+TEST(SettingsKeysText, YesNoTextsInAnyCase)
+{
+    EXPECT_EQ(SettingsKeys::ParseBool("True"), true);
+    EXPECT_EQ(SettingsKeys::ParseBool("  fAlSe\t"), false);
+    EXPECT_EQ(SettingsKeys::ParseBool("yes"), std::nullopt);
+    EXPECT_EQ(SettingsKeys::ParseBool(""), std::nullopt);
+    EXPECT_EQ(SettingsKeys::LevelStarCount(12), "Level_12_StarCount");
+}
+
+} // namespace
