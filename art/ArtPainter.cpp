@@ -124,7 +124,7 @@ void ArtPainter::PaintSymbol(Painter& painter, int colour, Point center, float s
         painter.FillPolygon(points, brush, corner);
         break;
     }
-    default:
+    case RED:
     {
         float corner = half * 0.05f;
         auto points = Painter::Star({center.x, center.y + half * 0.06f}, half * 1.06f - 2 * corner,
@@ -132,6 +132,8 @@ void ArtPainter::PaintSymbol(Painter& painter, int colour, Point center, float s
         painter.FillPolygon(points, brush, corner);
         break;
     }
+    default:
+        break;
     }
 }
 

@@ -21,7 +21,8 @@ class ArtPainter
 public:
     static void PaintAll(engine::PictureLibrary& library);
 
-    // The symbol of a crate colour (an index of ArtNames.h), filling about `size` pixels square.
+    // The symbol of a crate colour (an index of ArtNames.h), filling about `size` pixels square;
+    // an index that names no colour draws nothing.
     static void PaintSymbol(Painter& painter, int colour, Point center, float size, engine::Color color);
 
 private:

@@ -395,6 +395,10 @@ void MusicComposer::Mix(Voice& voice, float& dry, float& send)
 
 void MusicComposer::Render(float* out, int frames)
 {
+    if (out == nullptr || frames <= 0)
+    {
+        return;
+    }
     for (int frame = 0; frame < frames; ++frame)
     {
         while (nextNote < notes.size() && notes[nextNote].start <= position)

@@ -21,9 +21,11 @@ namespace Art
 class MusicComposer
 {
 public:
+    // Frames per second of the output; rates below 8000 are raised to 8000.
     explicit MusicComposer(int sampleRate = 44100);
 
-    // Fills the next `frames` stereo frames (left, right, left, ...) with values in [-1, 1].
+    // Fills the next `frames` stereo frames (left, right, left, ...) with values in [-1, 1]. A null
+    // buffer or a count of 0 or less does nothing.
     void Render(float* interleavedStereo, int frames);
     // Seconds of the piece played so far, in [0, LengthSeconds()); starts again at 0 on each loop.
     double PositionSeconds() const;

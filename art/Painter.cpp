@@ -128,9 +128,9 @@ engine::Picture Painter::Blank(const char* name, int width, int height)
 {
     engine::Picture result;
     result.name = name;
-    result.width = width;
-    result.height = height;
-    result.pixels.assign(static_cast<std::size_t>(width) * height, 0u);
+    result.width = std::max(width, 0);
+    result.height = std::max(height, 0);
+    result.pixels.assign(static_cast<std::size_t>(result.width) * result.height, 0u);
     return result;
 }
 

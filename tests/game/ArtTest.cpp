@@ -174,6 +174,21 @@ TEST(Painter, BlendsStraightAlphaSourceOver)
     EXPECT_EQ(picture.At(0, 1), 0u);
 }
 
+TEST(Painter, ShapesOffThePictureOrOnAnEmptyOneChangeNothing)
+{
+    auto picture = Canvas(10);
+    Painter painter(picture);
+    painter.FillCircle({-50, -50}, 20, Brush::Solid(Art::Rgb(0xFFFFFF)));
+    painter.FillRoundedRect({20, 20, 40, 40}, 4, Brush::Solid(Art::Rgb(0xFFFFFF)));
+    Point two[] = {{0, 0}, {5, 5}};
+    painter.FillPolygon(two, Brush::Solid(Art::Rgb(0xFFFFFF)));
+    EXPECT_EQ(Area(picture), 0.0);
+    auto empty = Painter::Blank("empty", -3, 4);
+    EXPECT_EQ(empty.width, 0);
+    Painter(empty).FillCircle({0, 0}, 5, Brush::Solid(Art::Rgb(0xFFFFFF)));
+    EXPECT_TRUE(empty.pixels.empty());
+}
+
 TEST(Painter, EraseCutsCoverageOut)
 {
     auto picture = Canvas();
@@ -327,13 +342,13 @@ TEST_F(GamePictures, NoPictureIsBlank)
         for (auto pixel : picture->pixels)
         {
             opaque = opaque || Alpha(pixel) == 255;
-            if (Alpha(pixel) > 0)
+            if (Alpha(pixel) > 0 && colours.size() < 3)
             {
                 colours.insert(pixel);
             }
         }
         EXPECT_TRUE(opaque) << name;
-        EXPECT_GT(colours.size(), 2u) << name;
+        EXPECT_EQ(colours.size(), 3u) << name << " has fewer than three colours";
     }
 }
 

@@ -56,7 +56,7 @@ TEST(MusicComposer, TwoComposersPlayTheSameSamplesHoweverTheCallsAreSplit)
     EXPECT_TRUE(a == b);
 }
 
-TEST(MusicComposer, StaysWithinRangeAndIsNeverSilentForLongUpToTheLoopPoint)
+TEST(MusicComposer, PlaysWithinRangeWithoutGapsAndComesToRestAt142Seconds)
 {
     Art::MusicComposer composer(RATE);
     auto samples = Play(composer, 142);
@@ -74,34 +74,23 @@ TEST(MusicComposer, StaysWithinRangeAndIsNeverSilentForLongUpToTheLoopPoint)
     {
         EXPECT_GT(Rms(samples, At(t), At(t + 2)), 0.005) << "quiet at " << t << " s";
     }
-}
-
-TEST(MusicComposer, ComesToRestAtThe142SecondLoopPoint)
-{
-    Art::MusicComposer composer(RATE);
-    auto samples = Play(composer, 142);
+    // The game cuts the track at 142 s: that should fall on a fading chord, not mid-phrase.
     double body = Rms(samples, At(20), At(120));
     double ending = Rms(samples, At(141.5), At(142));
-    EXPECT_LT(ending, body * 0.5) << "a cut at 142 s should fall on a fading chord";
+    EXPECT_LT(ending, body * 0.5);
 }
 
-TEST(MusicComposer, PositionAdvancesAndWrapsAtTheEnd)
+TEST(MusicComposer, PositionAdvancesAndLoopsWithoutASeam)
 {
     Art::MusicComposer composer(RATE);
     EXPECT_EQ(composer.PositionSeconds(), 0.0);
-    Play(composer, 1.5);
+    auto start = Play(composer, 1.5);
     EXPECT_NEAR(composer.PositionSeconds(), 1.5, 1.0 / RATE);
-    Play(composer, 141);
-    EXPECT_NEAR(composer.PositionSeconds(), 142.5, 1.0 / RATE);
-    Play(composer, composer.LengthSeconds() - 142.5 + 2);
-    EXPECT_NEAR(composer.PositionSeconds(), 2, 2.0 / RATE);
-}
-
-TEST(MusicComposer, LoopsWithoutASeam)
-{
-    Art::MusicComposer composer(RATE);
     double length = composer.LengthSeconds();
-    auto samples = Play(composer, length + 4);
+    auto rest = Play(composer, length - 1.5 + 4);
+    EXPECT_NEAR(composer.PositionSeconds(), 4, 2.0 / RATE);
+    std::vector<float> samples = start;
+    samples.insert(samples.end(), rest.begin(), rest.end());
     std::size_t seam = static_cast<std::size_t>(std::llround(length * RATE)) * 2;
     // No jump bigger than the music's own moves across the seam, and sound on both sides.
     float jump = 0, largest = 0;
@@ -117,6 +106,18 @@ TEST(MusicComposer, LoopsWithoutASeam)
     EXPECT_LE(jump, largest);
     EXPECT_GT(Rms(samples, seam - At(1), seam), 0.003);
     EXPECT_GT(Rms(samples, seam, seam + At(1)), 0.003);
+}
+
+TEST(MusicComposer, IgnoresEmptyAndBadRenderCalls)
+{
+    Art::MusicComposer composer(RATE);
+    composer.Render(nullptr, 100);
+    float frame[2] = {7, 7};
+    composer.Render(frame, 0);
+    composer.Render(frame, -5);
+    EXPECT_EQ(frame[0], 7.0f);
+    EXPECT_EQ(composer.PositionSeconds(), 0.0);
+    EXPECT_EQ(Art::MusicComposer(0).SampleRate(), 8000);
 }
 
 TEST(MusicComposer, RestartPlaysTheSameOpeningAgain)
