@@ -17,9 +17,9 @@ public:
     // (0 when a lies inside), for the part of it that covers `cell`; false when it misses.
     virtual bool IntersectInCell(Vec2 a, Vec2 b, int cellX, int cellY, float& t) const = 0;
 
-protected:
     // Slab test of the segment against an axis-aligned box.
     static bool IntersectBox(Vec2 a, Vec2 b, Vec2 boxMin, Vec2 boxMax, float& t);
+
 
 private:
     bool enabled = true;

@@ -41,16 +41,39 @@ RaycastHit PhysicsWorld::LineCast(Vec2 a, Vec2 b, LayerMask mask) const
             best.point = a + (b - a) * fraction;
         }
     };
+    // Visit the cells in the order the segment enters them and stop once nothing in a later cell
+    // can be nearer than the hit already found (a start inside a box ends the search at once).
     CellRange range = RangeOf({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+    struct Entry
+    {
+        float fraction;
+        int x, y;
+    };
+    thread_local std::vector<Entry> visits;
+    visits.clear();
     for (int x = range.minX; x <= range.maxX; ++x)
         for (int y = range.minY; y <= range.maxY; ++y)
         {
-            if (auto it = cells.find(Key(x, y)); it != cells.end())
-                for (const BoxCollider* box : it->second)
-                    consider(*box, x, y);
-            for (const GridCollider* grid : grids)
-                consider(*grid, x, y);
+            float entry = 0;
+            Vec2 low{static_cast<float>(x), static_cast<float>(y)};
+            if (Collider::IntersectBox(a, b, low, low + Vec2{1, 1}, entry))
+                visits.push_back({entry, x, y});
         }
+    std::sort(visits.begin(), visits.end(), [](const Entry& l, const Entry& r) { return l.fraction < r.fraction; });
+    for (const Entry& visit : visits)
+    {
+        if (best && bestFraction <= visit.fraction)
+            break;
+        if (auto it = cells.find(Key(visit.x, visit.y)); it != cells.end())
+            for (const BoxCollider* box : it->second)
+            {
+                consider(*box, visit.x, visit.y);
+                if (best && bestFraction == 0)
+                    return best;
+            }
+        for (const GridCollider* grid : grids)
+            consider(*grid, visit.x, visit.y);
+    }
     return best;
 }
 
