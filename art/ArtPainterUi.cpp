@@ -209,7 +209,7 @@ engine::Picture ArtPainter::Panel()
     Painter painter(picture);
     float margin = PANEL_SHADOW_MARGIN;
     Rect body{margin, margin, PANEL_WIDTH - margin, PANEL_HEIGHT - margin};
-    painter.SoftRoundedRect(body.Offset(0, 14), 56, 26, Palette::WithAlpha(Palette::SHADOW, 0.32f));
+    painter.SoftRoundedRect(body.Offset(0, 14), 56, 26, Palette::WithAlpha(Palette::SHADOW, 0.4f));
     painter.FillRoundedRect(body, 56,
                             Brush::Vertical(Palette::PANEL,
                                             Palette::Mix(Palette::PANEL, Palette::PANEL_EDGE, 0.5f), body.y0,
@@ -267,10 +267,11 @@ engine::Picture ArtPainter::MenuBackground()
                             Palette::WithAlpha(Palette::WHITE, 0.08f));
                 continue;
             }
+            // A crate's face: its frame and the diagonal brace across it.
             Rect crate{c.x - 46, c.y - 46, c.x + 46, c.y + 46};
             painter.StrokeRoundedRect(crate, 12, 6, line);
-            painter.Line({crate.x0 + 12, c.y - 14}, {crate.x1 - 12, c.y - 14}, 4, plank);
-            painter.Line({crate.x0 + 12, c.y + 14}, {crate.x1 - 12, c.y + 14}, 4, plank);
+            painter.StrokeRoundedRect(crate.Inset(13), 4, 4, plank);
+            painter.Line({crate.x0 + 17, crate.y1 - 17}, {crate.x1 - 17, crate.y0 + 17}, 5, plank);
         }
     }
     return picture;

@@ -606,6 +606,19 @@ void Place(Painter& sheet, const engine::Picture& picture, int left, int top, in
     }
 }
 
+// Copies a picture multiplied by a tint, as the engine's image widgets draw it.
+void PlaceTinted(Painter& sheet, const engine::Picture& picture, int left, int top, engine::Color tint)
+{
+    for (int y = 0; y < picture.height; ++y)
+    {
+        for (int x = 0; x < picture.width; ++x)
+        {
+            auto c = Painter::Unpack(picture.At(x, y));
+            sheet.Blend(left + x, top + y, {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}, 1);
+        }
+    }
+}
+
 engine::Picture Checkerboard(int width, int height)
 {
     auto sheet = Painter::Blank("sheet", width, height);
@@ -675,6 +688,49 @@ TEST_F(GamePictures, ContactSheet)
         "art_logo.png", [](const engine::Picture& p) { return p.name == Art::LOGO; }, 680, 1);
     sheetOf(
         "art_large.png", [](const engine::Picture& p) { return p.width > 600; }, 1300, 2);
+
+    // Two screens as the layouts might put them together: the main menu and a finished level.
+    auto screens = Painter::Blank("screens", 2 * 1080, 1920);
+    Painter screenPainter(screens);
+    auto put = [&](const char* name, int x, int y) { Place(screenPainter, Get(name), x, y, 1); };
+    auto icon = [&](const char* name, int x, int y)
+    { PlaceTinted(screenPainter, Get(name), x, y, Art::Palette::INK); };
+    put(Art::MENU_BACKGROUND, 0, 0);
+    put(Art::LOGO, 220, 260);
+    put(Art::BUTTON, 260, 1100);
+    icon(Art::ICON_NEXT, 476, 1118);
+    put(Art::ROUND_BUTTON, 160, 1500);
+    icon(Art::ICON_MUSIC_ON, 184, 1518);
+    put(Art::ROUND_BUTTON, 452, 1500);
+    icon(Art::ICON_OPTIONS, 476, 1518);
+    put(Art::ROUND_BUTTON_PRESSED, 744, 1500);
+    icon(Art::ICON_QUIT, 768, 1526);
+    put(Art::MENU_BACKGROUND, 1080, 0);
+    for (int i = 0; i < 4; ++i)
+    {
+        put(Art::LEVEL_BUTTON, 1080 + 100 + i * 230, 200);
+        put(i < 2 ? Art::LEVEL_BUTTON : Art::LEVEL_BUTTON_DISABLED, 1080 + 100 + i * 230, 440);
+    }
+    icon(Art::ICON_LOCK, 1080 + 100 + 2 * 230 + 40, 440 + 30);
+    put(Art::PANEL, 1080 + 80, 500);
+    for (int i = 0; i < 3; ++i)
+    {
+        put(i < 2 ? Art::STAR_FILLED : Art::STAR_EMPTY, 1080 + 300 + i * 170, 700);
+    }
+    const char* icons[] = {Art::ICON_RELOAD, Art::ICON_LEVELS, Art::ICON_HOME, Art::ICON_NEXT};
+    for (int i = 0; i < 4; ++i)
+    {
+        put(Art::ROUND_BUTTON, 1080 + 170 + i * 190, 1300);
+        icon(icons[i], 1080 + 194 + i * 190, 1318);
+    }
+    put(Art::PAD_LEFT, 1080 + 200, 1680);
+    put(Art::PAD_RIGHT, 1080 + 660, 1680);
+    put(Art::CONTROL_PAD, 1080 + 300, 1000);
+    PlaceTinted(screenPainter, Get(Art::CONTROL_SWIPE), 1080 + 560, 1000, {1, 1, 1, 0.5f});
+    auto shrunk = Painter::Blank("screens", 1080, 960);
+    Painter shrunkPainter(shrunk);
+    Place(shrunkPainter, screens, 0, 0, 2);
+    EXPECT_TRUE(PngWriter::Write(std::string(folder) + "/art_screens.png", shrunk));
 
     // A small board, to judge how the tiles read next to one another.
     const char* rows[] = {"#########", "#..l.I>v#", "#.P.L.II#", "#.^..#.<#",
