@@ -68,6 +68,11 @@ public:
     int GridX(int cell) const { return cell % width + originX; }
     int GridY(int cell) const { return cell / width + originY; }
     std::string CellName(int cell) const;
+    // The level's bounding box in grid cells: every cell holding a known code lies inside.
+    int MinX() const { return originX + 2; }
+    int MaxX() const { return originX + width - 3; }
+    int MinY() const { return originY + 2; }
+    int MaxY() const { return originY + height - 3; }
 
     const std::vector<CrateStart>& Crates() const { return crates; }
     int PlayerStart() const { return playerStart; }

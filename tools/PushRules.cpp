@@ -7,8 +7,40 @@
 namespace Solver
 {
 
+namespace
+{
+
+// dst = src shifted towards higher cells by `by` (a negative `by` shifts towards lower cells).
+void Shift(const std::vector<std::uint64_t>& src, int by, std::vector<std::uint64_t>& dst)
+{
+    const int n = static_cast<int>(src.size());
+    const int amount = by < 0 ? -by : by;
+    const int wordShift = amount / 64, bitShift = amount % 64;
+    for (int i = 0; i < n; ++i)
+    {
+        const int from = by > 0 ? i - wordShift : i + wordShift;
+        const int carry = by > 0 ? from - 1 : from + 1;
+        std::uint64_t value = 0;
+        if (from >= 0 && from < n)
+            value = by > 0 ? src[from] << bitShift : src[from] >> bitShift;
+        if (bitShift != 0 && carry >= 0 && carry < n)
+            value |= by > 0 ? src[carry] >> (64 - bitShift) : src[carry] << (64 - bitShift);
+        dst[i] = value;
+    }
+}
+
+} // namespace
+
 PushRules::PushRules(const Board& board) : board(board)
 {
+    words = (board.CellCount() + 63) / 64;
+    openFloor.assign(words, 0);
+    for (int cell = 0; cell < board.CellCount(); ++cell)
+    {
+        const Board::Cell& c = board.At(cell);
+        if (!c.wall && c.arrow == NO_DIRECTION && c.holeIndex < 0)
+            openFloor[cell >> 6] |= std::uint64_t{1} << (cell & 63);
+    }
     start = SettleStart();
 }
 
@@ -100,28 +132,82 @@ bool PushRules::PlayerCanEnter(const Position& position, const std::vector<std::
     return c.holeIndex < 0 || (position.filled >> c.holeIndex & 1);
 }
 
-int PushRules::Reach(const Position& position, const std::vector<std::int16_t>& occupancy,
-                     std::vector<std::uint8_t>& reached, std::vector<int>& queue) const
+int PushRules::Reach(const Position& position, std::vector<std::uint64_t>& region) const
 {
-    reached.assign(board.CellCount(), 0);
-    queue.clear();
-    queue.push_back(position.player);
-    reached[position.player] = 1;
-    int smallest = position.player;
-    for (std::size_t head = 0; head < queue.size(); ++head)
+    freeCells = openFloor;
+    auto set = [](std::vector<std::uint64_t>& bits, int cell, bool on)
     {
-        const int cell = queue[head];
-        for (int d = 0; d < DIRECTION_COUNT; ++d)
+        if (on)
+            bits[cell >> 6] |= std::uint64_t{1} << (cell & 63);
+        else
+            bits[cell >> 6] &= ~(std::uint64_t{1} << (cell & 63));
+    };
+    for (std::uint64_t bits = position.filled; bits; bits &= bits - 1)
+        set(freeCells, board.HoleCells()[std::countr_zero(bits)], true);
+    for (std::uint64_t bits = position.locked; bits; bits &= bits - 1)
+        set(freeCells, board.SwitchCells()[std::countr_zero(bits)], false);
+    for (std::uint16_t crate : position.crates)
+        set(freeCells, Position::CellOf(crate), false);
+
+    // Flood fill on bit sets: grow by one step in all four directions until nothing changes.
+    // The outer wall ring keeps row-crossing shifts from leaking into the next row.
+    region.assign(words, 0);
+    set(region, position.player, true);
+    const int w = board.Width();
+    if (w < 64)
+    {
+        // Growing in place, sweeping up and down by turns, spreads a region across several words
+        // in one sweep; it only ever adds reachable cells, so the fixed point is the same.
+        for (bool changed = true, upwards = true; changed; upwards = !upwards)
         {
-            const int next = board.Step(cell, d);
-            if (reached[next] || !PlayerCanEnter(position, occupancy, next))
-                continue;
-            reached[next] = 1;
-            smallest = std::min(smallest, next);
-            queue.push_back(next);
+            changed = false;
+            for (int k = 0; k < words; ++k)
+            {
+                const int i = upwards ? k : words - 1 - k;
+                for (;;)
+                {
+                    const std::uint64_t here = region[i];
+                    const std::uint64_t below = i > 0 ? region[i - 1] : 0;
+                    const std::uint64_t above = i + 1 < words ? region[i + 1] : 0;
+                    const std::uint64_t spread = here | here << 1 | below >> 63 | here >> 1 | above << 63 |
+                                                 here << w | below >> (64 - w) | here >> w |
+                                                 above << (64 - w);
+                    const std::uint64_t next = spread & freeCells[i];
+                    if (next == here)
+                        break;
+                    region[i] = next;
+                    changed = true;
+                }
+            }
         }
     }
-    return smallest;
+    else
+    {
+        std::vector<std::uint64_t>& shifted = scratch;
+        shifted.resize(words);
+        grown.resize(words);
+        for (bool changed = true; changed;)
+        {
+            grown = region;
+            for (int by : {1, -1, w, -w})
+            {
+                Shift(region, by, shifted);
+                for (int i = 0; i < words; ++i)
+                    grown[i] |= shifted[i];
+            }
+            changed = false;
+            for (int i = 0; i < words; ++i)
+            {
+                const std::uint64_t next = grown[i] & freeCells[i];
+                changed = changed || next != region[i];
+                region[i] = next;
+            }
+        }
+    }
+    for (int i = 0; i < words; ++i)
+        if (region[i])
+            return i * 64 + std::countr_zero(region[i]);
+    return position.player;
 }
 
 bool PushRules::IsWon(const Position& position) const

@@ -68,10 +68,13 @@ public:
     void FillOccupancy(const Position& position, std::vector<std::int16_t>& occupancy) const;
     // Whether the player may stand on `cell` in this position (given its occupancy).
     bool PlayerCanEnter(const Position& position, const std::vector<std::int16_t>& occupancy, int cell) const;
-    // Marks every cell the player reaches (1) and returns the smallest of them: the normalised
-    // player cell that stands for the whole region.
-    int Reach(const Position& position, const std::vector<std::int16_t>& occupancy,
-              std::vector<std::uint8_t>& reached, std::vector<int>& queue) const;
+    // The cells the player can reach, as a bit set by cell (see InRegion), and the smallest of
+    // them: the normalised player cell that stands for the whole region.
+    int Reach(const Position& position, std::vector<std::uint64_t>& region) const;
+    static bool InRegion(const std::vector<std::uint64_t>& region, int cell)
+    {
+        return region[cell >> 6] >> (cell & 63) & 1;
+    }
     // Whether the switch count of the level can ever reach zero (one code per switch cell).
     bool Winnable() const { return board.SwitchCodeCount() == static_cast<int>(board.SwitchCells().size()); }
     bool IsWon(const Position& position) const;
@@ -110,6 +113,10 @@ private:
     Position SettleStart();
 
     const Board& board;
+    int words = 0;
+    // Cells the player may ever enter with no crate about: not a wall, an arrow or a hole.
+    std::vector<std::uint64_t> openFloor;
+    mutable std::vector<std::uint64_t> freeCells, grown, scratch;
     double startSeconds = 0;
     std::vector<int> startPaths;
     Position start;

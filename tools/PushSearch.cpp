@@ -43,8 +43,7 @@ PushSearch::Outcome PushSearch::Run(double maxSeconds)
     }
 
     std::vector<std::int16_t> occupancy, childOccupancy;
-    std::vector<std::uint8_t> reached, childReached;
-    std::vector<int> queue;
+    std::vector<std::uint64_t> reached, childReached;
     PositionTable table(static_cast<int>(board.Crates().size()));
     std::vector<Node> nodes;
     std::vector<std::vector<int>> open;
@@ -58,7 +57,7 @@ PushSearch::Outcome PushSearch::Run(double maxSeconds)
 
     Position start = rules.Start();
     rules.FillOccupancy(start, occupancy);
-    start.player = rules.Reach(start, occupancy, reached, queue);
+    start.player = rules.Reach(start, reached);
     const int startBound = distances.LowerBound(start, occupancy);
     if (startBound >= PushDistances::DEAD)
     {
@@ -104,24 +103,23 @@ PushSearch::Outcome PushSearch::Run(double maxSeconds)
         }
 
         rules.FillOccupancy(position, occupancy);
-        Position walker = position;
-        rules.Reach(walker, occupancy, reached, queue);
+        rules.Reach(position, reached);
         for (std::size_t i = 0; i < position.crates.size(); ++i)
         {
             const int cell = Position::CellOf(position.crates[i]);
             for (int dir = 0; dir < DIRECTION_COUNT; ++dir)
             {
-                if (!reached[board.Step(cell, Opposite(dir))])
+                if (!PushRules::InRegion(reached, board.Step(cell, Opposite(dir))))
                     continue;
                 rules.Push(position, occupancy, static_cast<int>(i), dir, outcome);
                 if (outcome.kind != PushRules::Kind::MOVED)
                     continue;
                 Position& child = outcome.next;
-                rules.FillOccupancy(child, childOccupancy);
-                child.player = rules.Reach(child, childOccupancy, childReached, queue);
+                child.player = rules.Reach(child, childReached);
                 const int childId = table.FindOrInsert(child, inserted);
                 if (inserted)
                 {
+                    rules.FillOccupancy(child, childOccupancy);
                     const int bound = distances.LowerBound(child, childOccupancy);
                     nodes.push_back({id, static_cast<std::uint16_t>(g + 1),
                                      static_cast<std::uint16_t>(std::min(bound, 0xFFFF)),
