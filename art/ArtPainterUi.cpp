@@ -252,26 +252,36 @@ engine::Picture ArtPainter::MenuBackground()
     float width = BACKGROUND_WIDTH, height = BACKGROUND_HEIGHT;
     painter.FillRect({0, 0, width, height},
                      Brush::Vertical(Palette::SKY_TOP, Palette::SKY_BOTTOM, 0, height));
-    // A faint staggered pattern of crate outlines and symbols.
-    Brush line = Brush::Solid(Palette::WithAlpha(Palette::WHITE, 0.09f));
-    Brush plank = Brush::Solid(Palette::WithAlpha(Palette::WHITE, 0.06f));
+    // A faint staggered pattern of crate faces and symbols, each drawn once and stamped about.
+    constexpr int STAMP = 104;
+    engine::Picture crate = Painter::Blank("crate", STAMP, STAMP);
+    {
+        Painter stamp(crate);
+        Rect face{6, 6, STAMP - 6.0f, STAMP - 6.0f};
+        Brush plank = Brush::Solid(Palette::WithAlpha(Palette::WHITE, 0.06f));
+        stamp.StrokeRoundedRect(face, 12, 6, Brush::Solid(Palette::WithAlpha(Palette::WHITE, 0.09f)));
+        stamp.StrokeRoundedRect(face.Inset(13), 4, 4, plank);
+        stamp.Line({face.x0 + 17, face.y1 - 17}, {face.x1 - 17, face.y0 + 17}, 5, plank);
+    }
+    std::vector<engine::Picture> symbols;
+    for (int colour = 0; colour < COLOUR_COUNT; ++colour)
+    {
+        symbols.push_back(Painter::Blank("symbol", STAMP, STAMP));
+        Painter stamp(symbols.back());
+        PaintSymbol(stamp, colour, {STAMP / 2.0f, STAMP / 2.0f}, 56,
+                    Palette::WithAlpha(Palette::WHITE, 0.08f));
+    }
     constexpr float STEP = 180;
     for (int row = 0; row * STEP < height + STEP; ++row)
     {
         for (int column = 0; column * STEP < width + STEP; ++column)
         {
-            Point c{column * STEP + (row % 2) * STEP * 0.5f, 60 + row * STEP};
-            if ((row + column) % 3 == 0)
-            {
-                PaintSymbol(painter, (row * 2 + column) % COLOUR_COUNT, c, 56,
-                            Palette::WithAlpha(Palette::WHITE, 0.08f));
-                continue;
-            }
-            // A crate's face: its frame and the diagonal brace across it.
-            Rect crate{c.x - 46, c.y - 46, c.x + 46, c.y + 46};
-            painter.StrokeRoundedRect(crate, 12, 6, line);
-            painter.StrokeRoundedRect(crate.Inset(13), 4, 4, plank);
-            painter.Line({crate.x0 + 17, crate.y1 - 17}, {crate.x1 - 17, crate.y0 + 17}, 5, plank);
+            float x = column * STEP + static_cast<float>(row % 2) * STEP * 0.5f;
+            float y = 60 + row * STEP;
+            const engine::Picture& stamp =
+                (row + column) % 3 == 0 ? symbols[static_cast<std::size_t>((row * 2 + column) % COLOUR_COUNT)]
+                                        : crate;
+            painter.Draw(stamp, static_cast<int>(x) - STAMP / 2, static_cast<int>(y) - STAMP / 2);
         }
     }
     return picture;

@@ -219,6 +219,21 @@ void Painter::Blend(int x, int y, engine::Color color, float coverage)
               Coverage8(color.a * coverage));
 }
 
+void Painter::Draw(const engine::Picture& source, int left, int top)
+{
+    int x0 = std::max(0, left), x1 = std::min(picture.width, left + source.width);
+    int y0 = std::max(0, top), y1 = std::min(picture.height, top + source.height);
+    for (int y = y0; y < y1; ++y)
+    {
+        auto row = picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.width;
+        for (int x = x0; x < x1; ++x)
+        {
+            std::uint32_t pixel = source.At(x - left, y - top);
+            Composite(row[x], pixel & 0xFFFFFF00u, pixel & 0xFF);
+        }
+    }
+}
+
 void Painter::BlendRun(int x0, int x1, int y, engine::Color color, float coverage)
 {
     auto row = picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.width;
@@ -445,7 +460,74 @@ void Painter::Polyline(std::span<const Point> points, float thickness, const Bru
 void Painter::SoftRoundedRect(const Rect& rect, float radius, float blur, engine::Color color)
 {
     RoundedBox box(rect, radius);
-    CoverSoft(rect, blur, color, [&](float px, float py) { return box.Distance(px, py); });
+    blur = std::max(blur, 0.5f);
+    auto coverageAt = [blur](float d) { return 1 - SmoothStep(-blur, blur, d); };
+    if (box.radius < blur)
+    {
+        CoverSoft(rect, blur, color, [&](float px, float py) { return box.Distance(px, py); });
+        return;
+    }
+    // With corners rounder than the blur, the shadow beside a straight edge depends only on the
+    // distance across that edge: the sides are worked out once per column and once per row, and
+    // only the four corners need the full distance at every pixel.
+    Span span = Clip(rect.Inset(-blur));
+    std::uint32_t ink = Pack(color) & 0xFFFFFF00u;
+    float straightX = box.halfWidth - box.radius;
+    float straightY = box.halfHeight - box.radius;
+    std::vector<std::uint32_t> sides(static_cast<std::size_t>(std::max(span.x1 - span.x0, 0)));
+    for (int x = span.x0; x < span.x1; ++x)
+    {
+        float qx = std::abs(static_cast<float>(x) + 0.5f - box.center.x) - straightX;
+        sides[static_cast<std::size_t>(x - span.x0)] =
+            Coverage8(color.a * coverageAt(std::max(qx, 0.0f) - box.radius));
+    }
+    int bandStart = std::max(span.x0, static_cast<int>(std::ceil(box.center.x - straightX - 0.5f)));
+    int bandEnd = std::min(span.x1, static_cast<int>(std::floor(box.center.x + straightX - 0.5f)) + 1);
+    // Where the sides are at full strength the rows are one run.
+    std::uint32_t full = Coverage8(color.a);
+    int innerStart = span.x0, innerEnd = span.x1;
+    while (innerStart < innerEnd && sides[static_cast<std::size_t>(innerStart - span.x0)] != full)
+    {
+        ++innerStart;
+    }
+    while (innerEnd > innerStart && sides[static_cast<std::size_t>(innerEnd - 1 - span.x0)] != full)
+    {
+        --innerEnd;
+    }
+    for (int y = span.y0; y < span.y1; ++y)
+    {
+        float py = static_cast<float>(y) + 0.5f;
+        float qy = std::abs(py - box.center.y) - straightY;
+        auto row = picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.width;
+        if (qy <= 0)
+        {
+            auto side = [&](int from, int to)
+            {
+                for (int x = from; x < to; ++x)
+                {
+                    Composite(row[x], ink, sides[static_cast<std::size_t>(x - span.x0)]);
+                }
+            };
+            side(span.x0, innerStart);
+            BlendRun(innerStart, innerEnd, y, color, 1);
+            side(innerEnd, span.x1);
+            continue;
+        }
+        auto corner = [&](int from, int to)
+        {
+            for (int x = from; x < to; ++x)
+            {
+                float d = box.Distance(static_cast<float>(x) + 0.5f, py);
+                Composite(row[x], ink, Coverage8(color.a * coverageAt(d)));
+            }
+        };
+        corner(span.x0, std::max(span.x0, bandStart));
+        if (bandStart < bandEnd)
+        {
+            BlendRun(bandStart, bandEnd, y, color, coverageAt(qy - box.radius));
+        }
+        corner(std::max(bandEnd, span.x0), span.x1);
+    }
 }
 
 void Painter::SoftCircle(Point center, float radius, float blur, engine::Color color)

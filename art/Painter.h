@@ -93,6 +93,8 @@ public:
     void SoftRoundedRect(const Rect& rect, float radius, float blur, engine::Color color);
     void SoftCircle(Point center, float radius, float blur, engine::Color color);
     void SoftEllipse(Point center, float radiusX, float radiusY, float blur, engine::Color color);
+    // Composites a whole picture with its top-left corner at (left, top), as the mode says.
+    void Draw(const engine::Picture& source, int left, int top);
     // Composites a colour over one pixel with the given coverage from 0 to 1.
     void Blend(int x, int y, engine::Color color, float coverage);
 

@@ -174,6 +174,23 @@ TEST(Painter, BlendsStraightAlphaSourceOver)
     EXPECT_EQ(picture.At(0, 1), 0u);
 }
 
+TEST(Painter, SoftShadowOfARoundRectKeepsItsAreaAndSymmetry)
+{
+    auto picture = Canvas();
+    Painter(picture).SoftRoundedRect({20, 25, 80, 75}, 18, 8, Art::Rgb(0x000000));
+    EXPECT_NEAR(Area(picture), 60.0 * 50 - (4 - PI) * 18 * 18, 60.0 * 50 * 0.015);
+    EXPECT_NEAR(static_cast<double>(Alpha(picture.At(80, 50))), 127.5, 12);
+    EXPECT_NEAR(static_cast<double>(Alpha(picture.At(50, 75))), 127.5, 12);
+    for (int y = 0; y < 100; ++y)
+    {
+        for (int x = 0; x < 50; ++x)
+        {
+            ASSERT_EQ(Alpha(picture.At(x, y)), Alpha(picture.At(99 - x, y))) << x << "," << y;
+            ASSERT_EQ(Alpha(picture.At(x, y)), Alpha(picture.At(x, 99 - y))) << x << "," << y;
+        }
+    }
+}
+
 TEST(Painter, ShapesOffThePictureOrOnAnEmptyOneChangeNothing)
 {
     auto picture = Canvas(10);
