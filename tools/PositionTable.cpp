@@ -7,7 +7,7 @@ namespace Solver
 {
 
 PositionTable::PositionTable(int crateCount)
-    : stride(1 + 4 + 4 + crateCount), slots(1 << 12, -1), scratch(stride)
+    : stride(1 + 4 + 4 + crateCount), slots(1 << 12, 0), scratch(stride)
 {
 }
 
@@ -37,14 +37,17 @@ std::uint64_t PositionTable::Hash(const std::uint16_t* key) const
 
 void PositionTable::Grow()
 {
-    std::vector<std::int32_t> bigger(slots.size() * 2, -1);
+    std::vector<std::uint64_t> bigger(slots.size() * 2, 0);
     const std::size_t mask = bigger.size() - 1;
-    for (int id = 0; id < count; ++id)
+    for (std::uint64_t entry : slots)
     {
+        if (entry == 0)
+            continue;
+        const int id = static_cast<int>(entry & 0xFFFFFFFFu) - 1;
         std::size_t slot = Hash(&words[static_cast<std::size_t>(id) * stride]) & mask;
-        while (bigger[slot] >= 0)
+        while (bigger[slot] != 0)
             slot = (slot + 1) & mask;
-        bigger[slot] = id;
+        bigger[slot] = entry;
     }
     slots.swap(bigger);
 }
@@ -52,23 +55,29 @@ void PositionTable::Grow()
 int PositionTable::FindOrInsert(const Position& position, bool& inserted)
 {
     Pack(position, scratch.data());
+    const std::uint64_t hash = Hash(scratch.data());
+    const std::uint64_t tag = hash & 0xFFFFFFFF00000000ull;
     const std::size_t mask = slots.size() - 1;
-    std::size_t slot = Hash(scratch.data()) & mask;
+    std::size_t slot = hash & mask;
     const std::size_t bytes = static_cast<std::size_t>(stride) * 2;
-    while (slots[slot] >= 0)
+    while (slots[slot] != 0)
     {
-        const int id = slots[slot];
-        if (std::memcmp(&words[static_cast<std::size_t>(id) * stride], scratch.data(), bytes) == 0)
+        const std::uint64_t entry = slots[slot];
+        if ((entry & 0xFFFFFFFF00000000ull) == tag)
         {
-            inserted = false;
-            return id;
+            const int id = static_cast<int>(entry & 0xFFFFFFFFu) - 1;
+            if (std::memcmp(&words[static_cast<std::size_t>(id) * stride], scratch.data(), bytes) == 0)
+            {
+                inserted = false;
+                return id;
+            }
         }
         slot = (slot + 1) & mask;
     }
     inserted = true;
     const int id = count++;
     words.insert(words.end(), scratch.begin(), scratch.end());
-    slots[slot] = id;
+    slots[slot] = tag | static_cast<std::uint64_t>(id + 1);
     if (static_cast<std::size_t>(count) * 2 > slots.size())
         Grow();
     return id;

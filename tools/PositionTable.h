@@ -22,7 +22,7 @@ public:
     Position Get(int id) const;
     int Size() const { return count; }
     // Bytes held, for the search's memory guard.
-    std::size_t Bytes() const { return words.capacity() * 2 + slots.capacity() * 4; }
+    std::size_t Bytes() const { return words.capacity() * 2 + slots.capacity() * 8; }
 
 private:
     static constexpr std::uint16_t EMPTY_CRATE = 0xFFFF;
@@ -33,7 +33,8 @@ private:
     int stride;
     int count = 0;
     std::vector<std::uint16_t> words;
-    std::vector<std::int32_t> slots;
+    // 0 for a free slot, else (hash >> 32) << 32 | (id + 1): the tag spares most key comparisons.
+    std::vector<std::uint64_t> slots;
     std::vector<std::uint16_t> scratch;
 };
 

@@ -168,7 +168,8 @@ int PushDistances::Assign(const std::vector<int>& switches, const std::vector<in
         }
         return sum;
     }
-    std::vector<int> best(std::size_t{1} << k, DEAD);
+    auto& best = scratch.best;
+    best.assign(std::size_t{1} << k, DEAD);
     best[0] = 0;
     for (int c : crateCells)
         for (int mask = (1 << k) - 1; mask >= 0; --mask)
@@ -190,8 +191,15 @@ int PushDistances::Assign(const std::vector<int>& switches, const std::vector<in
 
 int PushDistances::LowerBound(const Position& position, const std::vector<std::int16_t>& occupancy) const
 {
-    std::vector<int> assumedWalls;
-    std::vector<int> crateCells[COLOUR_COUNT];
+    auto& assumedWalls = scratch.assumedWalls;
+    auto& crateCells = scratch.crateCells;
+    auto& openSwitches = scratch.openSwitches;
+    assumedWalls.clear();
+    for (int colour = 0; colour < COLOUR_COUNT; ++colour)
+    {
+        crateCells[colour].clear();
+        openSwitches[colour].clear();
+    }
     for (std::uint16_t crate : position.crates)
     {
         const int cell = Position::CellOf(crate);
@@ -204,7 +212,6 @@ int PushDistances::LowerBound(const Position& position, const std::vector<std::i
         }
         crateCells[Position::ColourOf(crate)].push_back(cell);
     }
-    std::vector<int> openSwitches[COLOUR_COUNT];
     const auto& switches = board.SwitchCells();
     for (std::size_t s = 0; s < switches.size(); ++s)
         if (!(position.locked >> s & 1))

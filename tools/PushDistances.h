@@ -44,6 +44,15 @@ private:
 
     const Board& board;
     std::vector<std::vector<std::uint16_t>> toSwitch;
+    // Reused between calls so a bound costs no allocation; one search uses one instance at a time.
+    struct Scratch
+    {
+        std::vector<int> assumedWalls;
+        std::vector<int> crateCells[COLOUR_COUNT];
+        std::vector<int> openSwitches[COLOUR_COUNT];
+        std::vector<int> best;
+    };
+    mutable Scratch scratch;
 };
 
 } // namespace Solver
