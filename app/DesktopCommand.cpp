@@ -1,40 +1,53 @@
 #include "CommandLine.h"
 #include "Commands.h"
+#include "engine/app/Runtime.h"
+#include "engine/render/PictureLibrary.h"
+#include "engine/sdl/DesktopApp.h"
+#include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlWindow.h"
+#include "scenes/GameSession.h"
 
-#include <SDL.h>
 #include <iostream>
+#include <memory>
 
 int RunDesktop(const Arguments& args)
 {
+    engine::DesktopApp::Options appOptions;
+    GameSession::Options sessionOptions;
     try
     {
         CommandLine line(args, {"--data-dir", "--levels-dir", "--exit-after-frames"});
-        auto exitAfter = line.Int("--exit-after-frames", 1, 100000000);
-        engine::SdlWindow window("Crate Switch", 540, 960);
-        if (!window.IsOpen())
-        {
-            std::cerr << "crateswitch: cannot open a window: " << window.Error() << std::endl;
-            return 1;
-        }
-        long frames = 0;
-        for (bool running = true; running;)
-        {
-            SDL_Event event;
-            while (SDL_PollEvent(&event))
-                if (event.type == SDL_QUIT || (event.type == SDL_KEYUP && event.key.keysym.sym == SDLK_ESCAPE))
-                    running = false;
-            SDL_SetRenderDrawColor(window.Renderer(), 240, 236, 228, 255);
-            SDL_RenderClear(window.Renderer());
-            SDL_RenderPresent(window.Renderer());
-            if (exitAfter && ++frames >= *exitAfter)
-                running = false;
-        }
-        return 0;
+        appOptions.exitAfterFrames = line.Int("--exit-after-frames", 1, 100000000).value_or(0);
+        sessionOptions.dataDir = line.Folder("--data-dir", true);
+        sessionOptions.levelsDir = line.Folder("--levels-dir", false);
     }
     catch (const CommandLine::UsageError& error)
     {
         std::cerr << "crateswitch: " << error.what() << std::endl;
         return 2;
+    }
+
+    // The window first: without a display there is nothing to set up the game for.
+    engine::SdlWindow window("Crate Switch");
+    if (!window.IsOpen())
+    {
+        std::cerr << "crateswitch: cannot open a window: " << window.Error()
+                  << "; try 'crateswitch drive' for the headless game" << std::endl;
+        return 1;
+    }
+    try
+    {
+        GameSession session(sessionOptions);
+        engine::Runtime& runtime = session.Runtime();
+        runtime.SetPlatform(std::make_unique<engine::SdlPlatform>());
+        window.SetIcon(runtime.Pictures().Find("logo"));
+        session.Start();
+        engine::DesktopApp app(runtime, window, appOptions);
+        return app.Run();
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "crateswitch: " << error.what() << std::endl;
+        return 1;
     }
 }

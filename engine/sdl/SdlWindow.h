@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Vector.h"
+#include "engine/render/Picture.h"
+
 #include <string>
 
 struct SDL_Window;
@@ -8,23 +11,45 @@ struct SDL_Renderer;
 namespace engine
 {
 
-// The desktop window: portrait, resizable, with an accelerated renderer when one is available.
+// The desktop window: portrait, resizable down to a minimum size, HiDPI-aware (its renderer draws
+// in the display's own pixels), with an accelerated vsynced renderer when the system has one and
+// the software renderer otherwise. Opening it needs a real display: SDL's stand-in drivers
+// (offscreen, dummy) count as none unless asked for by SDL_VIDEODRIVER. If it cannot open,
+// IsOpen is false and Error says why, in one line.
 class SdlWindow
 {
 public:
-    SdlWindow(const std::string& title, int width, int height);
+    static constexpr int DEFAULT_WIDTH = 540;
+    static constexpr int DEFAULT_HEIGHT = 960;
+    static constexpr int MIN_WIDTH = 270;
+    static constexpr int MIN_HEIGHT = 480;
+
+    explicit SdlWindow(const std::string& title = "Crate Switch", int width = DEFAULT_WIDTH,
+                       int height = DEFAULT_HEIGHT);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    bool IsOpen() const { return window != nullptr; }
+    bool IsOpen() const { return window != nullptr && renderer != nullptr; }
     const std::string& Error() const { return error; }
     SDL_Window* Handle() const { return window; }
     SDL_Renderer* Renderer() const { return renderer; }
+    // Whether presenting waits for the display (otherwise the app paces its own frames).
+    bool HasVsync() const { return vsync; }
+
+    // The application icon; a large picture is shrunk first. Nothing happens for no picture.
+    void SetIcon(const PictureRef& picture);
+    // The window's size in its own coordinates (mouse positions) and in renderer pixels.
+    Vec2 SizeInPoints() const;
+    Vec2 SizeInPixels() const;
 
 private:
+    void Open(const std::string& title, int width, int height);
+
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    bool videoStarted = false;
+    bool vsync = false;
     std::string error;
 };
 

@@ -1,0 +1,205 @@
+#include "engine/sdl/DesktopApp.h"
+
+#include "engine/app/Platform.h"
+#include "engine/app/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/render/PictureLibrary.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/ui/UiSystem.h"
+
+#include <SDL.h>
+#include <algorithm>
+
+namespace engine
+{
+
+namespace
+{
+// How long a minimised app sleeps between looks at its events.
+constexpr int MINIMISED_WAIT_MS = 100;
+} // namespace
+
+DesktopApp::DesktopApp(Runtime& runtime, SdlWindow& window) : DesktopApp(runtime, window, Options{}) {}
+
+DesktopApp::DesktopApp(Runtime& runtime, SdlWindow& window, Options options)
+    : runtime(runtime), window(window), options(options), renderer(window.Renderer()),
+      input(runtime.GetInput()), splash(runtime.Pictures().Find("logo"))
+{
+    // Touches arrive as touches; SDL's mouse copies of them would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+}
+
+DesktopApp::~DesktopApp()
+{
+    audio.Close();
+    runtime.Loop().SetRenderer({});
+}
+
+double DesktopApp::ClampFrame(double seconds)
+{
+    return std::clamp(seconds, 0.0, MAX_FRAME_SECONDS);
+}
+
+double DesktopApp::Seconds() const
+{
+    return static_cast<double>(SDL_GetPerformanceCounter() - startTicks) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+int DesktopApp::Run()
+{
+    startTicks = SDL_GetPerformanceCounter();
+    runtime.SetSplashFinished(!options.showSplash);
+    runtime.Loop().SetRenderer([this] { Render(); });
+    running = true;
+    double lastFrame = Seconds();
+    bool firstFrame = true;
+    while (running)
+    {
+        SDL_Event event;
+        if (minimised && SDL_WaitEventTimeout(&event, MINIMISED_WAIT_MS))
+            HandleEvent(event);
+        const Vec2 points = window.SizeInPoints(), pixels = window.SizeInPixels();
+        input.SetView(Letterbox(pixels.x, pixels.y), points.x > 0 ? pixels.x / points.x : 1);
+        while (running && SDL_PollEvent(&event))
+            HandleEvent(event);
+        audio.Poll();
+        if (!running)
+            break;
+        const double frameStart = Seconds();
+        if (minimised)
+        {
+            // Game time stands still while nobody can see the game.
+            lastFrame = frameStart;
+            continue;
+        }
+        const double frame = firstFrame ? PACED_FRAME_SECONDS : ClampFrame(frameStart - lastFrame);
+        lastFrame = frameStart;
+        runtime.Loop().RunFrame(frame);
+        SDL_RenderPresent(window.Renderer());
+        if (++framesPresented == 1)
+        {
+            firstFrameSeconds = Seconds();
+            if (options.playSound)
+                audio.Open();
+        }
+        firstFrame = false;
+        if (runtime.GetPlatform().QuitRequested())
+            running = false;
+        if (options.exitAfterFrames > 0 && framesPresented >= options.exitAfterFrames)
+            running = false;
+        if (running && !window.HasVsync())
+        {
+            const double spare = PACED_FRAME_SECONDS - (Seconds() - frameStart);
+            if (spare > 0.001)
+                SDL_Delay(static_cast<Uint32>(spare * 1000));
+        }
+    }
+    Leave();
+    return 0;
+}
+
+void DesktopApp::Render()
+{
+    const double now = Seconds();
+    if (splashStart < 0)
+        splashStart = now;
+    float opacity = 0;
+    if (!runtime.SplashFinished())
+    {
+        opacity = SplashScreen::Opacity(now - splashStart);
+        if (SplashScreen::Finished(now - splashStart))
+            runtime.SetSplashFinished(true);
+    }
+    renderer.BeginFrame();
+    // Under the opaque splash the very first frame need not draw the screen: it shows sooner, and
+    // the screen's textures are made in the frames that follow, still under the splash.
+    if (opacity < 1 || framesPresented > 0)
+    {
+        renderer.DrawWorld(runtime.World());
+        renderer.DrawWidgets(runtime.Ui());
+    }
+    splash.Draw(renderer, opacity);
+    renderer.EndFrame();
+}
+
+void DesktopApp::HandleEvent(const SDL_Event& event)
+{
+    switch (event.type)
+    {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+        running = false;
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        minimised = true;
+        input.ReleaseAll();
+        Pause();
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        minimised = false;
+        Resume();
+        break;
+    case SDL_WINDOWEVENT:
+        HandleWindowEvent(event.window.event);
+        break;
+    default:
+        input.Handle(event);
+        break;
+    }
+}
+
+void DesktopApp::HandleWindowEvent(int windowEvent)
+{
+    switch (windowEvent)
+    {
+    case SDL_WINDOWEVENT_MINIMIZED:
+        minimised = true;
+        input.ReleaseAll();
+        Pause();
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        minimised = false;
+        Resume();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        // Keys and buttons let go while another window has the keyboard never come back up here.
+        input.ReleaseAll();
+        Pause();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        if (!minimised)
+            Resume();
+        break;
+    default:
+        break;
+    }
+}
+
+void DesktopApp::Pause()
+{
+    if (paused)
+        return;
+    paused = true;
+    runtime.Loop().NotifyPause();
+}
+
+void DesktopApp::Resume()
+{
+    if (!paused)
+        return;
+    paused = false;
+    runtime.Loop().NotifyResume();
+}
+
+void DesktopApp::Leave()
+{
+    Pause();
+    runtime.Loop().NotifyQuit();
+    audio.Close();
+    runtime.Loop().SetRenderer({});
+}
+
+} // namespace engine

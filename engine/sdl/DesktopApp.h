@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/sdl/SceneRenderer.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SplashScreen.h"
+
+#include <cstdint>
+
+union SDL_Event;
+
+namespace engine
+{
+
+class Runtime;
+class SdlWindow;
+
+// The desktop edition's main loop around a runtime the caller has set up (screens registered, the
+// first screen loaded, the platform installed). Every frame: SDL's events become input, the frame
+// loop runs one frame of the real time that passed (at most MAX_FRAME_SECONDS), the renderer draws
+// in the loop's render step, and the frame is presented. The start-up splash lies over the first
+// frames, with the runtime's splash flag down until it has gone. Minimising (or the system sending
+// the app to the background) pauses the game once and stops its time; coming back resumes it
+// once; losing and regaining focus pause and resume without stopping time. On the way out (window
+// closed, the game's Quit, or the frame count reached) the game is paused if it is not already,
+// then told that the app quits, so that what pausing saves is saved. Sound starts after the first
+// frame has been presented.
+class DesktopApp
+{
+public:
+    static constexpr double MAX_FRAME_SECONDS = 0.1;
+    // Frame pace when the display does not pace presents itself.
+    static constexpr double PACED_FRAME_SECONDS = 1.0 / 60.0;
+
+    struct Options
+    {
+        // Ends the run after this many presented frames (start-up timing); 0 runs until quit.
+        long exitAfterFrames = 0;
+        bool showSplash = true;
+        bool playSound = true;
+    };
+
+    // The runtime and the window must outlive the app.
+    DesktopApp(Runtime& runtime, SdlWindow& window);
+    DesktopApp(Runtime& runtime, SdlWindow& window, Options options);
+    ~DesktopApp();
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
+
+    // Runs until the app ends; returns the process's exit status (0).
+    int Run();
+    long FramesPresented() const { return framesPresented; }
+    // Seconds from the start of Run to the first presented frame.
+    double FirstFrameSeconds() const { return firstFrameSeconds; }
+
+    // A measured frame as the game's clock takes it: never negative, never above the maximum.
+    static double ClampFrame(double seconds);
+
+private:
+    void HandleEvent(const SDL_Event& event);
+    void HandleWindowEvent(int windowEvent);
+    void Pause();
+    void Resume();
+    void Render();
+    void Leave();
+    double Seconds() const;
+
+    Runtime& runtime;
+    SdlWindow& window;
+    Options options;
+    SceneRenderer renderer;
+    SdlInput input;
+    SdlAudio audio;
+    SplashScreen splash;
+    std::uint64_t startTicks = 0;
+    double splashStart = -1;
+    bool running = false;
+    bool paused = false;
+    bool minimised = false;
+    long framesPresented = 0;
+    double firstFrameSeconds = 0;
+};
+
+} // namespace engine

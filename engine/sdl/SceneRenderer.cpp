@@ -1,0 +1,430 @@
+#include "engine/sdl/SceneRenderer.h"
+
+#include "engine/app/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteDisplay.h"
+#include "engine/sdl/CameraView.h"
+#include "engine/tiles/TileLayer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <vector>
+
+namespace engine
+{
+
+namespace
+{
+
+Uint8 Channel(float value)
+{
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+}
+
+Color WithAlpha(Color color, float alpha)
+{
+    return {color.r, color.g, color.b, color.a * alpha};
+}
+
+// A picture fitted inside a rectangle with its own shape, centred.
+Rect Fit(const Picture& picture, const Rect& rect)
+{
+    if (picture.width <= 0 || picture.height <= 0 || rect.width <= 0 || rect.height <= 0)
+        return rect;
+    const float scale = std::min(rect.width / picture.width, rect.height / picture.height);
+    const float width = picture.width * scale, height = picture.height * scale;
+    return {rect.x + (rect.width - width) / 2, rect.y + (rect.height - height) / 2, width, height};
+}
+
+constexpr Color DROPDOWN_FACE{0.97f, 0.97f, 0.96f, 1};
+constexpr Color DROPDOWN_EDGE{0.55f, 0.56f, 0.6f, 1};
+constexpr Color DROPDOWN_SELECTED{0.86f, 0.9f, 0.97f, 1};
+constexpr Color DROPDOWN_TEXT{0.15f, 0.15f, 0.2f, 1};
+// Share of a drop-down box's height taken by its text.
+constexpr float DROPDOWN_TEXT_SHARE = 0.45f;
+
+} // namespace
+
+// One board drawing in sorting order: a tile layer before a sprite of the same order, otherwise in
+// creation order.
+struct SceneRenderer::Sorted
+{
+    int order;
+    int kind;
+    int index;
+    const TileLayer* layer;
+    const SpriteDisplay* sprite;
+};
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer(renderer), textures(renderer)
+{
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+}
+
+SceneRenderer::~SceneRenderer()
+{
+    texts.Clear();
+    textures.Clear();
+}
+
+void SceneRenderer::Draw(Runtime& runtime)
+{
+    BeginFrame();
+    DrawWorld(runtime.World());
+    DrawWidgets(runtime.Ui());
+    EndFrame();
+}
+
+void SceneRenderer::BeginFrame()
+{
+    now = static_cast<double>(SDL_GetTicks64()) / 1000.0;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    view = Letterbox(static_cast<float>(width), static_cast<float>(height));
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SetDrawColor(barColor);
+    SDL_RenderClear(renderer);
+    // Integer edges, so that the canvas and its clip agree to the pixel.
+    const Rect port = view.Viewport();
+    SDL_Rect clip{static_cast<int>(std::lround(port.x)), static_cast<int>(std::lround(port.y)),
+                  static_cast<int>(std::lround(port.x + port.width)) - static_cast<int>(std::lround(port.x)),
+                  static_cast<int>(std::lround(port.y + port.height)) -
+                      static_cast<int>(std::lround(port.y))};
+    SetDrawColor(canvasColor);
+    SDL_RenderFillRect(renderer, &clip);
+    SDL_RenderSetClipRect(renderer, &clip);
+}
+
+void SceneRenderer::EndFrame()
+{
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (now - lastEviction >= 1)
+    {
+        texts.Evict(now);
+        lastEviction = now;
+    }
+}
+
+void SceneRenderer::DrawWorld(const Scene& world)
+{
+    const Camera* camera = world.FindComponent<Camera>();
+    if (!camera)
+        return;
+    const CameraView cameraView = CameraView::Of(*camera);
+    if (!cameraView.IsValid())
+        return;
+    std::vector<Sorted> items;
+    int index = 0;
+    for (const TileLayer* layer : world.FindComponents<TileLayer>())
+        items.push_back({layer->SortingOrder(), 0, index++, layer, nullptr});
+    for (const SpriteDisplay* sprite : world.FindComponents<SpriteDisplay>())
+        items.push_back({sprite->SortingOrder(), 1, index++, nullptr, sprite});
+    std::sort(items.begin(), items.end(),
+              [](const Sorted& a, const Sorted& b)
+              { return std::tie(a.order, a.kind, a.index) < std::tie(b.order, b.kind, b.index); });
+    for (const Sorted& item : items)
+    {
+        if (item.layer)
+            DrawTileLayer(*item.layer, cameraView);
+        else
+            DrawSprite(*item.sprite, cameraView);
+    }
+}
+
+void SceneRenderer::DrawTileLayer(const TileLayer& layer, const CameraView& camera)
+{
+    const TileGrid& grid = layer.Grid();
+    if (grid.Count() == 0)
+        return;
+    const Color tint = layer.Tint();
+    const Vec2 origin = view.CanvasToOutput(camera.WorldToCanvas({0, 0}));
+    const float unit = camera.PixelsPerUnit() * view.Scale();
+    // Cell edges are rounded once in output pixels, so neighbouring tiles share their edges exactly
+    // and no seam shows between them.
+    auto edgeX = [&](int x)
+    { return static_cast<int>(std::lround(origin.x + static_cast<float>(x) * unit)); };
+    auto edgeY = [&](int y)
+    { return static_cast<int>(std::lround(origin.y - static_cast<float>(y) * unit)); };
+    const Picture* lastPicture = nullptr;
+    SDL_Texture* texture = nullptr;
+    auto drawCell = [&](Cell cell, const TileRef& tile)
+    {
+        if (!tile || !tile->Picture())
+            return;
+        if (lastPicture != tile->Picture().get())
+        {
+            lastPicture = tile->Picture().get();
+            texture = textures.Get(tile->Picture());
+            if (texture)
+            {
+                SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+                SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+            }
+        }
+        if (!texture)
+            return;
+        const int left = edgeX(cell.x), right = edgeX(cell.x + 1);
+        const int top = edgeY(cell.y + 1), bottom = edgeY(cell.y);
+        SDL_Rect target{left, top, right - left, bottom - top};
+        SDL_RenderCopy(renderer, texture, nullptr, &target);
+    };
+    const Vec2 low = camera.VisibleMin(), high = camera.VisibleMax();
+    const auto bounds = grid.Bounds();
+    if (!bounds)
+        return;
+    const int minX = std::max(bounds->first.x, static_cast<int>(std::floor(low.x)));
+    const int maxX = std::min(bounds->second.x, static_cast<int>(std::floor(high.x)));
+    const int minY = std::max(bounds->first.y, static_cast<int>(std::floor(low.y)));
+    const int maxY = std::min(bounds->second.y, static_cast<int>(std::floor(high.y)));
+    if (minX > maxX || minY > maxY)
+        return;
+    const double visibleCells =
+        (static_cast<double>(maxX) - minX + 1) * (static_cast<double>(maxY) - minY + 1);
+    // A big board seen through a small window is walked by visible cell, a small one by tile.
+    if (visibleCells < static_cast<double>(grid.Count()))
+    {
+        for (int y = maxY; y >= minY; --y)
+            for (int x = minX; x <= maxX; ++x)
+                if (TileRef tile = grid.GetTile({x, y}))
+                    drawCell({x, y}, tile);
+    }
+    else
+        grid.ForEach(
+            [&](Cell cell, const TileRef& tile)
+            {
+                if (cell.x >= minX && cell.x <= maxX && cell.y >= minY && cell.y <= maxY)
+                    drawCell(cell, tile);
+            });
+}
+
+void SceneRenderer::DrawSprite(const SpriteDisplay& sprite, const CameraView& camera)
+{
+    const PictureRef& picture = sprite.Picture();
+    if (!picture || picture->width <= 0 || picture->height <= 0 || sprite.Size() <= 0)
+        return;
+    const float unit = camera.PixelsPerUnit() * view.Scale();
+    const float width = sprite.Size() * unit;
+    const float height = width * static_cast<float>(picture->height) / static_cast<float>(picture->width);
+    const Vec2 centre = view.CanvasToOutput(camera.WorldToCanvas(sprite.Object().Position().XY()));
+    const Rect port = view.Viewport();
+    if (centre.x + width / 2 < port.x || centre.x - width / 2 > port.x + port.width ||
+        centre.y + height / 2 < port.y || centre.y - height / 2 > port.y + port.height)
+        return;
+    Copy(textures.Get(picture), centre.x - width / 2, centre.y - height / 2, width, height, sprite.Tint());
+}
+
+void SceneRenderer::DrawWidgets(const UiSystem& ui)
+{
+    std::vector<std::pair<const Dropdown*, float>> openLists;
+    for (const Widget* widget : ui.DrawOrder())
+    {
+        if (!widget->IsShown())
+            continue;
+        const float alpha = widget->EffectiveAlpha();
+        if (auto* image = dynamic_cast<const Image*>(widget))
+            DrawImage(*image, alpha);
+        else if (auto* button = dynamic_cast<const Button*>(widget))
+            DrawButton(*button, alpha);
+        else if (auto* text = dynamic_cast<const engine::Text*>(widget))
+            DrawTextWidget(*text, alpha);
+        else if (auto* dropdown = dynamic_cast<const Dropdown*>(widget))
+        {
+            DrawDropdownBox(*dropdown, alpha);
+            if (dropdown->IsOpen())
+                openLists.emplace_back(dropdown, alpha);
+        }
+    }
+    for (const auto& [dropdown, alpha] : openLists)
+        DrawDropdownList(*dropdown, alpha);
+}
+
+void SceneRenderer::DrawImage(const Image& image, float alpha)
+{
+    const Color tint = WithAlpha(image.Tint(), alpha);
+    if (image.Picture())
+        DrawPicture(image.Picture(), image.CanvasRect(), tint, image.PreserveAspect());
+    // A picture-less image is a plain rectangle only when given a colour: a panel's bare image
+    // keeps the default white tint and must not paint over the screen.
+    else if (image.Tint() != Color{})
+        FillRect(image.CanvasRect(), tint);
+}
+
+void SceneRenderer::DrawButton(const Button& button, float alpha)
+{
+    PictureRef picture = button.normalPicture;
+    if (!button.AcceptsInput() && button.disabledPicture)
+        picture = button.disabledPicture;
+    else if (button.IsPressed() && button.pressedPicture)
+        picture = button.pressedPicture;
+    const Color tint = WithAlpha(button.tint, alpha);
+    if (picture)
+        DrawPicture(picture, button.CanvasRect(), tint, false);
+    else if (button.tint != Color{})
+        FillRect(button.CanvasRect(), tint);
+}
+
+void SceneRenderer::DrawTextWidget(const engine::Text& text, float alpha)
+{
+    TextStyle style;
+    style.fontSize = text.FontSize();
+    style.color = WithAlpha(text.TextColor(), alpha);
+    style.align = text.Align();
+    style.bold = text.Bold();
+    DrawText(text.Displayed(), text.CanvasRect(), style);
+}
+
+void SceneRenderer::DrawDropdownBox(const Dropdown& dropdown, float alpha)
+{
+    const Rect box = dropdown.CanvasRect();
+    const float edge = std::max(2.0f, box.height * 0.04f);
+    FillRect(box, WithAlpha(DROPDOWN_EDGE, alpha));
+    FillRect({box.x + edge, box.y + edge, box.width - 2 * edge, box.height - 2 * edge},
+             WithAlpha(DROPDOWN_FACE, alpha));
+    const auto& options = dropdown.Options();
+    const float arrowSpace = box.height;
+    if (dropdown.Value() >= 0 && dropdown.Value() < static_cast<int>(options.size()))
+    {
+        TextStyle style;
+        style.fontSize = box.height * DROPDOWN_TEXT_SHARE;
+        style.color = WithAlpha(DROPDOWN_TEXT, alpha);
+        style.align = TextAlign::Left;
+        style.wrap = false;
+        const float pad = box.height * 0.3f;
+        DrawText(options[dropdown.Value()], {box.x + pad, box.y, box.width - pad - arrowSpace, box.height},
+                 style);
+    }
+    // The arrow points down while closed and up while the list is open.
+    const Vec2 centre{box.x + box.width - arrowSpace / 2, box.y + box.height / 2};
+    const float half = box.height * 0.16f;
+    const float rise = dropdown.IsOpen() ? -half * 0.6f : half * 0.6f;
+    FillTriangle({centre.x - half, centre.y - rise}, {centre.x + half, centre.y - rise},
+                 {centre.x, centre.y + rise}, WithAlpha(DROPDOWN_TEXT, alpha));
+}
+
+void SceneRenderer::DrawDropdownList(const Dropdown& dropdown, float alpha)
+{
+    const auto& options = dropdown.Options();
+    for (int i = 0; i < static_cast<int>(options.size()); ++i)
+    {
+        const Rect row = dropdown.OptionRect(i);
+        const float edge = std::max(2.0f, row.height * 0.03f);
+        FillRect(row, WithAlpha(DROPDOWN_EDGE, alpha));
+        const Color face = i == dropdown.Value() ? DROPDOWN_SELECTED : DROPDOWN_FACE;
+        // Rows share their edge lines, so the list reads as one box.
+        FillRect({row.x + edge, row.y + (i == 0 ? edge : 0), row.width - 2 * edge,
+                  row.height - edge - (i == 0 ? edge : 0)},
+                 WithAlpha(face, alpha));
+        TextStyle style;
+        style.fontSize = row.height * DROPDOWN_TEXT_SHARE;
+        style.color = WithAlpha(DROPDOWN_TEXT, alpha);
+        style.align = TextAlign::Left;
+        style.wrap = false;
+        const float pad = row.height * 0.3f;
+        DrawText(options[i], {row.x + pad, row.y, row.width - 2 * pad, row.height}, style);
+    }
+}
+
+void SceneRenderer::FillRect(const Rect& canvasRect, Color color)
+{
+    if (color.a <= 0 || canvasRect.width <= 0 || canvasRect.height <= 0)
+        return;
+    const Rect out = view.CanvasToOutput(canvasRect);
+    SDL_FRect target{out.x, out.y, out.width, out.height};
+    SetDrawColor(color);
+    SDL_RenderFillRectF(renderer, &target);
+}
+
+void SceneRenderer::DrawPicture(const PictureRef& picture, const Rect& canvasRect, Color tint,
+                                bool preserveAspect)
+{
+    if (!picture || tint.a <= 0)
+        return;
+    const Rect placed = preserveAspect ? Fit(*picture, canvasRect) : canvasRect;
+    if (placed.width <= 0 || placed.height <= 0)
+        return;
+    const Rect out = view.CanvasToOutput(placed);
+    Copy(textures.Get(picture), out.x, out.y, out.width, out.height, tint);
+}
+
+void SceneRenderer::DrawText(const std::string& text, const Rect& canvasRect, const TextStyle& style)
+{
+    if (text.empty() || style.color.a <= 0)
+        return;
+    TextKey key;
+    key.text = text;
+    key.pixelSize = std::max(1, static_cast<int>(std::lround(style.fontSize * view.Scale())));
+    key.bold = style.bold;
+    key.wrapWidth = style.wrap ? std::max(0, static_cast<int>(canvasRect.width * view.Scale())) : 0;
+    key.align = static_cast<int>(style.align);
+    const TextImage& image =
+        texts.Get(key, now,
+                  [this](const TextKey& wanted)
+                  {
+                      TextImage made;
+                      if (SDL_Surface* surface = fonts.Render(wanted))
+                      {
+                          made.texture.reset(SDL_CreateTextureFromSurface(renderer, surface));
+                          made.width = surface->w;
+                          made.height = surface->h;
+                          SDL_FreeSurface(surface);
+                          if (made.texture)
+                          {
+                              SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
+                              SDL_SetTextureScaleMode(made.texture.get(), SDL_ScaleModeLinear);
+                          }
+                      }
+                      return made;
+                  });
+    if (!image.texture)
+        return;
+    const Rect out = view.CanvasToOutput(canvasRect);
+    float x = out.x;
+    if (style.align == TextAlign::Centre)
+        x = out.x + (out.width - static_cast<float>(image.width)) / 2;
+    else if (style.align == TextAlign::Right)
+        x = out.x + out.width - static_cast<float>(image.width);
+    const float y = out.y + (out.height - static_cast<float>(image.height)) / 2;
+    // Whole pixels keep the glyphs as sharp as they were rendered.
+    Copy(image.texture.get(), std::round(x), std::round(y), static_cast<float>(image.width),
+         static_cast<float>(image.height), style.color);
+}
+
+void SceneRenderer::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color)
+{
+    if (color.a <= 0)
+        return;
+    const SDL_Color colour{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    SDL_Vertex vertices[3];
+    const Vec2 points[3] = {a, b, c};
+    for (int i = 0; i < 3; ++i)
+    {
+        const Vec2 out = view.CanvasToOutput(points[i]);
+        vertices[i] = SDL_Vertex{SDL_FPoint{out.x, out.y}, colour, SDL_FPoint{0, 0}};
+    }
+    SDL_RenderGeometry(renderer, nullptr, vertices, 3, nullptr, 0);
+}
+
+void SceneRenderer::Copy(SDL_Texture* texture, float x, float y, float width, float height, Color tint)
+{
+    if (!texture || tint.a <= 0)
+        return;
+    SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+    SDL_FRect target{x, y, width, height};
+    SDL_RenderCopyF(renderer, texture, nullptr, &target);
+}
+
+void SceneRenderer::SetDrawColor(Color color)
+{
+    SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+}
+
+} // namespace engine

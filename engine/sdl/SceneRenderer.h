@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/render/Picture.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/Letterbox.h"
+#include "engine/sdl/TextCache.h"
+#include "engine/sdl/TextureCache.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine
+{
+
+class Runtime;
+class Scene;
+class UiSystem;
+class Image;
+class Button;
+class Dropdown;
+class CameraView;
+class TileLayer;
+class SpriteDisplay;
+
+// How a text is set: size in canvas pixels, colour (its alpha included), alignment in its rectangle,
+// weight, and whether it wraps at the rectangle's width (line breaks always break).
+struct TextStyle
+{
+    float fontSize = 48;
+    Color color{0.15f, 0.15f, 0.2f, 1};
+    TextAlign align = TextAlign::Centre;
+    bool bold = false;
+    bool wrap = true;
+};
+
+// Draws the world into an SDL renderer at whatever size its output has, with the 1080 x 1920
+// canvas letterboxed and centred. Order: bars and canvas background; the board through the first
+// active camera (tile layers and sprites by sorting order, a tile layer before a sprite of the same
+// order); then the widgets in the UI system's drawing order; open drop-down lists last, above all.
+// Textures are made on first use and kept per picture; texts are kept per key and freed when
+// unused for a few seconds. The renderer must outlive this object; nothing here presents.
+class SceneRenderer
+{
+public:
+    explicit SceneRenderer(SDL_Renderer* renderer);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // One whole frame of the runtime's world: BeginFrame, DrawWorld, DrawWidgets, EndFrame.
+    void Draw(Runtime& runtime);
+
+    // The steps of Draw, for a caller that draws more over the canvas before EndFrame.
+    // BeginFrame reads the output size, clears it and keeps drawing inside the canvas.
+    void BeginFrame();
+    void DrawWorld(const Scene& world);
+    void DrawWidgets(const UiSystem& ui);
+    void EndFrame();
+
+    // Canvas drawing, between BeginFrame and EndFrame; rectangles and points in canvas pixels.
+    void FillRect(const Rect& canvasRect, Color color);
+    // The picture stretched over the rectangle, or fitted inside it keeping its shape.
+    void DrawPicture(const PictureRef& picture, const Rect& canvasRect, Color tint, bool preserveAspect);
+    // The text inside the rectangle: aligned as the style says, centred vertically.
+    void DrawText(const std::string& text, const Rect& canvasRect, const TextStyle& style);
+    void FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color);
+
+    // The letterbox of the latest BeginFrame.
+    const Letterbox& View() const { return view; }
+    void SetBarColor(Color color) { barColor = color; }
+    void SetCanvasColor(Color color) { canvasColor = color; }
+    const TextCache& Texts() const { return texts; }
+    std::size_t TextureCount() const { return textures.Size(); }
+
+private:
+    struct Sorted;
+
+    void DrawTileLayer(const TileLayer& layer, const CameraView& camera);
+    void DrawSprite(const SpriteDisplay& sprite, const CameraView& camera);
+    void DrawImage(const Image& image, float alpha);
+    void DrawButton(const Button& button, float alpha);
+    void DrawTextWidget(const engine::Text& text, float alpha);
+    void DrawDropdownBox(const Dropdown& dropdown, float alpha);
+    void DrawDropdownList(const Dropdown& dropdown, float alpha);
+    // Copies a texture to an output rectangle, tinted.
+    void Copy(SDL_Texture* texture, float x, float y, float width, float height, Color tint);
+    void SetDrawColor(Color color);
+
+    SDL_Renderer* renderer;
+    TextureCache textures;
+    FontLibrary fonts;
+    TextCache texts;
+    Letterbox view{0, 0};
+    double now = 0;
+    double lastEviction = 0;
+    Color barColor{0.05f, 0.055f, 0.07f, 1};
+    Color canvasColor{0.16f, 0.18f, 0.22f, 1};
+};
+
+} // namespace engine

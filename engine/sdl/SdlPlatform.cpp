@@ -1,0 +1,71 @@
+#include "engine/sdl/SdlPlatform.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <cerrno>
+#include <cstring>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+namespace engine
+{
+
+bool SdlPlatform::IsOpenableAddress(const std::string& address)
+{
+    const bool web = address.starts_with("http://") || address.starts_with("https://");
+    if (!web || address.size() > 2048)
+        return false;
+    const std::size_t schemeEnd = address.find("://") + 3;
+    if (schemeEnd >= address.size())
+        return false;
+    for (unsigned char c : address)
+        if (c <= 0x20 || c == 0x7f)
+            return false;
+    return true;
+}
+
+void SdlPlatform::OpenAddress(const std::string& address)
+{
+    Platform::OpenAddress(address);
+    if (!IsOpenableAddress(address))
+    {
+        Log::Error("Refused to open \"" + address + "\": only http:// and https:// addresses are opened");
+        return;
+    }
+    Log::Info("Opening " + address);
+    std::string program = "xdg-open";
+    std::string argument = address;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t child = 0;
+    const int failed = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
+    if (failed != 0)
+    {
+        Log::Error("Cannot open " + address + ": xdg-open did not start (" + std::strerror(failed) + ")");
+        return;
+    }
+    // Reaped out of the way, so a slow browser start never holds up a frame.
+    std::thread(
+        [child]
+        {
+            int status = 0;
+            while (waitpid(child, &status, 0) < 0 && errno == EINTR)
+            {
+            }
+        })
+        .detach();
+}
+
+void SdlPlatform::SetKeepScreenAwake(bool awake)
+{
+    Platform::SetKeepScreenAwake(awake);
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+} // namespace engine

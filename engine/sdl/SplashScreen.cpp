@@ -1,0 +1,44 @@
+#include "engine/sdl/SplashScreen.h"
+
+#include "engine/sdl/SceneRenderer.h"
+
+#include <algorithm>
+
+namespace engine
+{
+
+namespace
+{
+constexpr Color BACKGROUND{0.09f, 0.1f, 0.13f, 1};
+constexpr Color TITLE{0.96f, 0.95f, 0.9f, 1};
+constexpr float LOGO_SIDE = 560;
+} // namespace
+
+float SplashScreen::Opacity(double seconds)
+{
+    if (seconds <= HOLD_SECONDS)
+        return 1;
+    const double t = std::clamp((seconds - HOLD_SECONDS) / FADE_SECONDS, 0.0, 1.0);
+    // Eased, so the fade neither starts nor ends with a jolt.
+    return static_cast<float>(1 - t * t * (3 - 2 * t));
+}
+
+void SplashScreen::Draw(SceneRenderer& renderer, float opacity) const
+{
+    if (opacity <= 0)
+        return;
+    renderer.FillRect({0, 0, CANVAS_WIDTH, CANVAS_HEIGHT},
+                      {BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, opacity});
+    const float top = CANVAS_HEIGHT / 2 - LOGO_SIDE / 2 - 140;
+    if (logo)
+        renderer.DrawPicture(logo, {(CANVAS_WIDTH - LOGO_SIDE) / 2, top, LOGO_SIDE, LOGO_SIDE},
+                             {1, 1, 1, opacity}, true);
+    TextStyle style;
+    style.fontSize = 96;
+    style.bold = true;
+    style.color = {TITLE.r, TITLE.g, TITLE.b, opacity};
+    style.wrap = false;
+    renderer.DrawText("CRATE SWITCH", {0, top + LOGO_SIDE + 60, CANVAS_WIDTH, 140}, style);
+}
+
+} // namespace engine
