@@ -378,7 +378,8 @@ void MusicComposer::Mix(Voice& voice, float& dry, float& send)
         {
             voice.envelope *= held ? bassDecay : bassRelease;
         }
-        sample = Sine(voice.phase) + 0.15f * Sine(voice.phase * 2);
+        // Enough second harmonic that the line still carries on a phone's small speaker.
+        sample = Sine(voice.phase) + 0.3f * Sine(voice.phase * 2);
         break;
     }
     voice.phase += voice.step;
