@@ -1,9 +1,38 @@
+#include "CommandLine.h"
 #include "Commands.h"
+#include "engine/core/Log.h"
+#include "scenes/Driver.h"
+
+#if __has_include("engine/sdl/Screenshot.h")
+#include "engine/sdl/Screenshot.h"
+#define CRATESWITCH_HAS_SCREENSHOT 1
+#endif
 
 #include <iostream>
 
-int RunDrive(const Arguments&)
+int RunDrive(const Arguments& args)
 {
-    std::cerr << "crateswitch drive: not available in this build" << std::endl;
-    return 2;
+    try
+    {
+        CommandLine line(args, {"--data-dir", "--levels-dir"});
+        Driver::Options options;
+        options.dataDir = line.Folder("--data-dir", true);
+        options.levelsDir = line.Folder("--levels-dir", false);
+        // Standard output carries the commands' answers; information lines would only mix in.
+        engine::Log::SetInfoEnabled(false);
+        Driver driver(options);
+#ifdef CRATESWITCH_HAS_SCREENSHOT
+        driver.SetScreenshot([](engine::Runtime& runtime, const std::filesystem::path& file, std::string& error,
+                                int width, int height) {
+            return engine::Screenshot::Save(runtime, file, error, width, height);
+        });
+#endif
+        driver.Run(std::cin, std::cout);
+        return 0;
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "crateswitch drive: " << error.what() << std::endl;
+        return 2;
+    }
 }

@@ -2,15 +2,18 @@
 
 #include "engine/core/Scene.h"
 #include "scenes/LevelScene.h"
+#include "scenes/LevelSelectScene.h"
 #include "scenes/MainMenuScene.h"
 #include "screens/GameUI.h"
 
 namespace GameScenes
 {
 
+// The tutorial (build index 1) has no layout yet: loading it logs an error and the screen stays.
 void Register(engine::SceneManager& scenes)
 {
     scenes.Register(GameUI::MAIN_MENU, MainMenuScene::NAME, MainMenuScene::Build);
+    scenes.Register(GameUI::LEVEL_SELECT, LevelSelectScene::NAME, LevelSelectScene::Build);
     scenes.Register(GameUI::LEVEL, LevelScene::NAME, LevelScene::Build);
 }
 

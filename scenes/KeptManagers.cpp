@@ -22,10 +22,12 @@ void Build(engine::Scene& scene)
     manager.languages = GameLanguages::Names();
     gameManagerObject.Add<DontDestroy>();
 
+    // The manager comes before its music source: a copy made by a later visit of the main menu
+    // removes its object when it starts, before that copy's source could start the music again.
     engine::GameObject& audioObject = scene.Create("AudioManager");
+    audioObject.Add<AudioManager>();
     auto& music = audioObject.Add<engine::MusicSource>();
     music.SetTrack(std::make_shared<ComposedMusic>());
-    audioObject.Add<AudioManager>();
     audioObject.Add<DontDestroy>();
 
     engine::GameObject& rateObject = scene.Create("GameRateManager");

@@ -2,48 +2,236 @@
 
 #include "art/ArtNames.h"
 #include "engine/core/Scene.h"
+#include "engine/input/SwipeDetector.h"
 #include "engine/text/LocalisationToken.h"
+#include "engine/tiles/TileLayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/TileToolBuilder.h"
+#include "level/TileToolLoader.h"
+#include "rules/Player.h"
 #include "scenes/BoardLayout.h"
+#include "scenes/CommonPanels.h"
 #include "scenes/SceneBuilding.h"
+#include "scenes/ScreenStyle.h"
+#include "screens/BoardFloor.h"
+#include "screens/Clickable.h"
+#include "screens/ControlManager.h"
 #include "screens/GameUI.h"
+#include "screens/KeyboardControls.h"
+#include "screens/PlayerLook.h"
 #include "screens/WindowHandler.h"
 
 namespace LevelScene
 {
 
 using namespace SceneBuilding;
+using namespace ScreenStyle;
 
-void Build(engine::Scene& scene)
+namespace
 {
-    BoardLayout::Build(scene);
 
-    engine::GameObject& canvas = scene.Create("Canvas");
-    auto& ui = scene.Create("GameUI").Add<GameUI>();
-    ui.pushesCounter = scene.Create("PushesToken", &canvas).Add<engine::LocalisationToken>("pushes");
+constexpr float TOP_BAR_HEIGHT = 330;
+constexpr float PAD_SIZE = Art::PAD_BUTTON_SIZE;
+constexpr float SMALL_STAR = 48;
+
+void AddFloor(engine::Scene& scene, const BoardLayout::Board& board)
+{
+    engine::GameObject& floorObject = scene.Create("Floor");
+    floorObject.Add<engine::TileLayer>().SetSortingOrder(FLOOR_SORTING_ORDER);
+    auto& floor = floorObject.Add<BoardFloor>();
+    floor.builder = *board.builder;
+    floor.loader = *board.builder->Object().Get<TileTool::Loader::TileToolLoader>();
+}
+
+void AddBoardInput(engine::Scene& scene, const BoardLayout::Board& board, engine::Button& undo)
+{
+    Player& player = *board.player;
+    player.Object().Add<PlayerLook>();
+
+    auto& swipes = scene.Create("SwipeInput").Add<engine::SwipeDetector>();
+    swipes.OnSwipeUp(Call(player, &Player::SwipeUp));
+    swipes.OnSwipeDown(Call(player, &Player::SwipeDown));
+    swipes.OnSwipeLeft(Call(player, &Player::SwipeLeft));
+    swipes.OnSwipeRight(Call(player, &Player::SwipeRight));
+
+    auto& keys = scene.Create("KeyboardInput").Add<KeyboardControls>();
+    keys.player = player;
+    keys.undoButton = undo;
+
+    auto& clicks = scene.Create("CellReporter").Add<Clickable>();
+    clicks.grid = board.builder->tilemaps[TileTool::Builder::TileToolBuilder::WALL_GRID];
+}
+
+engine::Text& HudText(engine::Scene& scene, const std::string& name, engine::GameObject& canvas, engine::Rect rect,
+                      const std::string& key, float size, bool bold)
+{
+    auto& text = AddLocalisedText(scene, name, &canvas, rect, key, size);
+    text.SetTextColor(ON_CARD);
+    text.SetBold(bold);
+    text.SetAlign(engine::TextAlign::Left);
+    return text;
+}
+
+// One star limit: as many small stars as it earns, then the highest push count that earns them.
+engine::Text& AddLimit(engine::Scene& scene, engine::GameObject& canvas, int stars, float x)
+{
+    const float y = 254;
+    for (int i = 0; i < stars; ++i)
+        AddDecoration(scene, "Limit" + std::to_string(stars) + "Star" + std::to_string(i + 1), &canvas,
+                      {x + static_cast<float>(i) * (SMALL_STAR + 4), y, SMALL_STAR, SMALL_STAR}, Art::STAR_FILLED);
+    const float textX = x + static_cast<float>(stars) * (SMALL_STAR + 4) + 12;
+    auto& text = AddText(scene, "Star" + std::to_string(stars) + "Text", &canvas, {textX, y - 6, 140, 60}, "0",
+                         CAPTION_SIZE + 4);
+    text.SetTextColor(ON_CARD);
+    text.SetBold(true);
+    text.SetAlign(engine::TextAlign::Left);
+    return text;
+}
+
+engine::Button& AddHud(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas)
+{
+    auto& bar = AddDecoration(scene, "TopBar", &canvas, {24, 24, 1080 - 48, TOP_BAR_HEIGHT}, Art::PANEL);
+    bar.SetPreserveAspect(false);
+
+    HudText(scene, "LevelTitleText", canvas, {MARGIN + 24, 56, 560, 96}, "level_title", HEADING_SIZE, true);
+    HudText(scene, "PushesText", canvas, {MARGIN + 24, 152, 560, 72}, "pushes", BODY_SIZE, false);
     ui.levelTitle = scene.Create("LevelToken", &canvas).Add<engine::LocalisationToken>("level");
-    ui.star3Text = AddText(scene, "Star3Text", &canvas, {100, 200, 200, 60}, "0", 40);
-    ui.star2Text = AddText(scene, "Star2Text", &canvas, {440, 200, 200, 60}, "0", 40);
-    ui.star1Text = AddText(scene, "Star1Text", &canvas, {780, 200, 200, 60}, "0", 40);
+    ui.pushesCounter = scene.Create("PushesToken", &canvas).Add<engine::LocalisationToken>("pushes");
 
-    auto& undo = AddButton(scene, "UndoButton", &canvas, {452, 1700, 176, 176}, Art::ROUND_BUTTON);
-    undo.OnClick([ref = engine::Ref<GameUI>(ui)] {
-        if (ref)
-            ref->BackMovementButtonClicked();
-    });
+    const float right = 1080 - MARGIN - 24;
+    AddIconButton(scene, "LevelsButton", &canvas, {right - 2 * ROUND_SIZE - 20, 52, ROUND_SIZE, ROUND_SIZE},
+                  Art::ROUND_BUTTON, Art::ICON_LEVELS)
+        .OnClick([ref = engine::Ref<GameUI>(ui)] {
+            if (GameUI* controller = ref.Get())
+                controller->LevelSelectButtonClicked();
+        });
+    CommonPanels::AddMusicButton(scene, ui, canvas, {right - ROUND_SIZE, 52, ROUND_SIZE, ROUND_SIZE});
+
+    ui.star3Text = AddLimit(scene, canvas, 3, MARGIN + 24);
+    ui.star2Text = AddLimit(scene, canvas, 2, 416);
+    ui.star1Text = AddLimit(scene, canvas, 1, 732);
+
+    const float bottom = 1920 - MARGIN - ROUND_SIZE;
+    auto& undo = AddIconButton(scene, "UndoButton", &canvas, {MARGIN, bottom, ROUND_SIZE, ROUND_SIZE},
+                               Art::ROUND_BUTTON, Art::ICON_UNDO);
+    undo.OnClick(Call(ui, &GameUI::BackMovementButtonClicked));
     ui.backMovementButton = undo;
+    AddIconButton(scene, "ReloadButton", &canvas, {MARGIN + ROUND_SIZE + 24, bottom, ROUND_SIZE, ROUND_SIZE},
+                  Art::ROUND_BUTTON, Art::ICON_RELOAD)
+        .OnClick(Call(ui, &GameUI::ReloadButtonClicked));
+    return undo;
+}
 
-    WindowHandler& succeed = AddPanel(scene, "SucceedPanel", &canvas, {0, 0, 1080, 1920});
-    ui.succeedPanel = succeed;
+void AddPadButton(engine::Scene& scene, engine::GameObject& pad, const std::string& name, engine::Rect rect,
+                  const char* picture, Player& player, void (Player::*hold)())
+{
+    auto& button = scene.Create(name, &pad).Add<engine::Button>();
+    button.SetRect(rect);
+    button.normalPicture = Picture(picture);
+    button.pressedPicture = button.normalPicture;
+    button.disabledPicture = button.normalPicture;
+    button.OnPress(Call(player, hold));
+    button.OnRelease(Call(player, &Player::Stop));
+}
+
+// A cross of four buttons in the bottom-right corner; a held button holds that direction.
+void AddPad(engine::Scene& scene, engine::GameObject& canvas, Player& player)
+{
+    const float right = 1080 - MARGIN;
+    const float bottom = 1920 - MARGIN;
+    const engine::Rect area{right - 3 * PAD_SIZE, bottom - 3 * PAD_SIZE, 3 * PAD_SIZE, 3 * PAD_SIZE};
+    WindowHandler& pad = AddPanel(scene, "PadPanel", &canvas, area, true);
+    // Only the buttons catch touches; the gaps between them belong to the board.
+    pad.Object().Get<engine::Image>()->SetPointerTarget(false);
+    pad.Object().Add<ControlManager>();
+    engine::GameObject& root = pad.Object();
+    // Children of the panel are placed within its area.
+    AddPadButton(scene, root, "PadUpButton", {PAD_SIZE, 0, PAD_SIZE, PAD_SIZE}, Art::PAD_UP, player, &Player::MoveUp);
+    AddPadButton(scene, root, "PadLeftButton", {0, PAD_SIZE, PAD_SIZE, PAD_SIZE}, Art::PAD_LEFT, player,
+                 &Player::MoveLeft);
+    AddPadButton(scene, root, "PadRightButton", {2 * PAD_SIZE, PAD_SIZE, PAD_SIZE, PAD_SIZE}, Art::PAD_RIGHT, player,
+                 &Player::MoveRight);
+    AddPadButton(scene, root, "PadDownButton", {PAD_SIZE, 2 * PAD_SIZE, PAD_SIZE, PAD_SIZE}, Art::PAD_DOWN, player,
+                 &Player::MoveDown);
+}
+
+void AddSucceedPanel(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas)
+{
+    const engine::Rect card{CARD_X, 440, CARD_WIDTH, 940};
+    WindowHandler& panel = AddDialog(scene, "SucceedPanel", &canvas, card, "success_title");
+    engine::GameObject& root = panel.Object();
+    const float starSize = 180;
+    auto starRect = [&](int i) {
+        // The middle star sits a little higher, as on a podium.
+        return engine::Rect{300.0f + static_cast<float>(i) * 240 - starSize / 2, i == 1 ? 600.0f : 640.0f, starSize,
+                            starSize};
+    };
+    for (int i = 0; i < 3; ++i)
+        AddDecoration(scene, "SucceedStarEmpty" + std::to_string(i + 1), &root, starRect(i), Art::STAR_EMPTY);
     for (int i = 0; i < 3; ++i)
     {
-        auto& star = AddImage(scene, "SucceedStar" + std::to_string(i + 1), &succeed.Object(),
-                              {250.0f + 200 * i, 700, 180, 180}, Art::STAR_FILLED);
+        auto& star = AddDecoration(scene, "SucceedStar" + std::to_string(i + 1), &root, starRect(i), Art::STAR_FILLED);
         star.Object().SetActive(false);
         ui.stars.emplace_back(star);
     }
+    AddLabelButton(scene, "NextButton", &root, {WIDE_BUTTON_X, 900, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON,
+                   "next_level")
+        .OnClick(Call(ui, &GameUI::NextLevelButtonClicked));
+    const float row = 1130;
+    AddIconButton(scene, "SucceedReloadButton", &root, {212, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
+                  Art::ICON_RELOAD)
+        .OnClick(Call(ui, &GameUI::ReloadButtonClicked));
+    AddIconButton(scene, "SucceedLevelsButton", &root, {452, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
+                  Art::ICON_LEVELS)
+        .OnClick([ref = engine::Ref<GameUI>(ui)] {
+            if (GameUI* controller = ref.Get())
+                controller->LevelSelectButtonClicked();
+        });
+    AddIconButton(scene, "SucceedHomeButton", &root, {692, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
+                  Art::ICON_HOME)
+        .OnClick(Call(ui, &GameUI::BackToMainMenuButtonClicked));
+    ui.succeedPanel = panel;
+}
+
+void AddCongratulationsPanel(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas)
+{
+    const engine::Rect card{CARD_X, 520, CARD_WIDTH, 820};
+    WindowHandler& panel = AddDialog(scene, "CongratulationsPanel", &canvas, card, "congratulations_title");
+    engine::GameObject& root = panel.Object();
+    auto& text = AddLocalisedText(scene, "CongratulationsText", &root, {card.x + 70, 680, card.width - 140, 260},
+                                  "congratulations_text", BODY_SIZE);
+    text.SetTextColor(ON_CARD);
+    const float row = 1040;
+    AddIconButton(scene, "CongratulationsLevelsButton", &root, {332, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
+                  Art::ICON_LEVELS)
+        .OnClick([ref = engine::Ref<GameUI>(ui)] {
+            if (GameUI* controller = ref.Get())
+                controller->LevelSelectButtonClicked();
+        });
+    AddIconButton(scene, "CongratulationsHomeButton", &root, {572, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
+                  Art::ICON_HOME)
+        .OnClick(Call(ui, &GameUI::BackToMainMenuButtonClicked));
+    ui.congratulationsPanel = panel;
+}
+
+} // namespace
+
+void Build(engine::Scene& scene)
+{
+    BoardLayout::Board board = BoardLayout::Build(scene);
+    AddFloor(scene, board);
+
+    engine::GameObject& canvas = scene.Create("Canvas");
+    GameUI& ui = scene.Create("GameUI").Add<GameUI>();
+    engine::Button& undo = AddHud(scene, ui, canvas);
+    AddPad(scene, canvas, *board.player);
+    AddBoardInput(scene, board, undo);
+    AddSucceedPanel(scene, ui, canvas);
+    AddCongratulationsPanel(scene, ui, canvas);
+    CommonPanels::AddRateDialog(scene, ui, canvas);
+    CommonPanels::AddAlertDialog(scene, ui, canvas);
 }
 
 } // namespace LevelScene

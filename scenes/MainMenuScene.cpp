@@ -1,16 +1,254 @@
 #include "scenes/MainMenuScene.h"
 
+#include "art/ArtNames.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/GridCollider.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteDisplay.h"
+#include "engine/text/Localisation.h"
+#include "engine/tiles/TileLayer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/app/Runtime.h"
+#include "rules/Crate.h"
+#include "rules/Player.h"
+#include "rules/Wall.h"
+#include "scenes/BoardLayout.h"
+#include "scenes/CommonPanels.h"
+#include "scenes/GameLanguages.h"
 #include "scenes/KeptManagers.h"
+#include "scenes/SceneBuilding.h"
+#include "scenes/ScreenStyle.h"
+#include "screens/ControlChooser.h"
 #include "screens/GameUI.h"
+#include "screens/IOSHandler.h"
+#include "screens/LanguageChooser.h"
+#include "screens/PlayerInMainMenu.h"
+#include "screens/PlayerLook.h"
+#include "screens/StartGame.h"
+#include "screens/WindowHandler.h"
 
 namespace MainMenuScene
 {
 
+using namespace SceneBuilding;
+using namespace ScreenStyle;
+
+namespace
+{
+
+// The figure takes one second a cell, the pace of every move made without a time of its own.
+constexpr float FIGURE_STEP_SECONDS = 1.0f;
+constexpr int STRIP_LEFT = -1;
+constexpr int STRIP_RIGHT = 9;
+constexpr int WALK_ROW = 1;
+constexpr float FIGURE_START_X = 0.5f;
+constexpr float CRATE_START_X = 3.5f;
+
+engine::LayerMask Blocking() { return engine::Layers::Mask({"Default", BoardLayout::BLOCKING_LAYER}); }
+
+engine::TileRef Tile(const char* name) { return std::make_shared<engine::Tile>(name, Picture(name)); }
+
+// A corridor of floor between two rows of wall, closed at both ends, at the bottom of the canvas.
+void AddStrip(engine::Scene& scene)
+{
+    engine::GameObject& camera = scene.Create("MenuCamera");
+    camera.Add<engine::Camera>().SetOrthographicSize(CAMERA_SIZE);
+    const float cellsAcross = engine::CANVAS_WIDTH / (engine::CANVAS_HEIGHT / (2 * CAMERA_SIZE));
+    camera.SetPosition({cellsAcross / 2, CAMERA_SIZE, -10});
+
+    engine::GameObject& strip = scene.Create("MenuBoard");
+    auto& floor = scene.Create("MenuFloor", &strip).Add<engine::TileLayer>();
+    floor.SetSortingOrder(0);
+    engine::GameObject& wallObject = scene.Create("MenuWalls", &strip);
+    wallObject.SetLayerByName(BoardLayout::BLOCKING_LAYER);
+    auto& walls = wallObject.Add<engine::TileLayer>();
+    walls.SetSortingOrder(10);
+    wallObject.Add<engine::GridCollider>();
+    wallObject.Add<Wall>();
+
+    const engine::TileRef floorTile = Tile(Art::FLOOR);
+    const engine::TileRef wallTile = Tile(Art::WALL);
+    for (int x = STRIP_LEFT; x <= STRIP_RIGHT; ++x)
+    {
+        walls.SetTile({x, WALK_ROW - 1}, wallTile);
+        walls.SetTile({x, WALK_ROW + 1}, wallTile);
+        const bool end = x == STRIP_LEFT || x >= static_cast<int>(FIGURE_DESTINATION) + 2;
+        if (end)
+            walls.SetTile({x, WALK_ROW}, wallTile);
+        else
+            floor.SetTile({x, WALK_ROW}, floorTile);
+    }
+}
+
+engine::GameObject& AddPiece(engine::Scene& scene, const char* name, const char* tag, const char* picture,
+                             int sortingOrder, float x)
+{
+    engine::GameObject& piece = scene.Create(name);
+    piece.SetTag(tag);
+    piece.SetLayerByName(BoardLayout::BLOCKING_LAYER);
+    piece.Add<engine::BoxCollider>();
+    piece.Add<engine::SpriteDisplay>(Picture(picture)).SetSortingOrder(sortingOrder);
+    piece.Add<engine::Body>();
+    piece.SetPosition({x, WALK_ROW + 0.5f, 0});
+    return piece;
+}
+
+void AddWalkers(engine::Scene& scene)
+{
+    engine::GameObject& crateObject = AddPiece(scene, "MenuCrate", "Crate", Art::CRATE_RED, 20, CRATE_START_X);
+    auto& crate = crateObject.Add<Crate>();
+    crate.id = Art::RED + 1;
+    crate.moveTime = FIGURE_STEP_SECONDS;
+    crate.blockingLayer = Blocking();
+    crate.spriteObject = *crateObject.Get<engine::SpriteDisplay>();
+
+    engine::GameObject& figure = AddPiece(scene, "MenuPlayer", "Player", Art::PLAYER_RIGHT_IDLE, 30, FIGURE_START_X);
+    figure.Add<engine::Animator>();
+    auto& player = figure.Add<Player>();
+    player.moveTime = FIGURE_STEP_SECONDS;
+    player.blockingLayer = Blocking();
+    // After the player, so that in each fixed step the player has lowered its flags before the
+    // walk starts the next step.
+    figure.Add<PlayerInMainMenu>().horizontalDestination = FIGURE_DESTINATION;
+    figure.Add<PlayerLook>();
+}
+
+engine::Text& Heading(engine::Text& text, engine::Color color, bool bold)
+{
+    text.SetTextColor(color);
+    text.SetBold(bold);
+    return text;
+}
+
+void AddFront(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas, WindowHandler& options)
+{
+    auto& backdrop = AddDecoration(scene, "Background", &canvas, {0, 0, engine::CANVAS_WIDTH, STRIP_TOP},
+                                   Art::MENU_BACKGROUND);
+    backdrop.SetPreserveAspect(false);
+    AddDecoration(scene, "Logo", &canvas, {270, 100, 540, 540}, Art::LOGO);
+    Heading(AddLocalisedText(scene, "TitleText", &canvas, {MARGIN, 670, 1080 - 2 * MARGIN, 120}, "game_title",
+                             TITLE_SIZE),
+            ON_SKY, true);
+    Heading(AddLocalisedText(scene, "PlayHintText", &canvas, {MARGIN, 800, 1080 - 2 * MARGIN, 90}, "menu_play_hint",
+                             LABEL_SIZE),
+            ON_SKY, false);
+
+    auto& tutorial = AddLabelButton(scene, "TutorialButton", &canvas,
+                                    {WIDE_BUTTON_X, 980, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON,
+                                    "menu_tutorial");
+    tutorial.OnClick(Call(ui, &GameUI::TutorialButtonClicked));
+
+    const float row = 1220;
+    auto& optionsButton = AddIconButton(scene, "OptionsButton", &canvas, {212, row, ROUND_SIZE, ROUND_SIZE},
+                                        Art::ROUND_BUTTON, Art::ICON_OPTIONS);
+    optionsButton.OnClick(Call(options, &WindowHandler::Show));
+    CommonPanels::AddMusicButton(scene, ui, canvas, {452, row, ROUND_SIZE, ROUND_SIZE});
+    auto& quit =
+        AddIconButton(scene, "QuitButton", &canvas, {692, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON, Art::ICON_QUIT);
+    quit.OnClick(Call(ui, &GameUI::QuitGame));
+
+    // Only the iOS edition shows a store badge here; this edition drops it before the first frame.
+    AddDecoration(scene, "AppStoreBadge", &canvas, {MARGIN, MARGIN, 128, 128}, Art::ICON_LEVELS)
+        .Object()
+        .Add<IOSHandler>();
+}
+
+engine::Button& AddControlOption(engine::Scene& scene, engine::GameObject& panel, const std::string& name, float x,
+                                 float y, const char* icon, const std::string& captionKey)
+{
+    auto& button = scene.Create(name + "Button", &panel).Add<engine::Button>();
+    button.SetRect({x, y, 256, 256});
+    AddDecoration(scene, name + "Icon", &button.Object(), {0, 0, 256, 256}, icon);
+    auto& caption =
+        AddLocalisedText(scene, name + "Label", &panel, {x - 60, y + 266, 376, 64}, captionKey, CAPTION_SIZE);
+    caption.SetTextColor(ON_CARD);
+    return button;
+}
+
+WindowHandler& AddOptionsPanel(engine::Scene& scene, engine::GameObject& canvas)
+{
+    const engine::Rect card{CARD_X, 330, CARD_WIDTH, 1200};
+    WindowHandler& panel = AddDialog(scene, "OptionsPanel", &canvas, card, "options_title");
+    engine::GameObject& root = panel.Object();
+
+    auto label = [&](const std::string& name, float y, const std::string& key) {
+        Heading(AddLocalisedText(scene, name, &root, {card.x + 60, y, card.width - 120, 64}, key, LABEL_SIZE), ON_CARD,
+                true);
+    };
+    label("ControlsLabel", 490, "options_controls");
+    auto& chooser = scene.Create("ControlChooser", &root).Add<ControlChooser>();
+    auto& pad = AddControlOption(scene, root, "PadOption", 212, 580, Art::CONTROL_PAD, "options_pad");
+    auto& swipe = AddControlOption(scene, root, "SwipeOption", 612, 580, Art::CONTROL_SWIPE, "options_swipe");
+    chooser.onscreenControl = *pad.Object().Children().front()->Get<engine::Image>();
+    chooser.swipeControl = *swipe.Object().Children().front()->Get<engine::Image>();
+    pad.OnClick(Call(chooser, &ControlChooser::ChangeToOnscreen));
+    swipe.OnClick(Call(chooser, &ControlChooser::ChangeToSwipe));
+
+    label("LanguageLabel", 946, "options_language");
+    // Laid out before the list, so that the open list is drawn over it.
+    auto& done = AddLabelButton(scene, "OptionsDoneButton", &root,
+                                {WIDE_BUTTON_X, 1310, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "done");
+    done.OnClick(Call(panel, &WindowHandler::Hide));
+
+    engine::GameObject& listObject = scene.Create("LanguageDropdown", &root);
+    auto& list = listObject.Add<engine::Dropdown>();
+    list.SetRect({190, 1024, 700, 110});
+    std::vector<std::string> entries;
+    const engine::Localisation& text = engine::Runtime::Current().Text();
+    for (const std::string& language : GameLanguages::Names())
+    {
+        const std::string native = text.NativeName(language);
+        entries.push_back(native.empty() ? language : native);
+    }
+    list.SetOptions(entries);
+    auto& chooserOfLanguage = listObject.Add<LanguageChooser>();
+    list.OnValueChanged(Call(chooserOfLanguage, &LanguageChooser::ChangeLanguage));
+    return panel;
+}
+
+void AddTutorialDialog(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas)
+{
+    const engine::Rect card{CARD_X, 540, CARD_WIDTH, 840};
+    WindowHandler& dialog = AddDialog(scene, "TutorialDialog", &canvas, card, "tutorial_title");
+    engine::GameObject& root = dialog.Object();
+    Heading(AddLocalisedText(scene, "TutorialText", &root, {card.x + 70, 700, card.width - 140, 200},
+                             "tutorial_question", BODY_SIZE),
+            ON_CARD, false);
+    AddLabelButton(scene, "TutorialYesButton", &root, {WIDE_BUTTON_X, 960, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
+                   Art::BUTTON, "yes")
+        .OnClick(Call(ui, &GameUI::ConfirmYesButtonClicked));
+    AddLabelButton(scene, "TutorialNoButton", &root, {WIDE_BUTTON_X, 1156, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
+                   Art::BUTTON, "no")
+        .OnClick(Call(ui, &GameUI::ConfirmNoButtonClicked));
+    ui.tutorialDialog = dialog;
+}
+
+} // namespace
+
 void Build(engine::Scene& scene)
 {
     KeptManagers::Build(scene);
-    scene.Create("GameUI").Add<GameUI>();
+    GameUI& ui = scene.Create("GameUI").Add<GameUI>();
+    scene.Create("StartGame").Add<StartGame>();
+
+    AddStrip(scene);
+    AddWalkers(scene);
+
+    engine::GameObject& canvas = scene.Create("Canvas");
+    // The options panel is laid out over the front, but the front's button opens it.
+    engine::GameObject& front = scene.Create("Front", &canvas);
+    WindowHandler& options = AddOptionsPanel(scene, canvas);
+    AddFront(scene, ui, front, options);
+    AddTutorialDialog(scene, ui, canvas);
+    CommonPanels::AddRateDialog(scene, ui, canvas);
+    CommonPanels::AddAlertDialog(scene, ui, canvas);
 }
 
 } // namespace MainMenuScene

@@ -1,5 +1,6 @@
 #include "scenes/SceneBuilding.h"
 
+#include "art/ArtNames.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/PictureLibrary.h"
@@ -7,7 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetGroup.h"
+#include "scenes/ScreenStyle.h"
 #include "screens/WindowHandler.h"
+
+#include <algorithm>
 
 namespace SceneBuilding
 {
@@ -24,6 +28,14 @@ engine::Image& AddImage(engine::Scene& scene, const std::string& name, engine::G
 {
     auto& image = scene.Create(name, parent).Add<engine::Image>(Picture(picture));
     image.SetRect(rect);
+    return image;
+}
+
+engine::Image& AddDecoration(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                             engine::Rect rect, const std::string& picture)
+{
+    auto& image = AddImage(scene, name, parent, rect, picture);
+    image.SetPointerTarget(false);
     return image;
 }
 
@@ -55,6 +67,30 @@ engine::Button& AddButton(engine::Scene& scene, const std::string& name, engine:
     return button;
 }
 
+engine::Button& AddIconButton(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                              engine::Rect rect, const std::string& style, const std::string& icon)
+{
+    auto& button = AddButton(scene, name, parent, rect, style);
+    // The button's lip sits below its face, so the icon rides a little high.
+    const float size = std::min(rect.width, rect.height) * 0.64f;
+    auto& image = AddDecoration(scene, name + "Icon", &button.Object(),
+                                {(rect.width - size) / 2, (rect.height - size) / 2 - 6, size, size}, icon);
+    image.SetTint(ScreenStyle::ICON);
+    return button;
+}
+
+engine::Button& AddLabelButton(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                               engine::Rect rect, const std::string& style, const std::string& key)
+{
+    auto& button = AddButton(scene, name, parent, rect, style);
+    auto& label =
+        AddLocalisedText(scene, name + "Label", &button.Object(), {16, 0, rect.width - 32, rect.height - 12}, key,
+                         ScreenStyle::LABEL_SIZE);
+    label.SetTextColor(ScreenStyle::ON_CARD);
+    label.SetBold(true);
+    return button;
+}
+
 WindowHandler& AddPanel(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect rect,
                         bool defaultVisible)
 {
@@ -64,6 +100,25 @@ WindowHandler& AddPanel(engine::Scene& scene, const std::string& name, engine::G
     auto& handler = panel.Add<WindowHandler>();
     handler.defaultVisible = defaultVisible;
     return handler;
+}
+
+WindowHandler& AddDialog(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect card,
+                         const std::string& titleKey)
+{
+    WindowHandler& dialog = AddPanel(scene, name, parent, {0, 0, engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT});
+    engine::GameObject& root = dialog.Object();
+    // The full-canvas backdrop, darkened, is what keeps touches from reaching the screen below.
+    auto* dim = root.Get<engine::Image>();
+    dim->SetPicture(Picture(Art::MENU_BACKGROUND));
+    dim->SetPreserveAspect(false);
+    dim->SetTint(ScreenStyle::DIM);
+    auto& panel = AddImage(scene, name + "Card", &root, card, Art::PANEL);
+    panel.SetPreserveAspect(false);
+    auto& title = AddLocalisedText(scene, name + "Title", &root, {card.x + 60, card.y + 56, card.width - 120, 100},
+                                   titleKey, ScreenStyle::HEADING_SIZE);
+    title.SetTextColor(ScreenStyle::ON_CARD);
+    title.SetBold(true);
+    return dialog;
 }
 
 } // namespace SceneBuilding

@@ -1,0 +1,82 @@
+#include "scenes/CommonPanels.h"
+
+#include "art/ArtNames.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "scenes/SceneBuilding.h"
+#include "scenes/ScreenStyle.h"
+#include "screens/GameUI.h"
+#include "screens/WindowHandler.h"
+
+namespace CommonPanels
+{
+
+using namespace SceneBuilding;
+using namespace ScreenStyle;
+
+namespace
+{
+// An answer button that runs the controller's handler and then closes its dialog.
+void Answer(engine::Button& button, GameUI& ui, void (GameUI::*handler)(), WindowHandler& dialog)
+{
+    button.OnClick(Call(ui, handler));
+    button.OnClick(Call(dialog, &WindowHandler::Hide));
+}
+
+engine::Text& Body(engine::Scene& scene, const std::string& name, engine::GameObject& parent, engine::Rect rect,
+                   const std::string& key)
+{
+    auto& text = AddLocalisedText(scene, name, &parent, rect, key, BODY_SIZE);
+    text.SetTextColor(ON_CARD);
+    return text;
+}
+} // namespace
+
+void AddRateDialog(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas)
+{
+    const engine::Rect card{CARD_X, 440, CARD_WIDTH, 1040};
+    WindowHandler& dialog = AddDialog(scene, "GameRateDialog", &canvas, card, "rate_title");
+    engine::GameObject& root = dialog.Object();
+    Body(scene, "GameRateText", root, {card.x + 70, 600, card.width - 140, 240}, "rate_question");
+    const float first = 880;
+    const float pitch = BUTTON_HEIGHT + 20;
+    Answer(AddLabelButton(scene, "RateYesButton", &root, {WIDE_BUTTON_X, first, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
+                          Art::BUTTON, "rate_yes"),
+           ui, &GameUI::GameRateYesButtonClicked, dialog);
+    Answer(AddLabelButton(scene, "RateMaybeButton", &root,
+                          {WIDE_BUTTON_X, first + pitch, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "rate_maybe"),
+           ui, &GameUI::GameRateMaybeButtonClicked, dialog);
+    Answer(AddLabelButton(scene, "RateNoButton", &root,
+                          {WIDE_BUTTON_X, first + 2 * pitch, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "rate_no"),
+           ui, &GameUI::GameRateNoButtonClicked, dialog);
+    ui.gameRateDialog = dialog;
+}
+
+void AddAlertDialog(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas)
+{
+    const engine::Rect card{CARD_X, 620, CARD_WIDTH, 680};
+    WindowHandler& dialog = AddDialog(scene, "AlertDialog", &canvas, card, "alert_title");
+    engine::GameObject& root = dialog.Object();
+    // Alerts are the game's own messages, written as they come, so the text is plain.
+    auto& text = AddText(scene, "AlertText", &root, {card.x + 70, 780, card.width - 140, 260}, "", BODY_SIZE);
+    text.SetTextColor(ON_CARD);
+    auto& ok = AddLabelButton(scene, "AlertOkButton", &root, {WIDE_BUTTON_X, 1076, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
+                              Art::BUTTON, "ok");
+    ok.OnClick(Call(dialog, &WindowHandler::Hide));
+    ui.alertDialog = dialog;
+    ui.alertText = text;
+}
+
+engine::Button& AddMusicButton(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas, engine::Rect rect)
+{
+    auto& button = AddIconButton(scene, "MusicButton", &canvas, rect, Art::ROUND_BUTTON, Art::ICON_MUSIC_ON);
+    button.OnClick(Call(ui, &GameUI::MuteMusicButtonClicked));
+    ui.musicImage = *button.Object().Children().front()->Get<engine::Image>();
+    ui.musicOn = Picture(Art::ICON_MUSIC_ON);
+    ui.musicOff = Picture(Art::ICON_MUSIC_OFF);
+    return button;
+}
+
+} // namespace CommonPanels

@@ -1,0 +1,431 @@
+#include "scenes/Driver.h"
+
+#include "engine/app/Platform.h"
+#include "engine/app/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Picture.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/Widget.h"
+#include "scenes/GameSession.h"
+#include "scenes/LevelReplay.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+namespace
+{
+
+// Where a swipe starts (the middle of the board) and how far and in how many frames it goes.
+constexpr engine::Vec2 SWIPE_START{540, 1000};
+constexpr float SWIPE_LENGTH = 300;
+constexpr int SWIPE_FRAMES = 3;
+
+std::filesystem::path MakeTemporaryFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "crateswitch-drive-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder for the settings");
+    return pattern;
+}
+
+std::vector<std::string> Split(const std::string& line)
+{
+    std::istringstream words(line);
+    std::vector<std::string> parts;
+    for (std::string word; words >> word;)
+        parts.push_back(word);
+    return parts;
+}
+
+std::optional<double> Number(const std::string& text)
+{
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+void Error(std::ostream& out, const std::string& message) { out << "error: " << message << std::endl; }
+
+const char* KindOf(const engine::Widget& widget)
+{
+    if (dynamic_cast<const engine::Button*>(&widget))
+        return "button";
+    if (dynamic_cast<const engine::Dropdown*>(&widget))
+        return "dropdown";
+    if (dynamic_cast<const engine::Image*>(&widget))
+        return "image";
+    if (dynamic_cast<const engine::Text*>(&widget))
+        return "text";
+    return "widget";
+}
+
+std::string PictureName(const engine::PictureRef& picture) { return picture ? picture->name : std::string(); }
+
+} // namespace
+
+Driver::Driver(const Options& options)
+{
+    if (options.dataDir)
+        dataDir = *options.dataDir;
+    else
+    {
+        dataDir = MakeTemporaryFolder();
+        temporaryDataDir = true;
+    }
+    GameSession::Options sessionOptions;
+    sessionOptions.dataDir = dataDir;
+    sessionOptions.levelsDir = options.levelsDir;
+    sessionOptions.paintArt = options.paintArt;
+    session = std::make_unique<GameSession>(sessionOptions);
+    runner = std::make_unique<engine::HeadlessRunner>(session->Runtime());
+    session->Start();
+    runner->Step();
+}
+
+Driver::~Driver()
+{
+    if (session)
+        session->Runtime().Loop().NotifyQuit();
+    runner.reset();
+    session.reset();
+    if (temporaryDataDir)
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+    }
+}
+
+engine::Runtime& Driver::Runtime() { return session->Runtime(); }
+
+void Driver::Run(std::istream& in, std::ostream& out)
+{
+    for (std::string line; std::getline(in, line);)
+    {
+        if (!Execute(line, out))
+            return;
+        if (Runtime().GetPlatform().QuitRequested())
+            return;
+    }
+}
+
+std::string Driver::Execute(const std::string& line)
+{
+    std::ostringstream out;
+    Execute(line, out);
+    return out.str();
+}
+
+bool Driver::Execute(const std::string& line, std::ostream& out)
+{
+    Arguments parts = Split(line);
+    if (parts.empty() || parts[0].starts_with("#"))
+        return true;
+    const std::string command = parts[0];
+    parts.erase(parts.begin());
+    return Dispatch(command, parts, out);
+}
+
+bool Driver::Dispatch(const std::string& command, const Arguments& args, std::ostream& out)
+{
+    // Commands and how many words follow them.
+    static const std::map<std::string, std::pair<std::size_t, std::size_t>> ARITY = {
+        {"tap", {1, 1}},    {"touch", {2, 2}},      {"press", {1, 1}}, {"release", {1, 1}}, {"swipe", {1, 1}},
+        {"key", {1, 1}},    {"choose", {2, 2}},     {"wait", {1, 1}},  {"pause", {0, 0}},   {"resume", {0, 0}},
+        {"screen", {0, 0}}, {"dump", {0, 0}},       {"state", {0, 0}}, {"store", {0, 0}},   {"quit", {0, 0}},
+        {"screenshot", {1, 3}}};
+    auto arity = ARITY.find(command);
+    if (arity == ARITY.end())
+    {
+        Error(out, "unknown command \"" + command + "\"");
+        return true;
+    }
+    if (args.size() < arity->second.first || args.size() > arity->second.second)
+    {
+        Error(out, "wrong number of words after \"" + command + "\"");
+        return true;
+    }
+    engine::Runtime& runtime = Runtime();
+    if (command == "quit")
+        return false;
+    if (command == "tap")
+    {
+        if (engine::Widget* widget = Target(args[0], out))
+            Tap(widget->CanvasRect().Centre());
+    }
+    else if (command == "touch")
+    {
+        auto x = Number(args[0]);
+        auto y = Number(args[1]);
+        if (!x || !y)
+            Error(out, "touch takes two numbers, canvas x and y");
+        else
+            Tap({static_cast<float>(*x), static_cast<float>(*y)});
+    }
+    else if (command == "press")
+    {
+        if (heldFinger)
+            Error(out, "a finger is already down; release it first");
+        else if (engine::Widget* widget = Target(args[0], out))
+        {
+            heldFinger = widget->CanvasRect().Centre();
+            runner->FingerDown(*heldFinger);
+            runner->Step();
+        }
+    }
+    else if (command == "release")
+        Release(args[0], out);
+    else if (command == "swipe")
+        Swipe(args[0], out);
+    else if (command == "key")
+        Key(args[0], out);
+    else if (command == "choose")
+        Choose(args, out);
+    else if (command == "wait")
+    {
+        auto seconds = Number(args[0]);
+        if (!seconds || *seconds < 0 || *seconds > 1e6)
+            Error(out, "wait takes a number of seconds from 0 to 1000000");
+        else
+            runner->StepSeconds(*seconds);
+    }
+    else if (command == "pause")
+        runtime.Loop().NotifyPause();
+    else if (command == "resume")
+        runtime.Loop().NotifyResume();
+    else if (command == "screen")
+        out << runtime.Scenes().CurrentIndex() << " " << runtime.Scenes().CurrentName() << std::endl;
+    else if (command == "dump")
+    {
+        for (const auto& line : Dump())
+            out << line.dump() << "\n";
+        out.flush();
+    }
+    else if (command == "state")
+        State(out);
+    else if (command == "store")
+        out << runtime.Store().ToJson().dump() << std::endl;
+    else if (command == "screenshot")
+        TakeScreenshot(args, out);
+    return true;
+}
+
+engine::Widget* Driver::ShownWidget(const std::string& name) const
+{
+    for (engine::Widget* widget : session->Runtime().Ui().DrawOrder())
+        if (widget->Object().Name() == name && widget->IsShown())
+            return widget;
+    return nullptr;
+}
+
+engine::Widget* Driver::Target(const std::string& name, std::ostream& out) const
+{
+    if (engine::Widget* widget = ShownWidget(name))
+        return widget;
+    bool exists = false;
+    for (engine::GameObject* object : session->Runtime().World().Objects())
+        if (object->Name() == name && object->Get<engine::Widget>())
+            exists = true;
+    Error(out, exists ? "widget \"" + name + "\" is not shown" : "no widget named \"" + name + "\"");
+    return nullptr;
+}
+
+void Driver::Tap(engine::Vec2 point)
+{
+    runner->FingerDown(point);
+    runner->Step();
+    runner->FingerUp(point);
+    runner->Step();
+    runner->Step();
+}
+
+void Driver::Release(const std::string& name, std::ostream& out)
+{
+    if (!heldFinger)
+    {
+        Error(out, "no finger is down");
+        return;
+    }
+    // Lifting over the widget keeps the press a click; a widget that went away gets the finger
+    // lifted where it went down.
+    engine::Vec2 point = *heldFinger;
+    if (engine::Widget* widget = ShownWidget(name))
+        point = widget->CanvasRect().Centre();
+    heldFinger.reset();
+    runner->FingerUp(point);
+    runner->Step();
+    runner->Step();
+}
+
+void Driver::Swipe(const std::string& direction, std::ostream& out)
+{
+    static const std::map<std::string, engine::Vec2> DIRECTIONS = {
+        {"up", {0, -1}}, {"down", {0, 1}}, {"left", {-1, 0}}, {"right", {1, 0}}};
+    auto found = DIRECTIONS.find(direction);
+    if (found == DIRECTIONS.end())
+    {
+        Error(out, "swipe takes up, down, left or right, not \"" + direction + "\"");
+        return;
+    }
+    if (heldFinger)
+    {
+        Error(out, "a finger is already down; release it first");
+        return;
+    }
+    runner->FingerDown(SWIPE_START);
+    runner->Step();
+    engine::Vec2 at = SWIPE_START;
+    for (int i = 1; i <= SWIPE_FRAMES; ++i)
+    {
+        at = SWIPE_START + found->second * (SWIPE_LENGTH * static_cast<float>(i) / SWIPE_FRAMES);
+        runner->FingerMove(at);
+        runner->Step();
+    }
+    runner->FingerUp(at);
+    runner->Step();
+    runner->Step();
+}
+
+void Driver::Key(const std::string& name, std::ostream& out)
+{
+    static const std::map<std::string, engine::Key> KEYS = {
+        {"escape", engine::Key::Escape}, {"back", engine::Key::Escape}, {"up", engine::Key::Up},
+        {"down", engine::Key::Down},     {"left", engine::Key::Left},   {"right", engine::Key::Right},
+        {"w", engine::Key::W},           {"a", engine::Key::A},         {"s", engine::Key::S},
+        {"d", engine::Key::D},           {"z", engine::Key::Z},         {"r", engine::Key::R},
+        {"enter", engine::Key::Enter},   {"space", engine::Key::Space}};
+    auto found = KEYS.find(name);
+    if (found == KEYS.end())
+    {
+        Error(out, "unknown key \"" + name + "\"");
+        return;
+    }
+    runner->PressAndReleaseKey(found->second);
+    runner->Step();
+}
+
+void Driver::Choose(const Arguments& args, std::ostream& out)
+{
+    auto index = Number(args[1]);
+    engine::Widget* widget = Target(args[0], out);
+    if (!widget)
+        return;
+    auto* list = dynamic_cast<engine::Dropdown*>(widget);
+    if (!list)
+    {
+        Error(out, "widget \"" + args[0] + "\" is not a drop-down list");
+        return;
+    }
+    const int count = static_cast<int>(list->Options().size());
+    if (!index || *index < 0 || *index >= count || *index != static_cast<int>(*index))
+    {
+        Error(out, "choose takes an entry from 0 to " + std::to_string(count - 1));
+        return;
+    }
+    if (!list->IsOpen())
+        Tap(list->CanvasRect().Centre());
+    if (!list->IsOpen())
+    {
+        Error(out, "drop-down list \"" + args[0] + "\" did not open");
+        return;
+    }
+    Tap(list->OptionRect(static_cast<int>(*index)).Centre());
+}
+
+void Driver::State(std::ostream& out) const
+{
+    nlohmann::ordered_json level = LevelReplay::DescribeLevel(false, runner->SimulatedSeconds());
+    if (level.is_null())
+        Error(out, "no level is on show");
+    else
+        out << level.dump() << std::endl;
+}
+
+void Driver::TakeScreenshot(const Arguments& args, std::ostream& out)
+{
+    int width = 540;
+    int height = 960;
+    if (args.size() == 3)
+    {
+        auto w = Number(args[1]);
+        auto h = Number(args[2]);
+        if (!w || !h || *w < 1 || *h < 1 || *w > 8192 || *h > 8192)
+        {
+            Error(out, "screenshot sizes are whole numbers from 1 to 8192");
+            return;
+        }
+        width = static_cast<int>(*w);
+        height = static_cast<int>(*h);
+    }
+    else if (args.size() == 2)
+    {
+        Error(out, "screenshot takes a file, or a file, a width and a height");
+        return;
+    }
+    if (!screenshot)
+    {
+        Error(out, "screenshots are not available in this build");
+        return;
+    }
+    std::string problem;
+    if (!screenshot(Runtime(), args[0], problem, width, height))
+        Error(out, "screenshot " + args[0] + ": " + problem);
+}
+
+std::vector<nlohmann::ordered_json> Driver::Dump() const
+{
+    std::vector<nlohmann::ordered_json> lines;
+    for (const engine::Widget* widget : session->Runtime().Ui().DrawOrder())
+        lines.push_back(Describe(*widget));
+    return lines;
+}
+
+nlohmann::ordered_json Driver::Describe(const engine::Widget& widget)
+{
+    nlohmann::ordered_json line;
+    line["name"] = widget.Object().Name();
+    line["kind"] = KindOf(widget);
+    std::string text;
+    bool interactable = false;
+    std::string picture;
+    if (const auto* label = dynamic_cast<const engine::Text*>(&widget))
+        text = label->Displayed();
+    else if (const auto* button = dynamic_cast<const engine::Button*>(&widget))
+    {
+        interactable = button->AcceptsInput();
+        picture = PictureName(button->normalPicture);
+        for (const engine::GameObject* child : button->Object().Children())
+            if (const auto* caption = child->Get<engine::Text>())
+            {
+                text = caption->Displayed();
+                break;
+            }
+    }
+    else if (const auto* list = dynamic_cast<const engine::Dropdown*>(&widget))
+    {
+        interactable = list->GroupsAcceptInput();
+        if (list->Value() >= 0 && list->Value() < static_cast<int>(list->Options().size()))
+            text = list->Options()[list->Value()];
+    }
+    else if (const auto* image = dynamic_cast<const engine::Image*>(&widget))
+        picture = PictureName(image->Picture());
+    line["text"] = text;
+    line["interactable"] = interactable;
+    line["shown"] = widget.IsShown();
+    line["picture"] = picture;
+    const engine::Rect rect = widget.CanvasRect();
+    line["rect"] = {rect.x, rect.y, rect.width, rect.height};
+    return line;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/app/HeadlessRunner.h"
+#include "engine/core/Vector.h"
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class Runtime;
+class Widget;
+} // namespace engine
+
+class GameSession;
+
+// Plays the whole game headless on the fixed clock (1/60 s a frame), one command line at a time:
+// the engine behind `crateswitch drive` and the end-to-end flow tests. Commands:
+//   tap NAME            a finger down and up on the centre of the shown widget NAME
+//   touch X Y           a finger down and up at a canvas point (1080 x 1920, y down)
+//   press NAME          a finger down on NAME, held          release NAME   that finger up
+//   swipe up|down|left|right   a quick drag across the middle of the canvas
+//   key KEY             a key pressed and released: escape (back), up, down, left, right,
+//                       w, a, s, d, z, r, enter, space
+//   choose NAME INDEX   opens the drop-down list NAME and taps its entry INDEX (from 0)
+//   wait SECONDS        lets game time pass
+//   pause, resume       the app goes to the background and comes back
+//   screen              the build index and name of the screen on show
+//   dump                one JSON line per widget on show or hidden in a shown screen
+//   state               the level on show, as JSON          store   the settings store, as JSON
+//   screenshot FILE [WIDTH HEIGHT]                          quit
+// Input commands run the frames their input needs plus one, so a screen change they cause has
+// taken place when the next command runs. A bad command or a missing widget prints one line
+// starting with "error: " and the driver goes on.
+class Driver
+{
+public:
+    struct Options
+    {
+        // Folder of the settings file; nothing means a fresh temporary folder, removed at the end.
+        std::optional<std::filesystem::path> dataDir;
+        std::optional<std::filesystem::path> levelsDir;
+        bool paintArt = true;
+    };
+    // Renders the screen on show into a PNG file; false with a reason when it could not.
+    using Screenshot =
+        std::function<bool(engine::Runtime&, const std::filesystem::path& file, std::string& error, int width,
+                           int height)>;
+
+    explicit Driver(const Options& options);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    // Runs commands until quit, the end of the input or the game quitting itself.
+    void Run(std::istream& in, std::ostream& out);
+    // Runs one command line; false once the driver is told to quit.
+    bool Execute(const std::string& line, std::ostream& out);
+    // Runs one command line and gives back what it printed.
+    std::string Execute(const std::string& line);
+
+    void SetScreenshot(Screenshot save) { screenshot = std::move(save); }
+
+    engine::Runtime& Runtime();
+    engine::HeadlessRunner& Runner() { return *runner; }
+    const std::filesystem::path& DataDir() const { return dataDir; }
+
+    // The widget on the object named `name` that is shown now, or nothing.
+    engine::Widget* ShownWidget(const std::string& name) const;
+    // The widgets of the screen on show, in drawing order, as the dump prints them.
+    std::vector<nlohmann::ordered_json> Dump() const;
+
+private:
+    using Arguments = std::vector<std::string>;
+
+    bool Dispatch(const std::string& command, const Arguments& args, std::ostream& out);
+    engine::Widget* Target(const std::string& name, std::ostream& out) const;
+    void Tap(engine::Vec2 point);
+    void Swipe(const std::string& direction, std::ostream& out);
+    void Key(const std::string& name, std::ostream& out);
+    void Choose(const Arguments& args, std::ostream& out);
+    void Release(const std::string& name, std::ostream& out);
+    void State(std::ostream& out) const;
+    void TakeScreenshot(const Arguments& args, std::ostream& out);
+    static nlohmann::ordered_json Describe(const engine::Widget& widget);
+
+    std::filesystem::path dataDir;
+    bool temporaryDataDir = false;
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<engine::HeadlessRunner> runner;
+    Screenshot screenshot;
+    std::optional<engine::Vec2> heldFinger;
+};

@@ -1,0 +1,166 @@
+#include "scenes/LevelSelectScene.h"
+
+#include "art/ArtNames.h"
+#include "engine/core/Scene.h"
+#include "engine/text/LocalisationToken.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "level/LevelCatalog.h"
+#include "scenes/CommonPanels.h"
+#include "scenes/SceneBuilding.h"
+#include "scenes/ScreenStyle.h"
+#include "screens/GameUI.h"
+#include "screens/LevelSelect.h"
+#include "screens/LevelSelectButton.h"
+#include "screens/LevelSelectMenu.h"
+#include "screens/LevelTextLoader.h"
+#include "screens/LockIcon.h"
+#include "screens/StarCounterLoader.h"
+#include "screens/WindowHandler.h"
+
+namespace LevelSelectScene
+{
+
+using namespace SceneBuilding;
+using namespace ScreenStyle;
+
+namespace
+{
+
+constexpr float STAR_SIZE = 56;
+constexpr float STAR_PITCH = 60;
+constexpr float STARS_TOP = 138;
+
+engine::Image& Hidden(engine::Image& image)
+{
+    image.Object().SetActive(false);
+    return image;
+}
+
+void AddLevelButton(engine::Scene& scene, GameUI& ui, engine::GameObject& page, int level, int slot)
+{
+    const std::string name = "Level" + std::to_string(level);
+    const float x = GRID_LEFT + static_cast<float>(slot % COLUMNS) * COLUMN_PITCH;
+    const float y = GRID_TOP + static_cast<float>(slot / COLUMNS) * ROW_PITCH;
+    auto& button = AddButton(scene, name + "Button", &page, {x, y, BUTTON_SIZE, BUTTON_SIZE}, Art::LEVEL_BUTTON);
+    button.SetInteractable(false);
+    button.OnClick([ref = engine::Ref<GameUI>(ui), level] {
+        if (GameUI* controller = ref.Get())
+            controller->LevelSelectButtonClicked(level);
+    });
+    auto& levelButton = button.Object().Add<LevelSelectButton>();
+    levelButton.level = level;
+
+    auto& lock = AddDecoration(scene, name + "Lock", &button.Object(), {60, 44, 88, 88}, Art::ICON_LOCK);
+    lock.SetTint(Art::Palette::WithAlpha(ICON, 0.45f));
+    lock.Object().Add<LockIcon>().button = button;
+
+    auto& number = AddText(scene, name + "Number", &button.Object(), {0, 18, BUTTON_SIZE, 110}, "", 80);
+    number.SetTextColor(ON_CARD);
+    number.SetBold(true);
+    number.Object().SetActive(false);
+    levelButton.text = number;
+
+    const float starsLeft = (BUTTON_SIZE - 2 * STAR_PITCH - STAR_SIZE) / 2;
+    for (int i = 0; i < 3; ++i)
+    {
+        const engine::Rect rect{starsLeft + static_cast<float>(i) * STAR_PITCH, STARS_TOP, STAR_SIZE, STAR_SIZE};
+        levelButton.disabledStars.emplace_back(Hidden(AddDecoration(
+            scene, name + "StarEmpty" + std::to_string(i + 1), &button.Object(), rect, Art::STAR_EMPTY)));
+    }
+    // Filled stars come after the empty ones, so that they are drawn over them.
+    for (int i = 0; i < 3; ++i)
+    {
+        const engine::Rect rect{starsLeft + static_cast<float>(i) * STAR_PITCH, STARS_TOP, STAR_SIZE, STAR_SIZE};
+        levelButton.stars.emplace_back(Hidden(
+            AddDecoration(scene, name + "Star" + std::to_string(i + 1), &button.Object(), rect, Art::STAR_FILLED)));
+    }
+}
+
+void AddPages(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas, LevelSelect& pager)
+{
+    using TileTool::Data::PAGE_SIZE;
+    for (int page = 0; page < TileTool::Data::PAGE_COUNT; ++page)
+    {
+        engine::GameObject& pageObject = scene.Create("Page" + std::to_string(page + 1), &canvas);
+        pageObject.Add<LevelSelectMenu>().starAmmount = TileTool::Data::PAGE_STARS_REQUIRED[page];
+        for (int slot = 0; slot < PAGE_SIZE; ++slot)
+            AddLevelButton(scene, ui, pageObject, page * PAGE_SIZE + slot + 1, slot);
+        pager.menus.emplace_back(&pageObject);
+    }
+}
+
+void AddHeader(engine::Scene& scene, engine::GameObject& canvas)
+{
+    auto& title = AddText(scene, "TitleText", &canvas, {MARGIN, 70, 1080 - 2 * MARGIN, 110}, "", TITLE_SIZE);
+    title.SetTextColor(ON_SKY);
+    title.SetBold(true);
+    title.Object().Add<LevelTextLoader>();
+    auto& subtitle = AddLocalisedText(scene, "SubtitleText", &canvas, {MARGIN, 180, 1080 - 2 * MARGIN, 70},
+                                      "select_subtitle", BODY_SIZE);
+    subtitle.SetTextColor(ON_SKY);
+
+    AddDecoration(scene, "StarCounterIcon", &canvas, {356, 276, 96, 96}, Art::STAR_FILLED);
+    auto& counter = AddText(scene, "StarCounterText", &canvas, {468, 276, 320, 96}, "", 64);
+    counter.SetTextColor(ON_SKY);
+    counter.SetBold(true);
+    counter.SetAlign(engine::TextAlign::Left);
+    counter.Object().Add<StarCounterLoader>();
+}
+
+void AddFooter(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas, LevelSelect& pager)
+{
+    const float row = 1920 - MARGIN - ROUND_SIZE;
+    const float gap = (1080 - 2 * MARGIN - 4 * ROUND_SIZE) / 3;
+    auto x = [&](int i) { return MARGIN + static_cast<float>(i) * (ROUND_SIZE + gap); };
+    auto& previous = AddIconButton(scene, "PreviousButton", &canvas, {x(0), row, ROUND_SIZE, ROUND_SIZE},
+                                   Art::ROUND_BUTTON, Art::ICON_PREVIOUS);
+    previous.OnClick(Call(pager, &LevelSelect::Previous));
+    auto& home = AddIconButton(scene, "HomeButton", &canvas, {x(1), row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
+                               Art::ICON_HOME);
+    home.OnClick(Call(ui, &GameUI::BackToMainMenuButtonClicked));
+    CommonPanels::AddMusicButton(scene, ui, canvas, {x(2), row, ROUND_SIZE, ROUND_SIZE});
+    auto& next = AddIconButton(scene, "NextButton", &canvas, {x(3), row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
+                               Art::ICON_NEXT);
+    next.OnClick(Call(pager, &LevelSelect::Next));
+    pager.previous = previous;
+    pager.next = next;
+}
+
+void AddStarsNeededDialog(engine::Scene& scene, engine::GameObject& canvas, LevelSelect& pager)
+{
+    const engine::Rect card{CARD_X, 600, CARD_WIDTH, 740};
+    WindowHandler& dialog = AddDialog(scene, "StarsNeededDialog", &canvas, card, "stars_needed_title");
+    engine::GameObject& root = dialog.Object();
+    auto& text = AddLocalisedText(scene, "StarsNeededText", &root, {card.x + 70, 760, card.width - 140, 260},
+                                  "stars_needed_text", BODY_SIZE);
+    text.SetTextColor(ON_CARD);
+    auto& ok = AddLabelButton(scene, "StarsNeededOkButton", &root,
+                              {WIDE_BUTTON_X, 1100, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "ok");
+    ok.OnClick(Call(dialog, &WindowHandler::Hide));
+    pager.levelSelectDialog = dialog;
+    pager.amountToken = scene.Create("AmountToken", &root).Add<engine::LocalisationToken>("amount");
+    pager.collectedToken = scene.Create("CollectedToken", &root).Add<engine::LocalisationToken>("collected");
+}
+
+} // namespace
+
+void Build(engine::Scene& scene)
+{
+    GameUI& ui = scene.Create("GameUI").Add<GameUI>();
+    LevelSelect& pager = scene.Create("LevelSelect").Add<LevelSelect>();
+
+    engine::GameObject& canvas = scene.Create("Canvas");
+    AddDecoration(scene, "Background", &canvas, {0, 0, engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT},
+                  Art::MENU_BACKGROUND)
+        .SetPreserveAspect(false);
+    AddHeader(scene, canvas);
+    AddPages(scene, ui, canvas, pager);
+    AddFooter(scene, ui, canvas, pager);
+    AddStarsNeededDialog(scene, canvas, pager);
+    CommonPanels::AddRateDialog(scene, ui, canvas);
+    CommonPanels::AddAlertDialog(scene, ui, canvas);
+}
+
+} // namespace LevelSelectScene

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "art/Palette.h"
+#include "engine/render/Picture.h"
+
+// The look shared by every screen layout on the 1080 x 1920 canvas: one margin, one set of text
+// sizes, the colours of the art's palette, and the size of dialog cards.
+namespace ScreenStyle
+{
+
+inline constexpr float MARGIN = 48;
+
+inline constexpr float TITLE_SIZE = 90;
+inline constexpr float HEADING_SIZE = 72;
+inline constexpr float LABEL_SIZE = 56;
+inline constexpr float BODY_SIZE = 50;
+inline constexpr float CAPTION_SIZE = 44;
+
+// Text on the sky-blue menu backdrop, and on light cards and buttons.
+inline constexpr engine::Color ON_SKY = Art::Palette::WHITE;
+inline constexpr engine::Color ON_CARD = Art::Palette::INK;
+// Icons are white pictures; this gives them the ink of the text.
+inline constexpr engine::Color ICON = Art::Palette::INK;
+// Laid over the screen behind an open dialog.
+inline constexpr engine::Color DIM{0.05f, 0.08f, 0.12f, 0.6f};
+
+// Dialog cards are centred across the canvas and as wide as the panel picture.
+inline constexpr float CARD_WIDTH = 920;
+inline constexpr float CARD_X = (1080 - CARD_WIDTH) / 2;
+// Wide buttons centred on a card.
+inline constexpr float WIDE_BUTTON_X = (1080 - 560) / 2.0f;
+inline constexpr float WIDE_BUTTON_WIDTH = 560;
+inline constexpr float BUTTON_HEIGHT = 176;
+inline constexpr float ROUND_SIZE = 176;
+
+} // namespace ScreenStyle

@@ -1,0 +1,125 @@
+#include "screens/BoardFloor.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/app/Runtime.h"
+#include "engine/render/PictureLibrary.h"
+#include "engine/tiles/TileLayer.h"
+#include "level/TileToolBuilder.h"
+#include "level/TileToolLoader.h"
+#include "rules/Hole.h"
+#include "rules/Player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+namespace
+{
+engine::Cell CellOf(const engine::GameObject& object)
+{
+    const engine::Vec3 p = object.Position();
+    return {static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))};
+}
+
+void Grow(engine::Cell& min, engine::Cell& max, engine::Cell cell)
+{
+    min = {std::min(min.x, cell.x), std::min(min.y, cell.y)};
+    max = {std::max(max.x, cell.x), std::max(max.y, cell.y)};
+}
+} // namespace
+
+std::vector<engine::Cell> BoardFloor::FloorCells(const engine::TileLayer& walls, const std::vector<engine::Cell>& seeds,
+                                                 engine::Cell min, engine::Cell max)
+{
+    auto inside = [&](engine::Cell c) { return c.x >= min.x && c.x <= max.x && c.y >= min.y && c.y <= max.y; };
+    std::unordered_set<engine::Cell> reached;
+    std::vector<engine::Cell> open;
+    bool escaped = false;
+    for (engine::Cell seed : seeds)
+        if (inside(seed) && !walls.HasTile(seed) && reached.insert(seed).second)
+            open.push_back(seed);
+    while (!open.empty() && !escaped)
+    {
+        engine::Cell at = open.back();
+        open.pop_back();
+        for (engine::Cell next : {engine::Cell{at.x + 1, at.y}, engine::Cell{at.x - 1, at.y},
+                                  engine::Cell{at.x, at.y + 1}, engine::Cell{at.x, at.y - 1}})
+        {
+            if (walls.HasTile(next))
+                continue;
+            if (!inside(next))
+            {
+                escaped = true;
+                break;
+            }
+            if (reached.insert(next).second)
+                open.push_back(next);
+        }
+    }
+    std::vector<engine::Cell> cells;
+    if (escaped)
+    {
+        for (int y = min.y; y <= max.y; ++y)
+            for (int x = min.x; x <= max.x; ++x)
+                if (!walls.HasTile({x, y}))
+                    cells.push_back({x, y});
+    }
+    else
+        cells.assign(reached.begin(), reached.end());
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+void BoardFloor::OnFrame()
+{
+    if (laid)
+        return;
+    const TileTool::Loader::TileToolLoader* levelLoader = loader.Get();
+    if (levelLoader && levelLoader->Built())
+        Lay();
+}
+
+void BoardFloor::Lay()
+{
+    laid = true;
+    auto* floor = Object().Get<engine::TileLayer>();
+    TileTool::Builder::TileToolBuilder* board = builder.Get();
+    if (!floor || !board || board->tilemaps.empty() || !board->tilemaps[0])
+        return;
+    const engine::TileLayer& walls = *board->tilemaps[TileTool::Builder::TileToolBuilder::WALL_GRID];
+
+    std::vector<engine::Cell> seeds;
+    bool any = false;
+    engine::Cell min{}, max{};
+    auto note = [&](engine::Cell cell) {
+        if (!any)
+            min = max = cell;
+        any = true;
+        Grow(min, max, cell);
+    };
+    auto seed = [&](engine::Cell cell) {
+        seeds.push_back(cell);
+        note(cell);
+    };
+    for (const auto& grid : board->tilemaps)
+        if (const engine::TileLayer* layer = grid.Get())
+        {
+            const bool isWalls = layer == &walls;
+            layer->Grid().ForEach([&](engine::Cell cell, const engine::TileRef&) { isWalls ? note(cell) : seed(cell); });
+        }
+    if (Player* player = board->player.Get())
+        seed(CellOf(player->Object()));
+    if (engine::GameObject* holder = board->crateHolder.Get())
+        for (engine::GameObject* crate : holder->Children())
+            seed(CellOf(*crate));
+    if (board->holes)
+        for (const auto& hole : *board->holes)
+            if (Hole* piece = hole.Get())
+                seed(CellOf(piece->Object()));
+    if (!any)
+        return;
+
+    const auto tile = std::make_shared<engine::Tile>(FLOOR_TILE, engine::Runtime::Current().Pictures().Find(FLOOR_TILE));
+    for (engine::Cell cell : FloorCells(walls, seeds, min, max))
+        floor->SetTile(cell, tile);
+}

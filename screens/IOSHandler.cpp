@@ -1,0 +1,6 @@
+#include "screens/IOSHandler.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+void IOSHandler::OnStart() { Object().OwnerScene().Destroy(Object()); }

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/input/Input.h"
+
+#include <array>
+#include <vector>
+
+namespace engine
+{
+class Button;
+}
+class Player;
+
+// The keyboard on the level screen, for the desktop edition: the arrow keys and W A S D steer the
+// player in the control scheme in force. With swipes, each key press is one swipe. With the
+// on-screen pad, a key held down holds that direction and releasing it stops (or hands over to
+// another direction key still held); a key tapped between two fixed steps still makes its step.
+// Z clicks the undo button, so undo stays off when the button is (after the level is finished).
+class KeyboardControls : public engine::Cloneable<KeyboardControls>
+{
+public:
+    KeyboardControls() = default;
+    KeyboardControls(const KeyboardControls&) = default;
+
+    // Set by the layout.
+    engine::Ref<Player> player;
+    engine::Ref<engine::Button> undoButton;
+
+protected:
+    void OnFrame() override;
+
+private:
+    enum class Direction
+    {
+        Up,
+        Down,
+        Left,
+        Right
+    };
+    struct Binding
+    {
+        engine::Key key;
+        Direction direction;
+    };
+
+    static const std::array<Binding, 8> BINDINGS;
+
+    void Swipe(Player& walker, Direction direction) const;
+    void Hold(Player& walker, Direction direction);
+    void HeldKeys(Player& walker, const engine::Input& input);
+
+    std::vector<Direction> held;
+    // Fixed steps seen when the latest direction was taken up; a stop waits for one more.
+    long holdStartedAtStep = -1;
+    bool stopPending = false;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <vector>
+
+namespace engine
+{
+class Button;
+class LocalisationToken;
+} // namespace engine
+
+class WindowHandler;
+
+// The pager of the level-selection screen: exactly one page of level buttons is switched on at a
+// time. The first opening in a run of the app jumps to the page of the highest unlocked level;
+// later openings reopen the page last shown (kept in the game manager's Page). Paging back is
+// free; paging forward needs the next page's total of collected stars, and when the player has
+// too few the dialog says how many are needed and the page stays.
+class LevelSelect : public engine::Cloneable<LevelSelect>
+{
+public:
+    static constexpr int LEVELS_PER_PAGE = 16;
+
+    LevelSelect() = default;
+    LevelSelect(const LevelSelect&) = default;
+
+    // Set by the layout.
+    engine::Ref<engine::Button> previous;
+    engine::Ref<engine::Button> next;
+    std::vector<engine::ObjectRef> menus;
+    engine::Ref<WindowHandler> levelSelectDialog;
+    engine::Ref<engine::LocalisationToken> amountToken;
+    engine::Ref<engine::LocalisationToken> collectedToken;
+
+    // Bound to the page buttons.
+    void Previous();
+    void Next();
+
+    int ActiveIndex() const { return activeIndex; }
+    // Whether the next opening of the screen is the first of this run of the app.
+    static bool First();
+
+protected:
+    void OnStart() override;
+
+private:
+    void ShowPage(int index);
+    void CheckButtons();
+    int PageCount() const { return static_cast<int>(menus.size()); }
+
+    int activeIndex = 0;
+    static bool first;
+};
