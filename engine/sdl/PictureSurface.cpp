@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <algorithm>
-#include <cstring>
 
 namespace engine
 {
@@ -54,17 +53,21 @@ SDL_Surface* PictureSurface::Create(const Picture& picture)
     if (picture.width <= 0 || picture.height <= 0 ||
         picture.pixels.size() != static_cast<std::size_t>(picture.width) * picture.height)
         return nullptr;
+    // ARGB8888 is what renderers take natively, and what SDL's software blitters blend fastest.
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, SDL_PIXELFORMAT_RGBA8888);
+        SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface)
         return nullptr;
     const std::vector<std::uint32_t> pixels = BleedEdges(picture);
     SDL_LockSurface(surface);
     for (int y = 0; y < picture.height; ++y)
-        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) +
-                        static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                    pixels.data() + static_cast<std::size_t>(y) * picture.width,
-                    static_cast<std::size_t>(picture.width) * 4);
+    {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                     static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        const std::uint32_t* from = pixels.data() + static_cast<std::size_t>(y) * picture.width;
+        for (int x = 0; x < picture.width; ++x)
+            row[x] = (from[x] >> 8) | (from[x] << 24);
+    }
     SDL_UnlockSurface(surface);
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
     return surface;

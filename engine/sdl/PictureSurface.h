@@ -19,7 +19,7 @@ class PictureSurface
 public:
     // The picture's pixels (0xRRGGBBAA) with the colours under transparent edges filled in.
     static std::vector<std::uint32_t> BleedEdges(const Picture& picture);
-    // A new RGBA8888 surface of the picture (caller frees it), or null for an empty picture or when
+    // A new ARGB8888 surface of the picture (caller frees it), or null for an empty picture or when
     // SDL has no memory.
     static SDL_Surface* Create(const Picture& picture);
     // A box-filtered copy at most `maxSide` pixels across (a window icon); the picture itself when it

@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -49,6 +50,8 @@ constexpr Color DROPDOWN_SELECTED{0.86f, 0.9f, 0.97f, 1};
 constexpr Color DROPDOWN_TEXT{0.15f, 0.15f, 0.2f, 1};
 // Share of a drop-down box's height taken by its text.
 constexpr float DROPDOWN_TEXT_SHARE = 0.45f;
+// Larger targets are left to the renderer's own scaling rather than resized in memory.
+constexpr int MAX_RESIZED_SIDE = 4096;
 
 } // namespace
 
@@ -66,6 +69,9 @@ struct SceneRenderer::Sorted
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer(renderer), textures(renderer)
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_RendererInfo info;
+    // SDL's software renderer samples the nearest pixel whenever it scales a blended texture.
+    resizeFirst = SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
 }
 
 SceneRenderer::~SceneRenderer()
@@ -109,6 +115,7 @@ void SceneRenderer::EndFrame()
     if (now - lastEviction >= 1)
     {
         texts.Evict(now);
+        textures.Evict(now);
         lastEviction = now;
     }
 }
@@ -153,28 +160,25 @@ void SceneRenderer::DrawTileLayer(const TileLayer& layer, const CameraView& came
     { return static_cast<int>(std::lround(origin.x + static_cast<float>(x) * unit)); };
     auto edgeY = [&](int y)
     { return static_cast<int>(std::lround(origin.y - static_cast<float>(y) * unit)); };
+    // Most cells of a layer show the same few pictures at the same size.
     const Picture* lastPicture = nullptr;
-    SDL_Texture* texture = nullptr;
+    int lastWidth = 0, lastHeight = 0;
+    PictureTexture texture;
     auto drawCell = [&](Cell cell, const TileRef& tile)
     {
         if (!tile || !tile->Picture())
             return;
-        if (lastPicture != tile->Picture().get())
-        {
-            lastPicture = tile->Picture().get();
-            texture = textures.Get(tile->Picture());
-            if (texture)
-            {
-                SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-                SDL_SetTextureAlphaMod(texture, Channel(tint.a));
-            }
-        }
-        if (!texture)
-            return;
         const int left = edgeX(cell.x), right = edgeX(cell.x + 1);
         const int top = edgeY(cell.y + 1), bottom = edgeY(cell.y);
-        SDL_Rect target{left, top, right - left, bottom - top};
-        SDL_RenderCopy(renderer, texture, nullptr, &target);
+        const SDL_Rect target{left, top, right - left, bottom - top};
+        if (lastPicture != tile->Picture().get() || lastWidth != target.w || lastHeight != target.h)
+        {
+            lastPicture = tile->Picture().get();
+            lastWidth = target.w;
+            lastHeight = target.h;
+            texture = TextureFor(tile->Picture(), target.w, target.h);
+        }
+        CopyExact(texture, target, tint);
     };
     const Vec2 low = camera.VisibleMin(), high = camera.VisibleMax();
     const auto bounds = grid.Bounds();
@@ -218,7 +222,7 @@ void SceneRenderer::DrawSprite(const SpriteDisplay& sprite, const CameraView& ca
     if (centre.x + width / 2 < port.x || centre.x - width / 2 > port.x + port.width ||
         centre.y + height / 2 < port.y || centre.y - height / 2 > port.y + port.height)
         return;
-    Copy(textures.Get(picture), centre.x - width / 2, centre.y - height / 2, width, height, sprite.Tint());
+    CopyPicture(picture, centre.x - width / 2, centre.y - height / 2, width, height, sprite.Tint());
 }
 
 void SceneRenderer::DrawWidgets(const UiSystem& ui)
@@ -351,7 +355,7 @@ void SceneRenderer::DrawPicture(const PictureRef& picture, const Rect& canvasRec
     if (placed.width <= 0 || placed.height <= 0)
         return;
     const Rect out = view.CanvasToOutput(placed);
-    Copy(textures.Get(picture), out.x, out.y, out.width, out.height, tint);
+    CopyPicture(picture, out.x, out.y, out.width, out.height, tint);
 }
 
 void SceneRenderer::DrawText(const std::string& text, const Rect& canvasRect, const TextStyle& style)
@@ -393,8 +397,9 @@ void SceneRenderer::DrawText(const std::string& text, const Rect& canvasRect, co
         x = out.x + out.width - static_cast<float>(image.width);
     const float y = out.y + (out.height - static_cast<float>(image.height)) / 2;
     // Whole pixels keep the glyphs as sharp as they were rendered.
-    Copy(image.texture.get(), std::round(x), std::round(y), static_cast<float>(image.width),
-         static_cast<float>(image.height), style.color);
+    const SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), image.width,
+                          image.height};
+    CopyExact({image.texture.get(), false}, target, style.color);
 }
 
 void SceneRenderer::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color)
@@ -412,14 +417,50 @@ void SceneRenderer::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color)
     SDL_RenderGeometry(renderer, nullptr, vertices, 3, nullptr, 0);
 }
 
-void SceneRenderer::Copy(SDL_Texture* texture, float x, float y, float width, float height, Color tint)
+PictureTexture SceneRenderer::TextureFor(const PictureRef& picture, int width, int height)
 {
-    if (!texture || tint.a <= 0)
+    if (resizeFirst && width > 0 && height > 0 && width <= MAX_RESIZED_SIDE && height <= MAX_RESIZED_SIDE)
+        return textures.GetSized(picture, width, height, now);
+    return textures.Get(picture);
+}
+
+void SceneRenderer::CopyPicture(const PictureRef& picture, float x, float y, float width, float height,
+                                Color tint)
+{
+    if (!picture || tint.a <= 0 || width <= 0 || height <= 0)
         return;
-    SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-    SDL_SetTextureAlphaMod(texture, Channel(tint.a));
-    SDL_FRect target{x, y, width, height};
-    SDL_RenderCopyF(renderer, texture, nullptr, &target);
+    if (!resizeFirst)
+    {
+        const PictureTexture texture = textures.Get(picture);
+        if (!Prepare(texture, tint))
+            return;
+        const SDL_FRect target{x, y, width, height};
+        SDL_RenderCopyF(renderer, texture.texture, nullptr, &target);
+        return;
+    }
+    const int left = static_cast<int>(std::lround(x)), top = static_cast<int>(std::lround(y));
+    const SDL_Rect target{left, top, static_cast<int>(std::lround(x + width)) - left,
+                          static_cast<int>(std::lround(y + height)) - top};
+    if (target.w > 0 && target.h > 0)
+        CopyExact(TextureFor(picture, target.w, target.h), target, tint);
+}
+
+void SceneRenderer::CopyExact(const PictureTexture& texture, const SDL_Rect& target, Color tint)
+{
+    if (Prepare(texture, tint))
+        SDL_RenderCopy(renderer, texture.texture, nullptr, &target);
+}
+
+bool SceneRenderer::Prepare(const PictureTexture& texture, Color tint)
+{
+    if (!texture.texture || tint.a <= 0)
+        return false;
+    SDL_SetTextureColorMod(texture.texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(texture.texture, Channel(tint.a));
+    // An opaque picture at full strength covers what lies beneath: no blending to pay for.
+    const bool cover = texture.opaque && Channel(tint.a) == 255;
+    SDL_SetTextureBlendMode(texture.texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 void SceneRenderer::SetDrawColor(Color color)

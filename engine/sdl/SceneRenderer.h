@@ -12,6 +12,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace engine
 {
@@ -86,14 +87,22 @@ private:
     void DrawTextWidget(const engine::Text& text, float alpha);
     void DrawDropdownBox(const Dropdown& dropdown, float alpha);
     void DrawDropdownList(const Dropdown& dropdown, float alpha);
-    // Copies a texture to an output rectangle, tinted.
-    void Copy(SDL_Texture* texture, float x, float y, float width, float height, Color tint);
+    // The picture's texture for drawing at width x height output pixels.
+    PictureTexture TextureFor(const PictureRef& picture, int width, int height);
+    // Copies a picture to an output rectangle, tinted.
+    void CopyPicture(const PictureRef& picture, float x, float y, float width, float height, Color tint);
+    // Copies a texture to whole output pixels, tinted.
+    void CopyExact(const PictureTexture& texture, const SDL_Rect& target, Color tint);
+    // Sets the tint and blending for one copy; false when there is nothing to draw.
+    bool Prepare(const PictureTexture& texture, Color tint);
     void SetDrawColor(Color color);
 
     SDL_Renderer* renderer;
     TextureCache textures;
     FontLibrary fonts;
     TextCache texts;
+    // Pictures are resized in memory before they are drawn (the software renderer).
+    bool resizeFirst = false;
     Letterbox view{0, 0};
     double now = 0;
     double lastEviction = 0;

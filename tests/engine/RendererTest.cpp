@@ -1,6 +1,7 @@
 #include "engine/sdl/CameraView.h"
 #include "engine/sdl/DesktopApp.h"
 #include "engine/sdl/Letterbox.h"
+#include "engine/sdl/PictureScaler.h"
 #include "engine/sdl/PictureSurface.h"
 #include "engine/sdl/SplashScreen.h"
 #include "engine/sdl/TextCache.h"
@@ -191,6 +192,47 @@ TEST(PictureSurfaceTest, ShrinksLargePicturesWithoutDarkeningTheirEdges)
     EXPECT_EQ(small.pixels[0], 0xff00003fu);
     EXPECT_EQ(small.pixels[3], 0u);
     EXPECT_EQ(PictureSurface::Shrink(picture, 4).width, 4);
+}
+
+TEST(PictureScalerTest, ShrinksByAveragingWithoutDarkeningTransparentEdges)
+{
+    Picture picture;
+    picture.width = 2;
+    picture.height = 1;
+    picture.pixels = {0xff0000ff, 0x00000000};
+    const Picture one = PictureScaler::Resize(picture, 1, 1);
+    ASSERT_EQ(one.pixels.size(), 1u);
+    // Half covered, and still pure red where it is covered.
+    EXPECT_EQ(one.pixels[0], 0xff000080u);
+}
+
+TEST(PictureScalerTest, KeepsAnEvenColourEvenAtAnySize)
+{
+    Picture picture;
+    picture.width = 5;
+    picture.height = 3;
+    picture.pixels.assign(15, 0x336699ccu);
+    for (auto [width, height] : {std::pair{2, 1}, std::pair{1, 7}, std::pair{11, 9}, std::pair{5, 3}})
+    {
+        const Picture resized = PictureScaler::Resize(picture, width, height);
+        ASSERT_EQ(resized.width, width);
+        ASSERT_EQ(resized.height, height);
+        for (std::uint32_t pixel : resized.pixels)
+            EXPECT_EQ(pixel, 0x336699ccu) << width << " x " << height;
+    }
+}
+
+TEST(PictureScalerTest, GrowingInterpolatesBetweenNeighbours)
+{
+    Picture picture;
+    picture.width = 2;
+    picture.height = 1;
+    picture.pixels = {0x000000ff, 0xffffffff};
+    const Picture wide = PictureScaler::Resize(picture, 8, 1);
+    for (int x = 1; x < 8; ++x)
+        EXPECT_GE(wide.pixels[x] >> 24, wide.pixels[x - 1] >> 24) << x;
+    EXPECT_LT(wide.pixels[0] >> 24, 0x20u);
+    EXPECT_GT(wide.pixels[7] >> 24, 0xe0u);
 }
 
 TEST(SplashScreenTest, HoldsThenFadesOutSmoothly)
