@@ -35,6 +35,8 @@ namespace
 constexpr float TOP_BAR_HEIGHT = 330;
 constexpr float PAD_SIZE = Art::PAD_BUTTON_SIZE;
 constexpr float SMALL_STAR = 48;
+// Inside the top bar's soft shadow and rim.
+constexpr float TEXT_LEFT = 100;
 
 void AddFloor(engine::Scene& scene, const BoardLayout::Board& board)
 {
@@ -95,12 +97,12 @@ engine::Button& AddHud(engine::Scene& scene, GameUI& ui, engine::GameObject& can
     auto& bar = AddDecoration(scene, "TopBar", &canvas, {24, 24, 1080 - 48, TOP_BAR_HEIGHT}, Art::PANEL);
     bar.SetPreserveAspect(false);
 
-    HudText(scene, "LevelTitleText", canvas, {MARGIN + 24, 56, 560, 96}, "level_title", HEADING_SIZE, true);
-    HudText(scene, "PushesText", canvas, {MARGIN + 24, 152, 560, 72}, "pushes", BODY_SIZE, false);
+    HudText(scene, "LevelTitleText", canvas, {TEXT_LEFT, 56, 540, 96}, "level_title", HEADING_SIZE, true);
+    HudText(scene, "PushesText", canvas, {TEXT_LEFT, 152, 540, 72}, "pushes", BODY_SIZE, false);
     ui.levelTitle = scene.Create("LevelToken", &canvas).Add<engine::LocalisationToken>("level");
     ui.pushesCounter = scene.Create("PushesToken", &canvas).Add<engine::LocalisationToken>("pushes");
 
-    const float right = 1080 - MARGIN - 24;
+    const float right = 1080 - 88;
     AddIconButton(scene, "LevelsButton", &canvas, {right - 2 * ROUND_SIZE - 20, 52, ROUND_SIZE, ROUND_SIZE},
                   Art::ROUND_BUTTON, Art::ICON_LEVELS)
         .OnClick([ref = engine::Ref<GameUI>(ui)] {
@@ -109,9 +111,9 @@ engine::Button& AddHud(engine::Scene& scene, GameUI& ui, engine::GameObject& can
         });
     CommonPanels::AddMusicButton(scene, ui, canvas, {right - ROUND_SIZE, 52, ROUND_SIZE, ROUND_SIZE});
 
-    ui.star3Text = AddLimit(scene, canvas, 3, MARGIN + 24);
-    ui.star2Text = AddLimit(scene, canvas, 2, 416);
-    ui.star1Text = AddLimit(scene, canvas, 1, 732);
+    ui.star3Text = AddLimit(scene, canvas, 3, TEXT_LEFT);
+    ui.star2Text = AddLimit(scene, canvas, 2, 430);
+    ui.star1Text = AddLimit(scene, canvas, 1, 750);
 
     const float bottom = 1920 - MARGIN - ROUND_SIZE;
     auto& undo = AddIconButton(scene, "UndoButton", &canvas, {MARGIN, bottom, ROUND_SIZE, ROUND_SIZE},

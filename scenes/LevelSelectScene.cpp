@@ -16,6 +16,7 @@
 #include "screens/LevelSelectMenu.h"
 #include "screens/LevelTextLoader.h"
 #include "screens/LockIcon.h"
+#include "screens/PageIndicator.h"
 #include "screens/StarCounterLoader.h"
 #include "screens/WindowHandler.h"
 
@@ -28,9 +29,10 @@ using namespace ScreenStyle;
 namespace
 {
 
-constexpr float STAR_SIZE = 56;
-constexpr float STAR_PITCH = 60;
-constexpr float STARS_TOP = 138;
+// The stars sit on the button's face, above its lip.
+constexpr float STAR_SIZE = 52;
+constexpr float STAR_PITCH = 58;
+constexpr float STARS_TOP = 120;
 
 engine::Image& Hidden(engine::Image& image)
 {
@@ -52,11 +54,11 @@ void AddLevelButton(engine::Scene& scene, GameUI& ui, engine::GameObject& page, 
     auto& levelButton = button.Object().Add<LevelSelectButton>();
     levelButton.level = level;
 
-    auto& lock = AddDecoration(scene, name + "Lock", &button.Object(), {60, 44, 88, 88}, Art::ICON_LOCK);
+    auto& lock = AddDecoration(scene, name + "Lock", &button.Object(), {60, 50, 88, 88}, Art::ICON_LOCK);
     lock.SetTint(Art::Palette::WithAlpha(ICON, 0.45f));
     lock.Object().Add<LockIcon>().button = button;
 
-    auto& number = AddText(scene, name + "Number", &button.Object(), {0, 18, BUTTON_SIZE, 110}, "", 80);
+    auto& number = AddText(scene, name + "Number", &button.Object(), {0, 14, BUTTON_SIZE, 100}, "", 76);
     number.SetTextColor(ON_CARD);
     number.SetBold(true);
     number.Object().SetActive(false);
@@ -126,6 +128,13 @@ void AddFooter(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas, Lev
     next.OnClick(Call(pager, &LevelSelect::Next));
     pager.previous = previous;
     pager.next = next;
+
+    auto& page = AddText(scene, "PageText", &canvas, {MARGIN, row - 130, 1080 - 2 * MARGIN, 80}, "", LABEL_SIZE);
+    page.SetTextColor(ON_SKY);
+    page.SetBold(true);
+    auto& indicator = page.Object().Add<PageIndicator>();
+    indicator.pager = pager;
+    indicator.pageCount = TileTool::Data::PAGE_COUNT;
 }
 
 void AddStarsNeededDialog(engine::Scene& scene, engine::GameObject& canvas, LevelSelect& pager)

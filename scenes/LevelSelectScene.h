@@ -15,9 +15,9 @@ inline constexpr const char* NAME = "Level Select";
 inline constexpr int COLUMNS = 4;
 inline constexpr float BUTTON_SIZE = 208;
 inline constexpr float GRID_LEFT = 64;
-inline constexpr float GRID_TOP = 420;
+inline constexpr float GRID_TOP = 430;
 inline constexpr float COLUMN_PITCH = 248;
-inline constexpr float ROW_PITCH = 270;
+inline constexpr float ROW_PITCH = 284;
 
 void Build(engine::Scene& scene);
 } // namespace LevelSelectScene

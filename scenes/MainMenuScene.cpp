@@ -182,24 +182,24 @@ WindowHandler& AddOptionsPanel(engine::Scene& scene, engine::GameObject& canvas)
         Heading(AddLocalisedText(scene, name, &root, {card.x + 60, y, card.width - 120, 64}, key, LABEL_SIZE), ON_CARD,
                 true);
     };
-    label("ControlsLabel", 490, "options_controls");
+    label("ControlsLabel", 520, "options_controls");
     auto& chooser = scene.Create("ControlChooser", &root).Add<ControlChooser>();
-    auto& pad = AddControlOption(scene, root, "PadOption", 212, 580, Art::CONTROL_PAD, "options_pad");
-    auto& swipe = AddControlOption(scene, root, "SwipeOption", 612, 580, Art::CONTROL_SWIPE, "options_swipe");
+    auto& pad = AddControlOption(scene, root, "PadOption", 212, 604, Art::CONTROL_PAD, "options_pad");
+    auto& swipe = AddControlOption(scene, root, "SwipeOption", 612, 604, Art::CONTROL_SWIPE, "options_swipe");
     chooser.onscreenControl = *pad.Object().Children().front()->Get<engine::Image>();
     chooser.swipeControl = *swipe.Object().Children().front()->Get<engine::Image>();
     pad.OnClick(Call(chooser, &ControlChooser::ChangeToOnscreen));
     swipe.OnClick(Call(chooser, &ControlChooser::ChangeToSwipe));
 
-    label("LanguageLabel", 946, "options_language");
+    label("LanguageLabel", 976, "options_language");
     // Laid out before the list, so that the open list is drawn over it.
     auto& done = AddLabelButton(scene, "OptionsDoneButton", &root,
-                                {WIDE_BUTTON_X, 1310, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "done");
+                                {WIDE_BUTTON_X, 1320, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "done");
     done.OnClick(Call(panel, &WindowHandler::Hide));
 
     engine::GameObject& listObject = scene.Create("LanguageDropdown", &root);
     auto& list = listObject.Add<engine::Dropdown>();
-    list.SetRect({190, 1024, 700, 110});
+    list.SetRect({190, 1056, 700, 110});
     std::vector<std::string> entries;
     const engine::Localisation& text = engine::Runtime::Current().Text();
     for (const std::string& language : GameLanguages::Names())

@@ -25,12 +25,12 @@ std::string Setting(const char* variable, const char* fallback)
 
 std::string GameRateManager::PlayStoreUrl()
 {
-    return Setting("CRATESWITCH_PLAY_STORE_URL", "https://play.google.com/store/apps/details?id=com.crateswitch.game");
+    return Setting("CRATESWITCH_PLAY_STORE_URL", PLAY_STORE_URL);
 }
 
 std::string GameRateManager::AppStoreUrl()
 {
-    return Setting("CRATESWITCH_APP_STORE_URL", "https://apps.apple.com/app/crate-switch/id0000000000");
+    return Setting("CRATESWITCH_APP_STORE_URL", APP_STORE_URL);
 }
 
 void GameRateManager::OnCreate()

@@ -52,6 +52,8 @@ void KeyboardControls::HeldKeys(Player& walker, const engine::Input& input)
         if (input.KeyPressed(binding.key))
         {
             held.push_back(binding.direction);
+            // Held at once, even when the key is already up again in this frame.
+            Hold(walker, binding.direction);
             changed = true;
         }
         if (input.KeyReleased(binding.key))
@@ -64,14 +66,10 @@ void KeyboardControls::HeldKeys(Player& walker, const engine::Input& input)
     }
     if (changed)
     {
+        stopPending = held.empty();
+        // The key pressed last wins, as on a pad where the newest finger counts.
         if (!held.empty())
-        {
-            // The key pressed last wins, as on a pad where the newest finger counts.
             Hold(walker, held.back());
-            stopPending = false;
-        }
-        else
-            stopPending = true;
     }
     // The player reads its held direction at fixed steps only: a stop waits until one has seen it.
     if (stopPending && FixedSteps() > holdStartedAtStep)
