@@ -7,11 +7,14 @@
 #include "engine/sdl/SdlWindow.h"
 #include "scenes/GameSession.h"
 
+#include <chrono>
+#include <iomanip>
 #include <iostream>
 #include <memory>
 
 int RunDesktop(const Arguments& args)
 {
+    const auto started = std::chrono::steady_clock::now();
     engine::DesktopApp::Options appOptions;
     GameSession::Options sessionOptions;
     try
@@ -43,7 +46,16 @@ int RunDesktop(const Arguments& args)
         window.SetIcon(runtime.Pictures().Find("logo"));
         session.Start();
         engine::DesktopApp app(runtime, window, appOptions);
-        return app.Run();
+        const int status = app.Run();
+        if (appOptions.exitAfterFrames > 0 && app.FramesPresented() > 0)
+        {
+            const std::chrono::duration<double, std::milli> firstFrame = app.FirstFrameTime() - started;
+            const long frames = app.FramesPresented();
+            std::cout << "crateswitch: " << frames << (frames == 1 ? " frame" : " frames")
+                      << " presented, the first " << std::fixed << std::setprecision(1) << firstFrame.count()
+                      << " ms after start" << std::endl;
+        }
+        return status;
     }
     catch (const std::exception& error)
     {

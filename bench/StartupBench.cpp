@@ -65,9 +65,10 @@ private:
     SDL_Renderer* renderer;
 };
 
-// The whole program, from process start to its first presented frame and exit, as a player starts
-// it: under the display when there is one, SDL's offscreen driver otherwise. The counter
-// "child_peak_mb" is the largest resident size any of the runs reached.
+// The whole program as a player starts it, under the display when there is one and SDL's
+// offscreen driver otherwise: the time is the program's own report of its first presented frame
+// after start; "process_ms" is the whole run to its exit, "child_peak_mb" the largest resident
+// size any run reached.
 void ProcessStartToFirstFrame(benchmark::State& state)
 {
     const fs::path binary = GameBinary();
@@ -89,29 +90,44 @@ void ProcessStartToFirstFrame(benchmark::State& state)
         envp.push_back(entry.data());
     envp.push_back(nullptr);
 
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    double processSeconds = 0;
     for (auto _ : state)
     {
-        const auto start = std::chrono::steady_clock::now();
-        pid_t child = 0;
-        if (posix_spawn(&child, binary.c_str(), &quiet, nullptr, argv.data(), envp.data()) != 0)
+        int output[2];
+        if (pipe(output) != 0)
         {
-            state.SkipWithError("cannot start crateswitch");
+            state.SkipWithError("no pipe");
             break;
         }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+        posix_spawn_file_actions_addclose(&actions, output[0]);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        const auto start = std::chrono::steady_clock::now();
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, binary.c_str(), &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        close(output[1]);
+        std::string report;
+        char buffer[256];
+        for (ssize_t got; spawned == 0 && (got = read(output[0], buffer, sizeof buffer)) > 0;)
+            report.append(buffer, static_cast<std::size_t>(got));
+        close(output[0]);
         int status = 0;
-        waitpid(child, &status, 0);
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        if (spawned == 0)
+            waitpid(child, &status, 0);
+        processSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const auto at = report.find("the first ");
+        if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos)
         {
             state.SkipWithError("crateswitch --exit-after-frames 1 failed");
             break;
         }
+        state.SetIterationTime(std::stod(report.substr(at + 10)) / 1000);
     }
-    posix_spawn_file_actions_destroy(&quiet);
+    if (state.iterations() > 0)
+        state.counters["process_ms"] = processSeconds * 1000 / static_cast<double>(state.iterations());
     state.counters["child_peak_mb"] = PeakMegabytes(RUSAGE_CHILDREN);
 }
 BENCHMARK(ProcessStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -81,7 +81,7 @@ int DesktopApp::Run()
         SDL_RenderPresent(window.Renderer());
         if (++framesPresented == 1)
         {
-            firstFrameSeconds = Seconds();
+            firstFrameTime = std::chrono::steady_clock::now();
             if (options.playSound)
                 audio.Open();
         }
@@ -180,7 +180,8 @@ void DesktopApp::HandleWindowEvent(int windowEvent)
 
 void DesktopApp::Pause()
 {
-    if (paused)
+    // Before the first frame no component has started, so nobody could hear it.
+    if (paused || framesPresented == 0)
         return;
     paused = true;
     runtime.Loop().NotifyPause();
@@ -188,7 +189,7 @@ void DesktopApp::Pause()
 
 void DesktopApp::Resume()
 {
-    if (!paused)
+    if (!paused || framesPresented == 0)
         return;
     paused = false;
     runtime.Loop().NotifyResume();

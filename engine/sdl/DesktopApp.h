@@ -5,6 +5,7 @@
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SplashScreen.h"
 
+#include <chrono>
 #include <cstdint>
 
 union SDL_Event;
@@ -50,8 +51,8 @@ public:
     // Runs until the app ends; returns the process's exit status (0).
     int Run();
     long FramesPresented() const { return framesPresented; }
-    // Seconds from the start of Run to the first presented frame.
-    double FirstFrameSeconds() const { return firstFrameSeconds; }
+    // When the first frame was presented (start-up timing); meaningless before it was.
+    std::chrono::steady_clock::time_point FirstFrameTime() const { return firstFrameTime; }
 
     // A measured frame as the game's clock takes it: never negative, never above the maximum.
     static double ClampFrame(double seconds);
@@ -78,7 +79,7 @@ private:
     bool paused = false;
     bool minimised = false;
     long framesPresented = 0;
-    double firstFrameSeconds = 0;
+    std::chrono::steady_clock::time_point firstFrameTime;
 };
 
 } // namespace engine

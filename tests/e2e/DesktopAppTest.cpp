@@ -1,0 +1,180 @@
+#include "engine/sdl/DesktopApp.h"
+
+#include "engine/app/Platform.h"
+#include "engine/app/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/time/Time.h"
+
+#include <SDL.h>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace
+{
+
+// Writes down what the app tells the game, frame by frame.
+class Recorder : public Cloneable<Recorder>
+{
+public:
+    Recorder() = default;
+    Recorder(const Recorder& other) = default;
+
+    std::vector<std::string> events;
+    std::vector<bool> splashFinished;
+    std::vector<double> frameTimes;
+    std::vector<int> touches;
+    int quitAtFrame = -1;
+    // Window events the system sends during a frame, by frame number (from 1).
+    std::map<int, std::vector<SDL_WindowEventID>> windowEvents;
+
+protected:
+    void OnFrame() override
+    {
+        Runtime& runtime = Runtime::Current();
+        splashFinished.push_back(runtime.SplashFinished());
+        frameTimes.push_back(runtime.GetTime().DeltaTime());
+        touches.push_back(runtime.GetInput().TouchCount());
+        events.push_back("frame");
+        const int frame = static_cast<int>(splashFinished.size());
+        if (frame == quitAtFrame)
+            runtime.GetPlatform().Quit();
+        for (SDL_WindowEventID id : windowEvents[frame])
+        {
+            SDL_Event event{};
+            event.type = SDL_WINDOWEVENT;
+            event.window.event = static_cast<Uint8>(id);
+            SDL_PushEvent(&event);
+        }
+    }
+    void OnPause() override { events.push_back("pause"); }
+    void OnResume() override { events.push_back("resume"); }
+    void OnQuit() override { events.push_back("quit"); }
+};
+
+std::vector<std::string> Without(const std::vector<std::string>& events, const std::string& dropped)
+{
+    std::vector<std::string> kept;
+    for (const auto& event : events)
+        if (event != dropped)
+            kept.push_back(event);
+    return kept;
+}
+
+// The app loop on SDL's offscreen video driver: a window that shows nowhere, so the whole loop
+// runs without a display.
+class DesktopAppTest : public ::testing::Test
+{
+protected:
+    DesktopAppTest()
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        window = std::make_unique<SdlWindow>("Crate Switch");
+        recorder = &runtime.World().Create("Recorder").Add<Recorder>();
+        recorder->events.clear();
+    }
+    ~DesktopAppTest() override { unsetenv("SDL_VIDEODRIVER"); }
+
+    void Run(long frames, bool splash = false)
+    {
+        ASSERT_TRUE(window->IsOpen()) << window->Error();
+        DesktopApp::Options options;
+        options.exitAfterFrames = frames;
+        options.showSplash = splash;
+        options.playSound = false;
+        DesktopApp app(runtime, *window, options);
+        EXPECT_EQ(app.Run(), 0);
+        presented = app.FramesPresented();
+    }
+
+    Runtime runtime;
+    std::unique_ptr<SdlWindow> window;
+    Recorder* recorder = nullptr;
+    long presented = 0;
+};
+
+TEST_F(DesktopAppTest, PresentsTheFramesAskedForThenPausesAndQuits)
+{
+    Run(3);
+    EXPECT_EQ(presented, 3);
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"frame", "frame", "frame", "pause", "quit"}));
+    for (double frame : recorder->frameTimes)
+    {
+        EXPECT_GT(frame, 0);
+        EXPECT_LE(frame, DesktopApp::MAX_FRAME_SECONDS);
+    }
+}
+
+TEST_F(DesktopAppTest, TheGamesQuitEndsTheLoopAfterThatFrame)
+{
+    recorder->quitAtFrame = 2;
+    Run(50);
+    EXPECT_EQ(presented, 2);
+    EXPECT_EQ(Without(recorder->events, "frame"), (std::vector<std::string>{"pause", "quit"}));
+}
+
+TEST_F(DesktopAppTest, WindowEventsPauseAndResumeOnceEach)
+{
+    recorder->windowEvents[1] = {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED,
+                                 SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED,
+                                 SDL_WINDOWEVENT_FOCUS_GAINED};
+    Run(2);
+    // One pause for focus and minimising together, one resume; the way out pauses again.
+    EXPECT_EQ(recorder->events,
+              (std::vector<std::string>{"frame", "pause", "resume", "frame", "pause", "quit"}));
+}
+
+TEST_F(DesktopAppTest, APausedAppIsNotPausedAgainOnTheWayOut)
+{
+    recorder->windowEvents[1] = {SDL_WINDOWEVENT_FOCUS_LOST};
+    Run(3);
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"frame", "pause", "frame", "frame", "quit"}));
+}
+
+TEST_F(DesktopAppTest, NothingIsPausedBeforeTheFirstFrame)
+{
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&event);
+    Run(1);
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"frame", "pause", "quit"}));
+}
+
+TEST_F(DesktopAppTest, TheSplashHoldsTheFlagDownOverTheFirstFrames)
+{
+    Run(2, true);
+    ASSERT_EQ(recorder->splashFinished.size(), 2u);
+    EXPECT_FALSE(recorder->splashFinished[0]);
+    EXPECT_FALSE(recorder->splashFinished[1]);
+}
+
+TEST_F(DesktopAppTest, WithoutTheSplashTheFlagIsUpFromTheStart)
+{
+    Run(1);
+    ASSERT_EQ(recorder->splashFinished.size(), 1u);
+    EXPECT_TRUE(recorder->splashFinished[0]);
+}
+
+TEST_F(DesktopAppTest, AClickOnTheCanvasIsATouch)
+{
+    ASSERT_TRUE(window->IsOpen());
+    const Vec2 size = window->SizeInPoints();
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = static_cast<int>(size.x / 2);
+    event.button.y = static_cast<int>(size.y / 2);
+    SDL_PushEvent(&event);
+    Run(1);
+    ASSERT_EQ(recorder->touches.size(), 1u);
+    EXPECT_EQ(recorder->touches[0], 1);
+}
+
+} // namespace
