@@ -34,10 +34,14 @@ engine::Text& Body(engine::Scene& scene, const std::string& name, engine::GameOb
 }
 } // namespace
 
-void AddRateDialog(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas)
+namespace
 {
-    const engine::Rect card{CARD_X, 440, CARD_WIDTH, 1040};
-    WindowHandler& dialog = AddDialog(scene, "GameRateDialog", &canvas, card, "rate_title");
+constexpr engine::Rect RATE_CARD{CARD_X, 440, CARD_WIDTH, 1040};
+constexpr engine::Rect ALERT_CARD{CARD_X, 620, CARD_WIDTH, 680};
+
+void WireRate(engine::Scene& scene, GameUI& ui, WindowHandler& dialog)
+{
+    const engine::Rect card = RATE_CARD;
     engine::GameObject& root = dialog.Object();
     Body(scene, "GameRateText", root, {card.x + 70, 600, card.width - 140, 240}, "rate_question");
     const float first = 880;
@@ -54,10 +58,9 @@ void AddRateDialog(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas)
     ui.gameRateDialog = dialog;
 }
 
-void AddAlertDialog(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas)
+void WireAlert(engine::Scene& scene, GameUI& ui, WindowHandler& dialog)
 {
-    const engine::Rect card{CARD_X, 620, CARD_WIDTH, 680};
-    WindowHandler& dialog = AddDialog(scene, "AlertDialog", &canvas, card, "alert_title");
+    const engine::Rect card = ALERT_CARD;
     engine::GameObject& root = dialog.Object();
     // Alerts are the game's own messages, written as they come, so the text is plain.
     auto& text = AddText(scene, "AlertText", &root, {card.x + 70, 780, card.width - 140, 260}, "", BODY_SIZE);
@@ -67,6 +70,21 @@ void AddAlertDialog(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas
     ok.OnClick(Call(dialog, &WindowHandler::Hide));
     ui.alertDialog = dialog;
     ui.alertText = text;
+}
+} // namespace
+
+Dialogs AddDialogs(engine::Scene& scene, engine::GameObject& canvas)
+{
+    Dialogs dialogs;
+    dialogs.rate = &AddDialog(scene, "GameRateDialog", &canvas, RATE_CARD, "rate_title");
+    dialogs.alert = &AddDialog(scene, "AlertDialog", &canvas, ALERT_CARD, "alert_title");
+    return dialogs;
+}
+
+void Wire(engine::Scene& scene, GameUI& ui, const Dialogs& dialogs)
+{
+    WireRate(scene, ui, *dialogs.rate);
+    WireAlert(scene, ui, *dialogs.alert);
 }
 
 engine::Button& AddMusicButton(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas, engine::Rect rect)

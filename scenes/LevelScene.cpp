@@ -159,10 +159,11 @@ void AddPad(engine::Scene& scene, engine::GameObject& canvas, Player& player)
                  &Player::MoveDown);
 }
 
-void AddSucceedPanel(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas)
+constexpr engine::Rect SUCCEED_CARD{CARD_X, 440, CARD_WIDTH, 940};
+constexpr engine::Rect CONGRATULATIONS_CARD{CARD_X, 520, CARD_WIDTH, 820};
+
+void WireSucceedPanel(engine::Scene& scene, GameUI& ui, WindowHandler& panel)
 {
-    const engine::Rect card{CARD_X, 440, CARD_WIDTH, 940};
-    WindowHandler& panel = AddDialog(scene, "SucceedPanel", &canvas, card, "success_title");
     engine::GameObject& root = panel.Object();
     const float starSize = 180;
     auto starRect = [&](int i) {
@@ -197,10 +198,9 @@ void AddSucceedPanel(engine::Scene& scene, GameUI& ui, engine::GameObject& canva
     ui.succeedPanel = panel;
 }
 
-void AddCongratulationsPanel(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas)
+void WireCongratulationsPanel(engine::Scene& scene, GameUI& ui, WindowHandler& panel)
 {
-    const engine::Rect card{CARD_X, 520, CARD_WIDTH, 820};
-    WindowHandler& panel = AddDialog(scene, "CongratulationsPanel", &canvas, card, "congratulations_title");
+    const engine::Rect card = CONGRATULATIONS_CARD;
     engine::GameObject& root = panel.Object();
     auto& text = AddLocalisedText(scene, "CongratulationsText", &root, {card.x + 70, 680, card.width - 140, 260},
                                   "congratulations_text", BODY_SIZE);
@@ -225,15 +225,22 @@ void Build(engine::Scene& scene)
     BoardLayout::Board board = BoardLayout::Build(scene);
     AddFloor(scene, board);
 
+    // The HUD comes first so that the panels are drawn over it; the panels come before the
+    // controller so that they have hidden themselves when it starts (see CommonPanels).
     engine::GameObject& canvas = scene.Create("Canvas");
+    engine::GameObject& hud = scene.Create("Hud", &canvas);
+    WindowHandler& succeed = AddDialog(scene, "SucceedPanel", &canvas, SUCCEED_CARD, "success_title");
+    WindowHandler& congratulations =
+        AddDialog(scene, "CongratulationsPanel", &canvas, CONGRATULATIONS_CARD, "congratulations_title");
+    const CommonPanels::Dialogs dialogs = CommonPanels::AddDialogs(scene, canvas);
+
     GameUI& ui = scene.Create("GameUI").Add<GameUI>();
-    engine::Button& undo = AddHud(scene, ui, canvas);
-    AddPad(scene, canvas, *board.player);
+    engine::Button& undo = AddHud(scene, ui, hud);
+    AddPad(scene, hud, *board.player);
     AddBoardInput(scene, board, undo);
-    AddSucceedPanel(scene, ui, canvas);
-    AddCongratulationsPanel(scene, ui, canvas);
-    CommonPanels::AddRateDialog(scene, ui, canvas);
-    CommonPanels::AddAlertDialog(scene, ui, canvas);
+    WireSucceedPanel(scene, ui, succeed);
+    WireCongratulationsPanel(scene, ui, congratulations);
+    CommonPanels::Wire(scene, ui, dialogs);
 }
 
 } // namespace LevelScene

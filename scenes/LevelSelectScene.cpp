@@ -137,10 +137,11 @@ void AddFooter(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas, Lev
     indicator.pageCount = TileTool::Data::PAGE_COUNT;
 }
 
-void AddStarsNeededDialog(engine::Scene& scene, engine::GameObject& canvas, LevelSelect& pager)
+constexpr engine::Rect STARS_NEEDED_CARD{CARD_X, 600, CARD_WIDTH, 740};
+
+void FillStarsNeededDialog(engine::Scene& scene, WindowHandler& dialog, LevelSelect& pager)
 {
-    const engine::Rect card{CARD_X, 600, CARD_WIDTH, 740};
-    WindowHandler& dialog = AddDialog(scene, "StarsNeededDialog", &canvas, card, "stars_needed_title");
+    const engine::Rect card = STARS_NEEDED_CARD;
     engine::GameObject& root = dialog.Object();
     auto& text = AddLocalisedText(scene, "StarsNeededText", &root, {card.x + 70, 760, card.width - 140, 260},
                                   "stars_needed_text", BODY_SIZE);
@@ -157,19 +158,25 @@ void AddStarsNeededDialog(engine::Scene& scene, engine::GameObject& canvas, Leve
 
 void Build(engine::Scene& scene)
 {
+    // The screen's content comes first so that the dialogs are drawn over it; the dialogs come
+    // before the controller so that they have hidden themselves when it starts (see CommonPanels).
+    engine::GameObject& canvas = scene.Create("Canvas");
+    engine::GameObject& content = scene.Create("Content", &canvas);
+    WindowHandler& starsNeeded =
+        AddDialog(scene, "StarsNeededDialog", &canvas, STARS_NEEDED_CARD, "stars_needed_title");
+    const CommonPanels::Dialogs dialogs = CommonPanels::AddDialogs(scene, canvas);
+
     GameUI& ui = scene.Create("GameUI").Add<GameUI>();
     LevelSelect& pager = scene.Create("LevelSelect").Add<LevelSelect>();
 
-    engine::GameObject& canvas = scene.Create("Canvas");
-    AddDecoration(scene, "Background", &canvas, {0, 0, engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT},
+    AddDecoration(scene, "Background", &content, {0, 0, engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT},
                   Art::MENU_BACKGROUND)
         .SetPreserveAspect(false);
-    AddHeader(scene, canvas);
-    AddPages(scene, ui, canvas, pager);
-    AddFooter(scene, ui, canvas, pager);
-    AddStarsNeededDialog(scene, canvas, pager);
-    CommonPanels::AddRateDialog(scene, ui, canvas);
-    CommonPanels::AddAlertDialog(scene, ui, canvas);
+    AddHeader(scene, content);
+    AddPages(scene, ui, content, pager);
+    AddFooter(scene, ui, content, pager);
+    FillStarsNeededDialog(scene, starsNeeded, pager);
+    CommonPanels::Wire(scene, ui, dialogs);
 }
 
 } // namespace LevelSelectScene

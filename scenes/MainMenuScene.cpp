@@ -172,10 +172,12 @@ engine::Button& AddControlOption(engine::Scene& scene, engine::GameObject& panel
     return button;
 }
 
-WindowHandler& AddOptionsPanel(engine::Scene& scene, engine::GameObject& canvas)
+constexpr engine::Rect OPTIONS_CARD{CARD_X, 330, CARD_WIDTH, 1200};
+constexpr engine::Rect TUTORIAL_CARD{CARD_X, 540, CARD_WIDTH, 840};
+
+void FillOptionsPanel(engine::Scene& scene, WindowHandler& panel)
 {
-    const engine::Rect card{CARD_X, 330, CARD_WIDTH, 1200};
-    WindowHandler& panel = AddDialog(scene, "OptionsPanel", &canvas, card, "options_title");
+    const engine::Rect card = OPTIONS_CARD;
     engine::GameObject& root = panel.Object();
 
     auto label = [&](const std::string& name, float y, const std::string& key) {
@@ -210,13 +212,11 @@ WindowHandler& AddOptionsPanel(engine::Scene& scene, engine::GameObject& canvas)
     list.SetOptions(entries);
     auto& chooserOfLanguage = listObject.Add<LanguageChooser>();
     list.OnValueChanged(Call(chooserOfLanguage, &LanguageChooser::ChangeLanguage));
-    return panel;
 }
 
-void AddTutorialDialog(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas)
+void WireTutorialDialog(engine::Scene& scene, GameUI& ui, WindowHandler& dialog)
 {
-    const engine::Rect card{CARD_X, 540, CARD_WIDTH, 840};
-    WindowHandler& dialog = AddDialog(scene, "TutorialDialog", &canvas, card, "tutorial_title");
+    const engine::Rect card = TUTORIAL_CARD;
     engine::GameObject& root = dialog.Object();
     Heading(AddLocalisedText(scene, "TutorialText", &root, {card.x + 70, 700, card.width - 140, 200},
                              "tutorial_question", BODY_SIZE),
@@ -235,20 +235,24 @@ void AddTutorialDialog(engine::Scene& scene, GameUI& ui, engine::GameObject& can
 void Build(engine::Scene& scene)
 {
     KeptManagers::Build(scene);
-    GameUI& ui = scene.Create("GameUI").Add<GameUI>();
-    scene.Create("StartGame").Add<StartGame>();
-
     AddStrip(scene);
     AddWalkers(scene);
 
+    // The front comes first so that the dialogs are drawn over it; the dialogs come before the
+    // controller so that they have hidden themselves when it starts (see CommonPanels).
     engine::GameObject& canvas = scene.Create("Canvas");
-    // The options panel is laid out over the front, but the front's button opens it.
     engine::GameObject& front = scene.Create("Front", &canvas);
-    WindowHandler& options = AddOptionsPanel(scene, canvas);
+    WindowHandler& options = AddDialog(scene, "OptionsPanel", &canvas, OPTIONS_CARD, "options_title");
+    WindowHandler& tutorial = AddDialog(scene, "TutorialDialog", &canvas, TUTORIAL_CARD, "tutorial_title");
+    const CommonPanels::Dialogs dialogs = CommonPanels::AddDialogs(scene, canvas);
+
+    GameUI& ui = scene.Create("GameUI").Add<GameUI>();
+    scene.Create("StartGame").Add<StartGame>();
+
     AddFront(scene, ui, front, options);
-    AddTutorialDialog(scene, ui, canvas);
-    CommonPanels::AddRateDialog(scene, ui, canvas);
-    CommonPanels::AddAlertDialog(scene, ui, canvas);
+    FillOptionsPanel(scene, options);
+    WireTutorialDialog(scene, ui, tutorial);
+    CommonPanels::Wire(scene, ui, dialogs);
 }
 
 } // namespace MainMenuScene

@@ -27,7 +27,9 @@ public:
 
     float defaultCountdownValue = 300;
 
-    bool CanShowRate() const { return canShowRate; }
+    // A flag raised before the player turned the prompt off (a resume while the dialog was open)
+    // no longer counts once it is off: "no" means no dialog ever again.
+    bool CanShowRate() const { return canShowRate && !NeverShowRate(); }
     void SetCanShowRate(bool value) { canShowRate = value; }
     bool NeverShowRate() const;
     float CurrentCountdownValue() const { return currCountdownValue; }

@@ -1,0 +1,103 @@
+// The main menu's first touch: the tutorial is offered once, then touches open level selection.
+#include "FlowFixture.h"
+
+#include "engine/core/Log.h"
+
+namespace
+{
+
+class FirstTouchFlow : public FlowFixture
+{
+};
+
+TEST_F(FirstTouchFlow, FreshInstallOffersTheTutorialAndNoOpensLevelSelection)
+{
+    Launch();
+    EXPECT_FALSE(Shown("TutorialDialog"));
+    Run("touch 540 1460");
+    EXPECT_TRUE(Shown("TutorialDialog"));
+    EXPECT_EQ(Screen(), 0);
+    EXPECT_FALSE(Store().HasKey("Tutorial"));
+    Run("tap TutorialNoButton");
+    EXPECT_EQ(Screen(), 2);
+    EXPECT_EQ(Store().GetString("Tutorial"), "False");
+
+    Run("key escape");
+    ASSERT_EQ(Screen(), 0);
+    Run("touch 540 1460");
+    EXPECT_EQ(Screen(), 2) << "later touches go straight to level selection";
+}
+
+TEST_F(FirstTouchFlow, YesAsksForTheTutorialScreenWhichIsNotThereSoTheMenuStays)
+{
+    Launch();
+    Run("touch 540 1460");
+    engine::LogCapture log;
+    Run("tap TutorialYesButton");
+    EXPECT_TRUE(log.HasError("build index 1")) << log.Errors();
+    EXPECT_EQ(Screen(), 0);
+    EXPECT_EQ(Store().GetString("Tutorial"), "False");
+}
+
+TEST_F(FirstTouchFlow, TheAnswerIsRememberedAcrossRuns)
+{
+    Launch();
+    ToLevelSelection();
+    Launch();
+    Run("touch 540 1460");
+    EXPECT_EQ(Screen(), 2);
+}
+
+TEST_F(FirstTouchFlow, TutorialButtonStillOffersItAndNoThenOnlyCloses)
+{
+    Launch();
+    ToLevelSelection();
+    Run("key escape\ntap TutorialButton");
+    EXPECT_TRUE(Shown("TutorialDialog"));
+    Run("tap TutorialNoButton");
+    EXPECT_FALSE(Shown("TutorialDialog"));
+    EXPECT_EQ(Screen(), 0);
+}
+
+TEST_F(FirstTouchFlow, TouchesOnTheMenuButtonsDoNotStartTheGame)
+{
+    Launch();
+    Run("tap MusicButton\ntap MusicButton\ntap OptionsButton\ntap OptionsDoneButton");
+    EXPECT_FALSE(Shown("TutorialDialog"));
+    EXPECT_EQ(Screen(), 0);
+}
+
+TEST_F(FirstTouchFlow, TheFigureWalksItsCratePastThePlayHintAndStops)
+{
+    Launch();
+    Run("wait 12");
+    engine::GameObject* figure = driver->Runtime().World().Find("MenuPlayer");
+    engine::GameObject* crate = driver->Runtime().World().Find("MenuCrate");
+    ASSERT_TRUE(figure && crate);
+    EXPECT_FLOAT_EQ(figure->Position().x, 6.5f);
+    EXPECT_FLOAT_EQ(crate->Position().x, 7.5f);
+    Run("wait 5");
+    EXPECT_FLOAT_EQ(figure->Position().x, 6.5f);
+}
+
+TEST_F(FirstTouchFlow, EveryWidgetOfEveryScreenHasANameOfItsOwn)
+{
+    Launch();
+    auto names = [this] {
+        std::map<std::string, int> seen;
+        for (const auto& line : driver->Dump())
+            ++seen[line["name"].get<std::string>()];
+        std::vector<std::string> twice;
+        for (auto& [name, count] : seen)
+            if (count > 1)
+                twice.push_back(name);
+        return twice;
+    };
+    EXPECT_EQ(names(), std::vector<std::string>{}) << "main menu";
+    ToLevelSelection();
+    EXPECT_EQ(names(), std::vector<std::string>{}) << "level selection";
+    Run("tap Level1Button");
+    EXPECT_EQ(names(), std::vector<std::string>{}) << "level";
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+// Level selection as a player walks it: locks, stars, the star total and the page requirements.
+#include "FlowFixture.h"
+
+#include "level/LevelCatalog.h"
+
+namespace
+{
+
+class LevelSelectFlow : public FlowFixture
+{
+protected:
+    int FilledStars(int level) const
+    {
+        int shown = 0;
+        for (int i = 1; i <= 3; ++i)
+            shown += Shown("Level" + std::to_string(level) + "Star" + std::to_string(i)) ? 1 : 0;
+        return shown;
+    }
+};
+
+TEST_F(LevelSelectFlow, FreshInstallOpensTheFirstLevelOnly)
+{
+    Launch();
+    ToLevelSelection();
+    EXPECT_EQ(Text("TitleText"), "LEVEL SELECT");
+    EXPECT_EQ(Text("StarCounterText"), "0 / 144");
+    EXPECT_EQ(Text("PageText"), "1 / 3");
+    EXPECT_TRUE(Interactable("Level1Button"));
+    EXPECT_EQ(Text("Level1Number"), "1");
+    EXPECT_TRUE(Shown("Level1StarEmpty3"));
+    EXPECT_EQ(FilledStars(1), 0);
+    EXPECT_FALSE(Interactable("Level2Button"));
+    EXPECT_FALSE(Shown("Level2Number"));
+    EXPECT_TRUE(Shown("Level2Lock"));
+    EXPECT_FALSE(Interactable("PreviousButton"));
+    EXPECT_TRUE(Interactable("NextButton"));
+    Run("tap Level2Button");
+    EXPECT_EQ(Screen(), 2) << "a locked level does not open";
+}
+
+TEST_F(LevelSelectFlow, FinishingALevelShowsItsStarsAndUnlocksTheNext)
+{
+    Launch();
+    ToLevelSelection();
+    Run("tap Level1Button");
+    WinLevel();
+    Run("tap SucceedLevelsButton");
+    ASSERT_EQ(Screen(), 2);
+    EXPECT_EQ(FilledStars(1), 3);
+    EXPECT_TRUE(Interactable("Level2Button"));
+    EXPECT_FALSE(Shown("Level2Lock"));
+    EXPECT_EQ(FilledStars(2), 0);
+    EXPECT_EQ(Text("StarCounterText"), "3 / 144");
+    EXPECT_FALSE(Interactable("Level3Button"));
+}
+
+TEST_F(LevelSelectFlow, TooFewStarsForTheNextPageShowTheDialogWithBothCounts)
+{
+    Launch();
+    ToLevelSelection();
+    Run("tap Level1Button");
+    WinLevel();
+    Run("tap SucceedLevelsButton\ntap NextButton");
+    ASSERT_TRUE(Shown("StarsNeededDialog"));
+    const int needed = TileTool::Data::PAGE_STARS_REQUIRED[1];
+    EXPECT_NE(Text("StarsNeededText").find(std::to_string(needed) + " stars"), std::string::npos)
+        << Text("StarsNeededText");
+    EXPECT_NE(Text("StarsNeededText").find("You have 3 so far"), std::string::npos) << Text("StarsNeededText");
+    EXPECT_EQ(Text("PageText"), "1 / 3");
+    Run("tap StarsNeededOkButton");
+    EXPECT_FALSE(Shown("StarsNeededDialog"));
+    EXPECT_TRUE(Shown("Level1Button"));
+}
+
+TEST_F(LevelSelectFlow, EnoughStarsOpenTheNextPageAndTheFirstVisitJumpsToTheLatestLevel)
+{
+    Seed([](engine::SettingsStore& store) {
+        store.SetInt("MaxLevel", 20);
+        store.SetInt("StarCollected", 40);
+        store.SetString("Tutorial", "False");
+    });
+    Launch();
+    ToLevelSelection();
+    EXPECT_EQ(Text("PageText"), "2 / 3");
+    EXPECT_TRUE(Interactable("Level20Button"));
+    EXPECT_FALSE(Interactable("Level21Button"));
+    EXPECT_FALSE(Shown("Level1Button"));
+    Run("tap NextButton");
+    EXPECT_TRUE(Shown("StarsNeededDialog")) << "the last page needs 64";
+    Run("tap StarsNeededOkButton\ntap PreviousButton");
+    EXPECT_EQ(Text("PageText"), "1 / 3");
+    EXPECT_TRUE(Shown("Level1Button"));
+    Run("tap NextButton");
+    EXPECT_EQ(Text("PageText"), "2 / 3");
+    EXPECT_FALSE(Shown("StarsNeededDialog"));
+    // Leaving and coming back reopens the page last shown, not the latest level's.
+    Run("tap PreviousButton\nkey escape\ntouch 540 1460");
+    EXPECT_EQ(Text("PageText"), "1 / 3");
+}
+
+TEST_F(LevelSelectFlow, AllLevelsFinishedOpensTheLastPage)
+{
+    Seed([](engine::SettingsStore& store) {
+        store.SetInt("MaxLevel", 49);
+        store.SetString("Tutorial", "False");
+    });
+    Launch();
+    ToLevelSelection();
+    EXPECT_EQ(Text("PageText"), "3 / 3");
+    EXPECT_TRUE(Interactable("Level48Button"));
+    EXPECT_FALSE(Interactable("NextButton"));
+}
+
+} // namespace

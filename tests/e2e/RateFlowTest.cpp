@@ -1,0 +1,139 @@
+// The rate prompt: a countdown of play time carried across pauses and restarts of the app, the
+// dialog at the next screen start after it runs out, and the yes, maybe-later and no answers.
+#include "FlowFixture.h"
+
+#include "screens/GameRateManager.h"
+
+namespace
+{
+
+class RateFlow : public FlowFixture
+{
+protected:
+    void SetUp() override
+    {
+        Seed([](engine::SettingsStore& store) { store.SetString("Tutorial", "False"); });
+    }
+
+    // A screen start: level selection from the main menu, or the way back.
+    bool DialogAtNextScreen()
+    {
+        if (Screen() == 0)
+            Run("touch 540 1460");
+        else
+            Run("key escape");
+        return Shown("GameRateDialog");
+    }
+};
+
+TEST_F(RateFlow, ShowsAtTheFirstScreenStartAfterFiveMinutesOfPlay)
+{
+    Launch();
+    Run("wait 290");
+    EXPECT_FALSE(DialogAtNextScreen());
+    Run("wait 11");
+    EXPECT_TRUE(DialogAtNextScreen());
+    // Shown once: the flag is consumed by the screen that showed it.
+    Run("tap RateMaybeButton");
+    EXPECT_FALSE(DialogAtNextScreen());
+}
+
+TEST_F(RateFlow, PauseStoresTheTimeLeftAndResumeGoesOnFromIt)
+{
+    Launch();
+    Run("wait 100\npause");
+    const float left = Store().GetFloat("Game_Rate_Countdown");
+    EXPECT_NEAR(left, 199, 1.01);
+    Run("wait 50\nresume\nwait 190");
+    EXPECT_FALSE(DialogAtNextScreen()) << "a paused app does not count down";
+    Run("wait 12");
+    EXPECT_TRUE(DialogAtNextScreen());
+}
+
+TEST_F(RateFlow, PausingOftenNeverMakesTheCountdownFaster)
+{
+    Launch();
+    for (int i = 0; i < 200; ++i)
+        Run("wait 0.1\npause\nresume");
+    // 20 seconds of play with 200 pauses: no more than 21 steps of the countdown.
+    Run("pause");
+    EXPECT_GE(Store().GetFloat("Game_Rate_Countdown"), 300 - 22);
+}
+
+TEST_F(RateFlow, TheTimeLeftCarriesIntoTheNextRun)
+{
+    Launch();
+    Run("wait 100\npause");
+    Launch();
+    Run("wait 190");
+    EXPECT_FALSE(DialogAtNextScreen());
+    Run("wait 12");
+    EXPECT_TRUE(DialogAtNextScreen());
+}
+
+TEST_F(RateFlow, ARunNeverPausedLeavesNothingForTheNext)
+{
+    Launch();
+    Run("wait 200");
+    Launch();
+    Run("wait 200");
+    EXPECT_FALSE(DialogAtNextScreen()) << "the second run starts from the full five minutes";
+}
+
+TEST_F(RateFlow, YesOpensTheStorePageAndTheDialogNeverComesBack)
+{
+    Launch();
+    Run("wait 301");
+    ASSERT_TRUE(DialogAtNextScreen());
+    Run("tap RateYesButton");
+    EXPECT_FALSE(Shown("GameRateDialog"));
+    EXPECT_EQ(Platform().LastOpenedAddress(), GameRateManager::PlayStoreUrl());
+    EXPECT_EQ(Store().GetString("Game_Rate_Never"), "True");
+    Run("wait 400");
+    EXPECT_FALSE(DialogAtNextScreen());
+    Launch();
+    Run("wait 400\npause\nresume");
+    EXPECT_FALSE(DialogAtNextScreen());
+}
+
+TEST_F(RateFlow, NoTurnsThePromptOffForGoodAndStopsStoringTheTime)
+{
+    Launch();
+    Run("wait 301");
+    ASSERT_TRUE(DialogAtNextScreen());
+    Run("pause\nresume");
+    const float stored = Store().GetFloat("Game_Rate_Countdown");
+    Run("tap RateNoButton");
+    EXPECT_TRUE(Platform().LastOpenedAddress().empty());
+    Run("wait 400\npause\nresume");
+    EXPECT_EQ(Store().GetFloat("Game_Rate_Countdown"), stored);
+    EXPECT_FALSE(DialogAtNextScreen());
+    Launch();
+    Run("wait 400");
+    EXPECT_FALSE(DialogAtNextScreen());
+}
+
+TEST_F(RateFlow, MaybeLaterGivesAFullNewCountdown)
+{
+    Launch();
+    Run("wait 301");
+    ASSERT_TRUE(DialogAtNextScreen());
+    Run("tap RateMaybeButton\nwait 295");
+    EXPECT_FALSE(DialogAtNextScreen());
+    Run("wait 8");
+    EXPECT_TRUE(DialogAtNextScreen());
+}
+
+TEST_F(RateFlow, LeftWithoutAnAnswerItComesBackAfterTheNextResume)
+{
+    Launch();
+    Run("wait 301");
+    ASSERT_TRUE(DialogAtNextScreen());
+    Run("key escape");
+    EXPECT_FALSE(Shown("GameRateDialog"));
+    EXPECT_FALSE(DialogAtNextScreen());
+    Run("pause\nresume\nwait 1.1");
+    EXPECT_TRUE(DialogAtNextScreen());
+}
+
+} // namespace
