@@ -25,6 +25,7 @@ namespace Solver
 // - arrows carry the crate round a loop for ever.
 // A rule that cannot happen between pushes needs no model: a crate is always at rest when the next
 // push starts (the move planner makes the player wait for it).
+// An instance keeps scratch space: use one per thread.
 class PushRules
 {
 public:
