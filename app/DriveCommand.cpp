@@ -22,10 +22,9 @@ int RunDrive(const Arguments& args)
         engine::Log::SetInfoEnabled(false);
         Driver driver(options);
 #ifdef CRATESWITCH_HAS_SCREENSHOT
-        driver.SetScreenshot([](engine::Runtime& runtime, const std::filesystem::path& file, std::string& error,
-                                int width, int height) {
-            return engine::Screenshot::Save(runtime, file, error, width, height);
-        });
+        driver.SetScreenshot([](engine::Runtime& runtime, const std::filesystem::path& file,
+                                std::string& error, int width, int height)
+                             { return engine::Screenshot::Save(runtime, file, error, width, height); });
 #endif
         driver.Run(std::cin, std::cout);
         return 0;

@@ -25,8 +25,8 @@ void Answer(engine::Button& button, GameUI& ui, void (GameUI::*handler)(), Windo
     button.OnClick(Call(dialog, &WindowHandler::Hide));
 }
 
-engine::Text& Body(engine::Scene& scene, const std::string& name, engine::GameObject& parent, engine::Rect rect,
-                   const std::string& key)
+engine::Text& Body(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
+                   engine::Rect rect, const std::string& key)
 {
     auto& text = AddLocalisedText(scene, name, &parent, rect, key, BODY_SIZE);
     text.SetTextColor(ON_CARD);
@@ -46,14 +46,16 @@ void WireRate(engine::Scene& scene, GameUI& ui, WindowHandler& dialog)
     Body(scene, "GameRateText", root, {card.x + 70, 600, card.width - 140, 240}, "rate_question");
     const float first = 880;
     const float pitch = BUTTON_HEIGHT + 20;
-    Answer(AddLabelButton(scene, "RateYesButton", &root, {WIDE_BUTTON_X, first, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
-                          Art::BUTTON, "rate_yes"),
+    Answer(AddLabelButton(scene, "RateYesButton", &root,
+                          {WIDE_BUTTON_X, first, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "rate_yes"),
            ui, &GameUI::GameRateYesButtonClicked, dialog);
     Answer(AddLabelButton(scene, "RateMaybeButton", &root,
-                          {WIDE_BUTTON_X, first + pitch, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "rate_maybe"),
+                          {WIDE_BUTTON_X, first + pitch, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON,
+                          "rate_maybe"),
            ui, &GameUI::GameRateMaybeButtonClicked, dialog);
     Answer(AddLabelButton(scene, "RateNoButton", &root,
-                          {WIDE_BUTTON_X, first + 2 * pitch, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "rate_no"),
+                          {WIDE_BUTTON_X, first + 2 * pitch, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON,
+                          "rate_no"),
            ui, &GameUI::GameRateNoButtonClicked, dialog);
     ui.gameRateDialog = dialog;
 }
@@ -65,8 +67,8 @@ void WireAlert(engine::Scene& scene, GameUI& ui, WindowHandler& dialog)
     // Alerts are the game's own messages, written as they come, so the text is plain.
     auto& text = AddText(scene, "AlertText", &root, {card.x + 70, 780, card.width - 140, 260}, "", BODY_SIZE);
     text.SetTextColor(ON_CARD);
-    auto& ok = AddLabelButton(scene, "AlertOkButton", &root, {WIDE_BUTTON_X, 1076, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
-                              Art::BUTTON, "ok");
+    auto& ok = AddLabelButton(scene, "AlertOkButton", &root,
+                              {WIDE_BUTTON_X, 1076, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "ok");
     ok.OnClick(Call(dialog, &WindowHandler::Hide));
     ui.alertDialog = dialog;
     ui.alertText = text;
@@ -87,7 +89,8 @@ void Wire(engine::Scene& scene, GameUI& ui, const Dialogs& dialogs)
     WireAlert(scene, ui, *dialogs.alert);
 }
 
-engine::Button& AddMusicButton(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas, engine::Rect rect)
+engine::Button& AddMusicButton(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas,
+                               engine::Rect rect)
 {
     auto& button = AddIconButton(scene, "MusicButton", &canvas, rect, Art::ROUND_BUTTON, Art::ICON_MUSIC_ON);
     button.OnClick(Call(ui, &GameUI::MuteMusicButtonClicked));

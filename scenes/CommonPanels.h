@@ -34,6 +34,7 @@ Dialogs AddDialogs(engine::Scene& scene, engine::GameObject& canvas);
 // text ("AlertText") and an OK button that closes it; both handed to the controller.
 void Wire(engine::Scene& scene, GameUI& ui, const Dialogs& dialogs);
 // A round music button ("MusicButton") whose icon shows whether the music plays.
-engine::Button& AddMusicButton(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas, engine::Rect rect);
+engine::Button& AddMusicButton(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas,
+                               engine::Rect rect);
 
 } // namespace CommonPanels

@@ -57,7 +57,10 @@ std::optional<double> Number(const std::string& text)
     return value;
 }
 
-void Error(std::ostream& out, const std::string& message) { out << "error: " << message << std::endl; }
+void Error(std::ostream& out, const std::string& message)
+{
+    out << "error: " << message << std::endl;
+}
 
 const char* KindOf(const engine::Widget& widget)
 {
@@ -72,7 +75,10 @@ const char* KindOf(const engine::Widget& widget)
     return "widget";
 }
 
-std::string PictureName(const engine::PictureRef& picture) { return picture ? picture->name : std::string(); }
+std::string PictureName(const engine::PictureRef& picture)
+{
+    return picture ? picture->name : std::string();
+}
 
 } // namespace
 
@@ -108,7 +114,10 @@ Driver::~Driver()
     }
 }
 
-engine::Runtime& Driver::Runtime() { return session->Runtime(); }
+engine::Runtime& Driver::Runtime()
+{
+    return session->Runtime();
+}
 
 void Driver::Run(std::istream& in, std::ostream& out)
 {
@@ -142,10 +151,10 @@ bool Driver::Dispatch(const std::string& command, const Arguments& args, std::os
 {
     // Commands and how many words follow them.
     static const std::map<std::string, std::pair<std::size_t, std::size_t>> ARITY = {
-        {"tap", {1, 1}},    {"touch", {2, 2}},      {"press", {1, 1}}, {"release", {1, 1}}, {"swipe", {1, 1}},
-        {"key", {1, 1}},    {"choose", {2, 2}},     {"wait", {1, 1}},  {"pause", {0, 0}},   {"resume", {0, 0}},
-        {"screen", {0, 0}}, {"dump", {0, 0}},       {"state", {0, 0}}, {"store", {0, 0}},   {"quit", {0, 0}},
-        {"screenshot", {1, 3}}};
+        {"tap", {1, 1}},   {"touch", {2, 2}},  {"press", {1, 1}},  {"release", {1, 1}},
+        {"swipe", {1, 1}}, {"key", {1, 1}},    {"choose", {2, 2}}, {"wait", {1, 1}},
+        {"pause", {0, 0}}, {"resume", {0, 0}}, {"screen", {0, 0}}, {"dump", {0, 0}},
+        {"state", {0, 0}}, {"store", {0, 0}},  {"quit", {0, 0}},   {"screenshot", {1, 3}}};
     auto arity = ARITY.find(command);
     if (arity == ARITY.end())
     {

@@ -49,9 +49,8 @@ public:
         bool paintArt = true;
     };
     // Renders the screen on show into a PNG file; false with a reason when it could not.
-    using Screenshot =
-        std::function<bool(engine::Runtime&, const std::filesystem::path& file, std::string& error, int width,
-                           int height)>;
+    using Screenshot = std::function<bool(engine::Runtime&, const std::filesystem::path& file,
+                                          std::string& error, int width, int height)>;
 
     explicit Driver(const Options& options);
     ~Driver();

@@ -66,8 +66,8 @@ void AddBoardInput(engine::Scene& scene, const BoardLayout::Board& board, engine
     clicks.grid = board.builder->tilemaps[TileTool::Builder::TileToolBuilder::WALL_GRID];
 }
 
-engine::Text& HudText(engine::Scene& scene, const std::string& name, engine::GameObject& canvas, engine::Rect rect,
-                      const std::string& key, float size, bool bold)
+engine::Text& HudText(engine::Scene& scene, const std::string& name, engine::GameObject& canvas,
+                      engine::Rect rect, const std::string& key, float size, bool bold)
 {
     auto& text = AddLocalisedText(scene, name, &canvas, rect, key, size);
     text.SetTextColor(ON_CARD);
@@ -82,10 +82,11 @@ engine::Text& AddLimit(engine::Scene& scene, engine::GameObject& canvas, int sta
     const float y = 254;
     for (int i = 0; i < stars; ++i)
         AddDecoration(scene, "Limit" + std::to_string(stars) + "Star" + std::to_string(i + 1), &canvas,
-                      {x + static_cast<float>(i) * (SMALL_STAR + 4), y, SMALL_STAR, SMALL_STAR}, Art::STAR_FILLED);
+                      {x + static_cast<float>(i) * (SMALL_STAR + 4), y, SMALL_STAR, SMALL_STAR},
+                      Art::STAR_FILLED);
     const float textX = x + static_cast<float>(stars) * (SMALL_STAR + 4) + 12;
-    auto& text = AddText(scene, "Star" + std::to_string(stars) + "Text", &canvas, {textX, y - 6, 140, 60}, "0",
-                         CAPTION_SIZE + 4);
+    auto& text = AddText(scene, "Star" + std::to_string(stars) + "Text", &canvas, {textX, y - 6, 140, 60},
+                         "0", CAPTION_SIZE + 4);
     text.SetTextColor(ON_CARD);
     text.SetBold(true);
     text.SetAlign(engine::TextAlign::Left);
@@ -105,10 +106,12 @@ engine::Button& AddHud(engine::Scene& scene, GameUI& ui, engine::GameObject& can
     const float right = 1080 - 88;
     AddIconButton(scene, "LevelsButton", &canvas, {right - 2 * ROUND_SIZE - 20, 52, ROUND_SIZE, ROUND_SIZE},
                   Art::ROUND_BUTTON, Art::ICON_LEVELS)
-        .OnClick([ref = engine::Ref<GameUI>(ui)] {
-            if (GameUI* controller = ref.Get())
-                controller->LevelSelectButtonClicked();
-        });
+        .OnClick(
+            [ref = engine::Ref<GameUI>(ui)]
+            {
+                if (GameUI* controller = ref.Get())
+                    controller->LevelSelectButtonClicked();
+            });
     CommonPanels::AddMusicButton(scene, ui, canvas, {right - ROUND_SIZE, 52, ROUND_SIZE, ROUND_SIZE});
 
     ui.star3Text = AddLimit(scene, canvas, 3, TEXT_LEFT);
@@ -150,13 +153,14 @@ void AddPad(engine::Scene& scene, engine::GameObject& canvas, Player& player)
     pad.Object().Add<ControlManager>();
     engine::GameObject& root = pad.Object();
     // Children of the panel are placed within its area.
-    AddPadButton(scene, root, "PadUpButton", {PAD_SIZE, 0, PAD_SIZE, PAD_SIZE}, Art::PAD_UP, player, &Player::MoveUp);
+    AddPadButton(scene, root, "PadUpButton", {PAD_SIZE, 0, PAD_SIZE, PAD_SIZE}, Art::PAD_UP, player,
+                 &Player::MoveUp);
     AddPadButton(scene, root, "PadLeftButton", {0, PAD_SIZE, PAD_SIZE, PAD_SIZE}, Art::PAD_LEFT, player,
                  &Player::MoveLeft);
-    AddPadButton(scene, root, "PadRightButton", {2 * PAD_SIZE, PAD_SIZE, PAD_SIZE, PAD_SIZE}, Art::PAD_RIGHT, player,
-                 &Player::MoveRight);
-    AddPadButton(scene, root, "PadDownButton", {PAD_SIZE, 2 * PAD_SIZE, PAD_SIZE, PAD_SIZE}, Art::PAD_DOWN, player,
-                 &Player::MoveDown);
+    AddPadButton(scene, root, "PadRightButton", {2 * PAD_SIZE, PAD_SIZE, PAD_SIZE, PAD_SIZE}, Art::PAD_RIGHT,
+                 player, &Player::MoveRight);
+    AddPadButton(scene, root, "PadDownButton", {PAD_SIZE, 2 * PAD_SIZE, PAD_SIZE, PAD_SIZE}, Art::PAD_DOWN,
+                 player, &Player::MoveDown);
 }
 
 constexpr engine::Rect SUCCEED_CARD{CARD_X, 440, CARD_WIDTH, 940};
@@ -166,21 +170,23 @@ void WireSucceedPanel(engine::Scene& scene, GameUI& ui, WindowHandler& panel)
 {
     engine::GameObject& root = panel.Object();
     const float starSize = 180;
-    auto starRect = [&](int i) {
+    auto starRect = [&](int i)
+    {
         // The middle star sits a little higher, as on a podium.
-        return engine::Rect{300.0f + static_cast<float>(i) * 240 - starSize / 2, i == 1 ? 600.0f : 640.0f, starSize,
-                            starSize};
+        return engine::Rect{300.0f + static_cast<float>(i) * 240 - starSize / 2, i == 1 ? 600.0f : 640.0f,
+                            starSize, starSize};
     };
     for (int i = 0; i < 3; ++i)
         AddDecoration(scene, "SucceedStarEmpty" + std::to_string(i + 1), &root, starRect(i), Art::STAR_EMPTY);
     for (int i = 0; i < 3; ++i)
     {
-        auto& star = AddDecoration(scene, "SucceedStar" + std::to_string(i + 1), &root, starRect(i), Art::STAR_FILLED);
+        auto& star =
+            AddDecoration(scene, "SucceedStar" + std::to_string(i + 1), &root, starRect(i), Art::STAR_FILLED);
         star.Object().SetActive(false);
         ui.stars.emplace_back(star);
     }
-    AddLabelButton(scene, "NextButton", &root, {WIDE_BUTTON_X, 900, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON,
-                   "next_level")
+    AddLabelButton(scene, "NextButton", &root, {WIDE_BUTTON_X, 900, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
+                   Art::BUTTON, "next_level")
         .OnClick(Call(ui, &GameUI::NextLevelButtonClicked));
     const float row = 1130;
     AddIconButton(scene, "SucceedReloadButton", &root, {212, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
@@ -188,10 +194,12 @@ void WireSucceedPanel(engine::Scene& scene, GameUI& ui, WindowHandler& panel)
         .OnClick(Call(ui, &GameUI::ReloadButtonClicked));
     AddIconButton(scene, "SucceedLevelsButton", &root, {452, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
                   Art::ICON_LEVELS)
-        .OnClick([ref = engine::Ref<GameUI>(ui)] {
-            if (GameUI* controller = ref.Get())
-                controller->LevelSelectButtonClicked();
-        });
+        .OnClick(
+            [ref = engine::Ref<GameUI>(ui)]
+            {
+                if (GameUI* controller = ref.Get())
+                    controller->LevelSelectButtonClicked();
+            });
     AddIconButton(scene, "SucceedHomeButton", &root, {692, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
                   Art::ICON_HOME)
         .OnClick(Call(ui, &GameUI::BackToMainMenuButtonClicked));
@@ -202,18 +210,21 @@ void WireCongratulationsPanel(engine::Scene& scene, GameUI& ui, WindowHandler& p
 {
     const engine::Rect card = CONGRATULATIONS_CARD;
     engine::GameObject& root = panel.Object();
-    auto& text = AddLocalisedText(scene, "CongratulationsText", &root, {card.x + 70, 680, card.width - 140, 260},
-                                  "congratulations_text", BODY_SIZE);
+    auto& text =
+        AddLocalisedText(scene, "CongratulationsText", &root, {card.x + 70, 680, card.width - 140, 260},
+                         "congratulations_text", BODY_SIZE);
     text.SetTextColor(ON_CARD);
     const float row = 1040;
-    AddIconButton(scene, "CongratulationsLevelsButton", &root, {332, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
-                  Art::ICON_LEVELS)
-        .OnClick([ref = engine::Ref<GameUI>(ui)] {
-            if (GameUI* controller = ref.Get())
-                controller->LevelSelectButtonClicked();
-        });
-    AddIconButton(scene, "CongratulationsHomeButton", &root, {572, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
-                  Art::ICON_HOME)
+    AddIconButton(scene, "CongratulationsLevelsButton", &root, {332, row, ROUND_SIZE, ROUND_SIZE},
+                  Art::ROUND_BUTTON, Art::ICON_LEVELS)
+        .OnClick(
+            [ref = engine::Ref<GameUI>(ui)]
+            {
+                if (GameUI* controller = ref.Get())
+                    controller->LevelSelectButtonClicked();
+            });
+    AddIconButton(scene, "CongratulationsHomeButton", &root, {572, row, ROUND_SIZE, ROUND_SIZE},
+                  Art::ROUND_BUTTON, Art::ICON_HOME)
         .OnClick(Call(ui, &GameUI::BackToMainMenuButtonClicked));
     ui.congratulationsPanel = panel;
 }

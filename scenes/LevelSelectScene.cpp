@@ -45,12 +45,15 @@ void AddLevelButton(engine::Scene& scene, GameUI& ui, engine::GameObject& page, 
     const std::string name = "Level" + std::to_string(level);
     const float x = GRID_LEFT + static_cast<float>(slot % COLUMNS) * COLUMN_PITCH;
     const float y = GRID_TOP + static_cast<float>(slot / COLUMNS) * ROW_PITCH;
-    auto& button = AddButton(scene, name + "Button", &page, {x, y, BUTTON_SIZE, BUTTON_SIZE}, Art::LEVEL_BUTTON);
+    auto& button =
+        AddButton(scene, name + "Button", &page, {x, y, BUTTON_SIZE, BUTTON_SIZE}, Art::LEVEL_BUTTON);
     button.SetInteractable(false);
-    button.OnClick([ref = engine::Ref<GameUI>(ui), level] {
-        if (GameUI* controller = ref.Get())
-            controller->LevelSelectButtonClicked(level);
-    });
+    button.OnClick(
+        [ref = engine::Ref<GameUI>(ui), level]
+        {
+            if (GameUI* controller = ref.Get())
+                controller->LevelSelectButtonClicked(level);
+        });
     auto& levelButton = button.Object().Add<LevelSelectButton>();
     levelButton.level = level;
 
@@ -67,16 +70,18 @@ void AddLevelButton(engine::Scene& scene, GameUI& ui, engine::GameObject& page, 
     const float starsLeft = (BUTTON_SIZE - 2 * STAR_PITCH - STAR_SIZE) / 2;
     for (int i = 0; i < 3; ++i)
     {
-        const engine::Rect rect{starsLeft + static_cast<float>(i) * STAR_PITCH, STARS_TOP, STAR_SIZE, STAR_SIZE};
+        const engine::Rect rect{starsLeft + static_cast<float>(i) * STAR_PITCH, STARS_TOP, STAR_SIZE,
+                                STAR_SIZE};
         levelButton.disabledStars.emplace_back(Hidden(AddDecoration(
             scene, name + "StarEmpty" + std::to_string(i + 1), &button.Object(), rect, Art::STAR_EMPTY)));
     }
     // Filled stars come after the empty ones, so that they are drawn over them.
     for (int i = 0; i < 3; ++i)
     {
-        const engine::Rect rect{starsLeft + static_cast<float>(i) * STAR_PITCH, STARS_TOP, STAR_SIZE, STAR_SIZE};
-        levelButton.stars.emplace_back(Hidden(
-            AddDecoration(scene, name + "Star" + std::to_string(i + 1), &button.Object(), rect, Art::STAR_FILLED)));
+        const engine::Rect rect{starsLeft + static_cast<float>(i) * STAR_PITCH, STARS_TOP, STAR_SIZE,
+                                STAR_SIZE};
+        levelButton.stars.emplace_back(Hidden(AddDecoration(scene, name + "Star" + std::to_string(i + 1),
+                                                            &button.Object(), rect, Art::STAR_FILLED)));
     }
 }
 
@@ -119,17 +124,18 @@ void AddFooter(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas, Lev
     auto& previous = AddIconButton(scene, "PreviousButton", &canvas, {x(0), row, ROUND_SIZE, ROUND_SIZE},
                                    Art::ROUND_BUTTON, Art::ICON_PREVIOUS);
     previous.OnClick(Call(pager, &LevelSelect::Previous));
-    auto& home = AddIconButton(scene, "HomeButton", &canvas, {x(1), row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
-                               Art::ICON_HOME);
+    auto& home = AddIconButton(scene, "HomeButton", &canvas, {x(1), row, ROUND_SIZE, ROUND_SIZE},
+                               Art::ROUND_BUTTON, Art::ICON_HOME);
     home.OnClick(Call(ui, &GameUI::BackToMainMenuButtonClicked));
     CommonPanels::AddMusicButton(scene, ui, canvas, {x(2), row, ROUND_SIZE, ROUND_SIZE});
-    auto& next = AddIconButton(scene, "NextButton", &canvas, {x(3), row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
-                               Art::ICON_NEXT);
+    auto& next = AddIconButton(scene, "NextButton", &canvas, {x(3), row, ROUND_SIZE, ROUND_SIZE},
+                               Art::ROUND_BUTTON, Art::ICON_NEXT);
     next.OnClick(Call(pager, &LevelSelect::Next));
     pager.previous = previous;
     pager.next = next;
 
-    auto& page = AddText(scene, "PageText", &canvas, {MARGIN, row - 130, 1080 - 2 * MARGIN, 80}, "", LABEL_SIZE);
+    auto& page =
+        AddText(scene, "PageText", &canvas, {MARGIN, row - 130, 1080 - 2 * MARGIN, 80}, "", LABEL_SIZE);
     page.SetTextColor(ON_SKY);
     page.SetBold(true);
     auto& indicator = page.Object().Add<PageIndicator>();

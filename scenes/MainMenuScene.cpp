@@ -1,6 +1,7 @@
 #include "scenes/MainMenuScene.h"
 
 #include "art/ArtNames.h"
+#include "engine/app/Runtime.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Body.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/app/Runtime.h"
 #include "rules/Crate.h"
 #include "rules/Player.h"
 #include "rules/Wall.h"
@@ -51,9 +51,15 @@ constexpr int WALK_ROW = 1;
 constexpr float FIGURE_START_X = 0.5f;
 constexpr float CRATE_START_X = 3.5f;
 
-engine::LayerMask Blocking() { return engine::Layers::Mask({"Default", BoardLayout::BLOCKING_LAYER}); }
+engine::LayerMask Blocking()
+{
+    return engine::Layers::Mask({"Default", BoardLayout::BLOCKING_LAYER});
+}
 
-engine::TileRef Tile(const char* name) { return std::make_shared<engine::Tile>(name, Picture(name)); }
+engine::TileRef Tile(const char* name)
+{
+    return std::make_shared<engine::Tile>(name, Picture(name));
+}
 
 // A corridor of floor between two rows of wall, closed at both ends, at the bottom of the canvas.
 void AddStrip(engine::Scene& scene)
@@ -102,14 +108,16 @@ engine::GameObject& AddPiece(engine::Scene& scene, const char* name, const char*
 
 void AddWalkers(engine::Scene& scene)
 {
-    engine::GameObject& crateObject = AddPiece(scene, "MenuCrate", "Crate", Art::CRATE_RED, 20, CRATE_START_X);
+    engine::GameObject& crateObject =
+        AddPiece(scene, "MenuCrate", "Crate", Art::CRATE_RED, 20, CRATE_START_X);
     auto& crate = crateObject.Add<Crate>();
     crate.id = Art::RED + 1;
     crate.moveTime = FIGURE_STEP_SECONDS;
     crate.blockingLayer = Blocking();
     crate.spriteObject = *crateObject.Get<engine::SpriteDisplay>();
 
-    engine::GameObject& figure = AddPiece(scene, "MenuPlayer", "Player", Art::PLAYER_RIGHT_IDLE, 30, FIGURE_START_X);
+    engine::GameObject& figure =
+        AddPiece(scene, "MenuPlayer", "Player", Art::PLAYER_RIGHT_IDLE, 30, FIGURE_START_X);
     figure.Add<engine::Animator>();
     auto& player = figure.Add<Player>();
     player.moveTime = FIGURE_STEP_SECONDS;
@@ -136,13 +144,13 @@ void AddFront(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas, Wind
     Heading(AddLocalisedText(scene, "TitleText", &canvas, {MARGIN, 670, 1080 - 2 * MARGIN, 120}, "game_title",
                              TITLE_SIZE),
             ON_SKY, true);
-    Heading(AddLocalisedText(scene, "PlayHintText", &canvas, {MARGIN, 800, 1080 - 2 * MARGIN, 90}, "menu_play_hint",
-                             LABEL_SIZE),
+    Heading(AddLocalisedText(scene, "PlayHintText", &canvas, {MARGIN, 800, 1080 - 2 * MARGIN, 90},
+                             "menu_play_hint", LABEL_SIZE),
             ON_SKY, false);
 
-    auto& tutorial = AddLabelButton(scene, "TutorialButton", &canvas,
-                                    {WIDE_BUTTON_X, 980, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON,
-                                    "menu_tutorial");
+    auto& tutorial =
+        AddLabelButton(scene, "TutorialButton", &canvas,
+                       {WIDE_BUTTON_X, 980, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "menu_tutorial");
     tutorial.OnClick(Call(ui, &GameUI::TutorialButtonClicked));
 
     const float row = 1220;
@@ -150,8 +158,8 @@ void AddFront(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas, Wind
                                         Art::ROUND_BUTTON, Art::ICON_OPTIONS);
     optionsButton.OnClick(Call(options, &WindowHandler::Show));
     CommonPanels::AddMusicButton(scene, ui, canvas, {452, row, ROUND_SIZE, ROUND_SIZE});
-    auto& quit =
-        AddIconButton(scene, "QuitButton", &canvas, {692, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON, Art::ICON_QUIT);
+    auto& quit = AddIconButton(scene, "QuitButton", &canvas, {692, row, ROUND_SIZE, ROUND_SIZE},
+                               Art::ROUND_BUTTON, Art::ICON_QUIT);
     quit.OnClick(Call(ui, &GameUI::QuitGame));
 
     // Only the iOS edition shows a store badge here; this edition drops it before the first frame.
@@ -160,8 +168,8 @@ void AddFront(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas, Wind
         .Add<IOSHandler>();
 }
 
-engine::Button& AddControlOption(engine::Scene& scene, engine::GameObject& panel, const std::string& name, float x,
-                                 float y, const char* icon, const std::string& captionKey)
+engine::Button& AddControlOption(engine::Scene& scene, engine::GameObject& panel, const std::string& name,
+                                 float x, float y, const char* icon, const std::string& captionKey)
 {
     auto& button = scene.Create(name + "Button", &panel).Add<engine::Button>();
     button.SetRect({x, y, 256, 256});
@@ -173,16 +181,17 @@ engine::Button& AddControlOption(engine::Scene& scene, engine::GameObject& panel
 }
 
 constexpr engine::Rect OPTIONS_CARD{CARD_X, 330, CARD_WIDTH, 1200};
-constexpr engine::Rect TUTORIAL_CARD{CARD_X, 540, CARD_WIDTH, 840};
+constexpr engine::Rect TUTORIAL_CARD{CARD_X, 500, CARD_WIDTH, 920};
 
 void FillOptionsPanel(engine::Scene& scene, WindowHandler& panel)
 {
     const engine::Rect card = OPTIONS_CARD;
     engine::GameObject& root = panel.Object();
 
-    auto label = [&](const std::string& name, float y, const std::string& key) {
-        Heading(AddLocalisedText(scene, name, &root, {card.x + 60, y, card.width - 120, 64}, key, LABEL_SIZE), ON_CARD,
-                true);
+    auto label = [&](const std::string& name, float y, const std::string& key)
+    {
+        Heading(AddLocalisedText(scene, name, &root, {card.x + 60, y, card.width - 120, 64}, key, LABEL_SIZE),
+                ON_CARD, true);
     };
     label("ControlsLabel", 520, "options_controls");
     auto& chooser = scene.Create("ControlChooser", &root).Add<ControlChooser>();
@@ -218,13 +227,13 @@ void WireTutorialDialog(engine::Scene& scene, GameUI& ui, WindowHandler& dialog)
 {
     const engine::Rect card = TUTORIAL_CARD;
     engine::GameObject& root = dialog.Object();
-    Heading(AddLocalisedText(scene, "TutorialText", &root, {card.x + 70, 700, card.width - 140, 200},
+    Heading(AddLocalisedText(scene, "TutorialText", &root, {card.x + 70, 670, card.width - 140, 310},
                              "tutorial_question", BODY_SIZE),
             ON_CARD, false);
-    AddLabelButton(scene, "TutorialYesButton", &root, {WIDE_BUTTON_X, 960, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
+    AddLabelButton(scene, "TutorialYesButton", &root, {WIDE_BUTTON_X, 1010, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
                    Art::BUTTON, "yes")
         .OnClick(Call(ui, &GameUI::ConfirmYesButtonClicked));
-    AddLabelButton(scene, "TutorialNoButton", &root, {WIDE_BUTTON_X, 1156, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
+    AddLabelButton(scene, "TutorialNoButton", &root, {WIDE_BUTTON_X, 1206, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
                    Art::BUTTON, "no")
         .OnClick(Call(ui, &GameUI::ConfirmNoButtonClicked));
     ui.tutorialDialog = dialog;

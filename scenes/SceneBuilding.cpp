@@ -16,15 +16,18 @@
 namespace SceneBuilding
 {
 
-engine::PictureRef Picture(const std::string& name) { return engine::Runtime::Current().Pictures().Find(name); }
+engine::PictureRef Picture(const std::string& name)
+{
+    return engine::Runtime::Current().Pictures().Find(name);
+}
 
 engine::GameObject& Object(engine::Scene& scene, const std::string& name, engine::GameObject* parent)
 {
     return scene.Create(name, parent);
 }
 
-engine::Image& AddImage(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect rect,
-                        const std::string& picture)
+engine::Image& AddImage(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                        engine::Rect rect, const std::string& picture)
 {
     auto& image = scene.Create(name, parent).Add<engine::Image>(Picture(picture));
     image.SetRect(rect);
@@ -39,8 +42,8 @@ engine::Image& AddDecoration(engine::Scene& scene, const std::string& name, engi
     return image;
 }
 
-engine::Text& AddText(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect rect,
-                      const std::string& text, float fontSize)
+engine::Text& AddText(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                      engine::Rect rect, const std::string& text, float fontSize)
 {
     auto& widget = scene.Create(name, parent).Add<engine::Text>(text);
     widget.SetRect(rect);
@@ -56,8 +59,8 @@ engine::Text& AddLocalisedText(engine::Scene& scene, const std::string& name, en
     return widget;
 }
 
-engine::Button& AddButton(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect rect,
-                          const std::string& style)
+engine::Button& AddButton(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                          engine::Rect rect, const std::string& style)
 {
     auto& button = scene.Create(name, parent).Add<engine::Button>();
     button.SetRect(rect);
@@ -83,16 +86,15 @@ engine::Button& AddLabelButton(engine::Scene& scene, const std::string& name, en
                                engine::Rect rect, const std::string& style, const std::string& key)
 {
     auto& button = AddButton(scene, name, parent, rect, style);
-    auto& label =
-        AddLocalisedText(scene, name + "Label", &button.Object(), {16, 0, rect.width - 32, rect.height - 12}, key,
-                         ScreenStyle::LABEL_SIZE);
+    auto& label = AddLocalisedText(scene, name + "Label", &button.Object(),
+                                   {16, 0, rect.width - 32, rect.height - 12}, key, ScreenStyle::LABEL_SIZE);
     label.SetTextColor(ScreenStyle::ON_CARD);
     label.SetBold(true);
     return button;
 }
 
-WindowHandler& AddPanel(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect rect,
-                        bool defaultVisible)
+WindowHandler& AddPanel(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                        engine::Rect rect, bool defaultVisible)
 {
     engine::GameObject& panel = scene.Create(name, parent);
     panel.Add<engine::Image>().SetRect(rect);
@@ -102,10 +104,11 @@ WindowHandler& AddPanel(engine::Scene& scene, const std::string& name, engine::G
     return handler;
 }
 
-WindowHandler& AddDialog(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect card,
-                         const std::string& titleKey)
+WindowHandler& AddDialog(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                         engine::Rect card, const std::string& titleKey)
 {
-    WindowHandler& dialog = AddPanel(scene, name, parent, {0, 0, engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT});
+    WindowHandler& dialog =
+        AddPanel(scene, name, parent, {0, 0, engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT});
     engine::GameObject& root = dialog.Object();
     // The full-canvas backdrop, darkened, is what keeps touches from reaching the screen below.
     auto* dim = root.Get<engine::Image>();
@@ -114,8 +117,9 @@ WindowHandler& AddDialog(engine::Scene& scene, const std::string& name, engine::
     dim->SetTint(ScreenStyle::DIM);
     auto& panel = AddImage(scene, name + "Card", &root, card, Art::PANEL);
     panel.SetPreserveAspect(false);
-    auto& title = AddLocalisedText(scene, name + "Title", &root, {card.x + 60, card.y + 56, card.width - 120, 100},
-                                   titleKey, ScreenStyle::HEADING_SIZE);
+    auto& title =
+        AddLocalisedText(scene, name + "Title", &root, {card.x + 60, card.y + 56, card.width - 120, 100},
+                         titleKey, ScreenStyle::HEADING_SIZE);
     title.SetTextColor(ScreenStyle::ON_CARD);
     title.SetBold(true);
     return dialog;

@@ -27,20 +27,21 @@ namespace SceneBuilding
 // A picture painted at start-up, or nothing when the run paints none (headless rule runs).
 engine::PictureRef Picture(const std::string& name);
 
-engine::GameObject& Object(engine::Scene& scene, const std::string& name, engine::GameObject* parent = nullptr);
-engine::Image& AddImage(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect rect,
-                        const std::string& picture);
+engine::GameObject& Object(engine::Scene& scene, const std::string& name,
+                           engine::GameObject* parent = nullptr);
+engine::Image& AddImage(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                        engine::Rect rect, const std::string& picture);
 // An image that only decorates: touches pass through it.
 engine::Image& AddDecoration(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
                              engine::Rect rect, const std::string& picture);
-engine::Text& AddText(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect rect,
-                      const std::string& text, float fontSize);
+engine::Text& AddText(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                      engine::Rect rect, const std::string& text, float fontSize);
 engine::Text& AddLocalisedText(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
                                engine::Rect rect, const std::string& key, float fontSize);
 // A button with the picture set `style` ("button", "button_round", "button_level"): normal,
 // pressed and disabled looks.
-engine::Button& AddButton(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect rect,
-                          const std::string& style);
+engine::Button& AddButton(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                          engine::Rect rect, const std::string& style);
 // A button with an icon centred on it (the child `name` + "Icon", tinted like text).
 engine::Button& AddIconButton(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
                               engine::Rect rect, const std::string& style, const std::string& icon);
@@ -48,18 +49,19 @@ engine::Button& AddIconButton(engine::Scene& scene, const std::string& name, eng
 engine::Button& AddLabelButton(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
                                engine::Rect rect, const std::string& style, const std::string& key);
 // A panel: a widget group with a window handler, hidden at start unless told otherwise.
-WindowHandler& AddPanel(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect rect,
-                        bool defaultVisible = false);
+WindowHandler& AddPanel(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                        engine::Rect rect, bool defaultVisible = false);
 // A dialog: a panel over the whole canvas that dims the screen and catches every touch, with a
 // card (`name` + "Card") and a localised title (`name` + "Title") at the top of the card. Its
 // content goes below the panel's object, in canvas coordinates.
-WindowHandler& AddDialog(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Rect card,
-                         const std::string& titleKey);
+WindowHandler& AddDialog(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                         engine::Rect card, const std::string& titleKey);
 
 // A handler that calls `operation` on the component while it exists.
 template <class T> std::function<void()> Call(T& component, void (T::*operation)())
 {
-    return [ref = engine::Ref<T>(component), operation] {
+    return [ref = engine::Ref<T>(component), operation]
+    {
         if (T* target = ref.Get())
             (target->*operation)();
     };

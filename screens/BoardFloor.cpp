@@ -1,7 +1,7 @@
 #include "screens/BoardFloor.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/app/Runtime.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/PictureLibrary.h"
 #include "engine/tiles/TileLayer.h"
 #include "level/TileToolBuilder.h"
@@ -28,10 +28,12 @@ void Grow(engine::Cell& min, engine::Cell& max, engine::Cell cell)
 }
 } // namespace
 
-std::vector<engine::Cell> BoardFloor::FloorCells(const engine::TileLayer& walls, const std::vector<engine::Cell>& seeds,
-                                                 engine::Cell min, engine::Cell max)
+std::vector<engine::Cell> BoardFloor::FloorCells(const engine::TileLayer& walls,
+                                                 const std::vector<engine::Cell>& seeds, engine::Cell min,
+                                                 engine::Cell max)
 {
-    auto inside = [&](engine::Cell c) { return c.x >= min.x && c.x <= max.x && c.y >= min.y && c.y <= max.y; };
+    auto inside = [&](engine::Cell c)
+    { return c.x >= min.x && c.x <= max.x && c.y >= min.y && c.y <= max.y; };
     std::unordered_set<engine::Cell> reached;
     std::vector<engine::Cell> open;
     bool escaped = false;
@@ -91,13 +93,15 @@ void BoardFloor::Lay()
     std::vector<engine::Cell> seeds;
     bool any = false;
     engine::Cell min{}, max{};
-    auto note = [&](engine::Cell cell) {
+    auto note = [&](engine::Cell cell)
+    {
         if (!any)
             min = max = cell;
         any = true;
         Grow(min, max, cell);
     };
-    auto seed = [&](engine::Cell cell) {
+    auto seed = [&](engine::Cell cell)
+    {
         seeds.push_back(cell);
         note(cell);
     };
@@ -105,7 +109,8 @@ void BoardFloor::Lay()
         if (const engine::TileLayer* layer = grid.Get())
         {
             const bool isWalls = layer == &walls;
-            layer->Grid().ForEach([&](engine::Cell cell, const engine::TileRef&) { isWalls ? note(cell) : seed(cell); });
+            layer->Grid().ForEach([&](engine::Cell cell, const engine::TileRef&)
+                                  { isWalls ? note(cell) : seed(cell); });
         }
     if (Player* player = board->player.Get())
         seed(CellOf(player->Object()));
@@ -119,7 +124,8 @@ void BoardFloor::Lay()
     if (!any)
         return;
 
-    const auto tile = std::make_shared<engine::Tile>(FLOOR_TILE, engine::Runtime::Current().Pictures().Find(FLOOR_TILE));
+    const auto tile =
+        std::make_shared<engine::Tile>(FLOOR_TILE, engine::Runtime::Current().Pictures().Find(FLOOR_TILE));
     for (engine::Cell cell : FloorCells(walls, seeds, min, max))
         floor->SetTile(cell, tile);
 }

@@ -41,8 +41,9 @@ public:
     // The cells to floor for a board: walls block, everything else reachable from the seeds is
     // inside; when the fill escapes the walls' rectangle, every cell of the rectangle that holds
     // no wall. Pure, so that it can be checked on its own.
-    static std::vector<engine::Cell> FloorCells(const engine::TileLayer& walls, const std::vector<engine::Cell>& seeds,
-                                                engine::Cell min, engine::Cell max);
+    static std::vector<engine::Cell> FloorCells(const engine::TileLayer& walls,
+                                                const std::vector<engine::Cell>& seeds, engine::Cell min,
+                                                engine::Cell max);
 
 protected:
     void OnFrame() override;

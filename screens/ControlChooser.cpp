@@ -31,8 +31,14 @@ void ControlChooser::OnStart()
         ChangeToSwipe();
 }
 
-void ControlChooser::ChangeToOnscreen() { Choose(true); }
-void ControlChooser::ChangeToSwipe() { Choose(false); }
+void ControlChooser::ChangeToOnscreen()
+{
+    Choose(true);
+}
+void ControlChooser::ChangeToSwipe()
+{
+    Choose(false);
+}
 
 void ControlChooser::Choose(bool onscreen)
 {

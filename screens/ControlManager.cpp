@@ -4,7 +4,10 @@
 #include "game/GameManager.h"
 #include "screens/WindowHandler.h"
 
-void ControlManager::OnCreate() { windowHandler = Object().Get<WindowHandler>(); }
+void ControlManager::OnCreate()
+{
+    windowHandler = Object().Get<WindowHandler>();
+}
 
 void ControlManager::OnStart()
 {

@@ -14,7 +14,10 @@ engine::Ref<GameRateManager> GameRateManager::instance;
 
 namespace
 {
-engine::SettingsStore& Store() { return engine::Runtime::Current().Store(); }
+engine::SettingsStore& Store()
+{
+    return engine::Runtime::Current().Store();
+}
 
 std::string Setting(const char* variable, const char* fallback)
 {
@@ -65,7 +68,10 @@ void GameRateManager::OnResume()
     ResetCountdownFromPrefs();
 }
 
-bool GameRateManager::NeverShowRate() const { return neverShowRate && Store().HasKey(SettingsKeys::GAME_RATE_NEVER); }
+bool GameRateManager::NeverShowRate() const
+{
+    return neverShowRate && Store().HasKey(SettingsKeys::GAME_RATE_NEVER);
+}
 
 void GameRateManager::StartCountdown()
 {

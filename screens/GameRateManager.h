@@ -18,7 +18,8 @@ public:
 
     static GameRateManager* Instance() { return instance.Get(); }
     // The app's pages on the two stores; the yes answer opens the first.
-    static constexpr const char* PLAY_STORE_URL = "https://play.google.com/store/apps/details?id=com.crateswitch.game";
+    static constexpr const char* PLAY_STORE_URL =
+        "https://play.google.com/store/apps/details?id=com.crateswitch.game";
     static constexpr const char* APP_STORE_URL = "https://apps.apple.com/app/crate-switch/id0000000000";
     // The addresses in force: the constants unless an environment variable of this edition
     // (CRATESWITCH_PLAY_STORE_URL, CRATESWITCH_APP_STORE_URL) points elsewhere.

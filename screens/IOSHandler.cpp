@@ -3,4 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
-void IOSHandler::OnStart() { Object().OwnerScene().Destroy(Object()); }
+void IOSHandler::OnStart()
+{
+    Object().OwnerScene().Destroy(Object());
+}

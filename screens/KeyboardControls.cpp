@@ -11,17 +11,21 @@
 
 namespace
 {
-long FixedSteps() { return engine::Runtime::Current().GetTime().FixedStepCount(); }
+long FixedSteps()
+{
+    return engine::Runtime::Current().GetTime().FixedStepCount();
+}
 } // namespace
 
-const std::array<KeyboardControls::Binding, 8> KeyboardControls::BINDINGS = {{{engine::Key::Up, Direction::Up},
-                                                                              {engine::Key::W, Direction::Up},
-                                                                              {engine::Key::Down, Direction::Down},
-                                                                              {engine::Key::S, Direction::Down},
-                                                                              {engine::Key::Left, Direction::Left},
-                                                                              {engine::Key::A, Direction::Left},
-                                                                              {engine::Key::Right, Direction::Right},
-                                                                              {engine::Key::D, Direction::Right}}};
+const std::array<KeyboardControls::Binding, 8> KeyboardControls::BINDINGS = {
+    {{engine::Key::Up, Direction::Up},
+     {engine::Key::W, Direction::Up},
+     {engine::Key::Down, Direction::Down},
+     {engine::Key::S, Direction::Down},
+     {engine::Key::Left, Direction::Left},
+     {engine::Key::A, Direction::Left},
+     {engine::Key::Right, Direction::Right},
+     {engine::Key::D, Direction::Right}}};
 
 void KeyboardControls::OnFrame()
 {
@@ -84,10 +88,18 @@ void KeyboardControls::Hold(Player& walker, Direction direction)
     holdStartedAtStep = FixedSteps();
     switch (direction)
     {
-    case Direction::Up: walker.MoveUp(); break;
-    case Direction::Down: walker.MoveDown(); break;
-    case Direction::Left: walker.MoveLeft(); break;
-    case Direction::Right: walker.MoveRight(); break;
+    case Direction::Up:
+        walker.MoveUp();
+        break;
+    case Direction::Down:
+        walker.MoveDown();
+        break;
+    case Direction::Left:
+        walker.MoveLeft();
+        break;
+    case Direction::Right:
+        walker.MoveRight();
+        break;
     }
 }
 
@@ -95,9 +107,17 @@ void KeyboardControls::Swipe(Player& walker, Direction direction) const
 {
     switch (direction)
     {
-    case Direction::Up: walker.SwipeUp(); break;
-    case Direction::Down: walker.SwipeDown(); break;
-    case Direction::Left: walker.SwipeLeft(); break;
-    case Direction::Right: walker.SwipeRight(); break;
+    case Direction::Up:
+        walker.SwipeUp();
+        break;
+    case Direction::Down:
+        walker.SwipeDown();
+        break;
+    case Direction::Left:
+        walker.SwipeLeft();
+        break;
+    case Direction::Right:
+        walker.SwipeRight();
+        break;
     }
 }

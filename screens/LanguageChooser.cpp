@@ -8,7 +8,10 @@
 #include "game/GameManager.h"
 #include "game/SettingsKeys.h"
 
-engine::Dropdown* LanguageChooser::List() const { return Object().Get<engine::Dropdown>(); }
+engine::Dropdown* LanguageChooser::List() const
+{
+    return Object().Get<engine::Dropdown>();
+}
 
 void LanguageChooser::OnStart()
 {

@@ -53,7 +53,8 @@ void LevelSelect::Next()
     if (activeIndex + 1 >= PageCount())
         return;
     GameManager* manager = GameManager::Instance();
-    const LevelSelectMenu* menu = menus[activeIndex + 1] ? menus[activeIndex + 1]->Get<LevelSelectMenu>() : nullptr;
+    const LevelSelectMenu* menu =
+        menus[activeIndex + 1] ? menus[activeIndex + 1]->Get<LevelSelectMenu>() : nullptr;
     const int needed = menu ? menu->StarAmmount() : 0;
     const int collected = manager ? manager->StarCollectedCount() : 0;
     if (collected < needed)

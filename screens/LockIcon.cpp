@@ -3,8 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 
-void LockIcon::OnStart() { Refresh(); }
-void LockIcon::OnFrame() { Refresh(); }
+void LockIcon::OnStart()
+{
+    Refresh();
+}
+void LockIcon::OnFrame()
+{
+    Refresh();
+}
 
 void LockIcon::Refresh()
 {

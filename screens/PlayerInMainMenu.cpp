@@ -4,7 +4,10 @@
 #include "rules/Crate.h"
 #include "rules/Player.h"
 
-void PlayerInMainMenu::OnStart() { player = Object().Get<Player>(); }
+void PlayerInMainMenu::OnStart()
+{
+    player = Object().Get<Player>();
+}
 
 void PlayerInMainMenu::OnFixedStep()
 {

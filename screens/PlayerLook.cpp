@@ -16,10 +16,10 @@ namespace
 {
 constexpr std::array<const char*, 4> FLAGS = {Player::MOVE_UP, Player::MOVE_DOWN, Player::MOVE_LEFT,
                                               Player::MOVE_RIGHT};
-constexpr std::array<const char*, 4> IDLE = {Art::PLAYER_UP_IDLE, Art::PLAYER_DOWN_IDLE, Art::PLAYER_LEFT_IDLE,
-                                             Art::PLAYER_RIGHT_IDLE};
-constexpr std::array<std::array<const char*, Art::PLAYER_WALK_FRAMES>, 4> WALK = {Art::PLAYER_UP, Art::PLAYER_DOWN,
-                                                                                 Art::PLAYER_LEFT, Art::PLAYER_RIGHT};
+constexpr std::array<const char*, 4> IDLE = {Art::PLAYER_UP_IDLE, Art::PLAYER_DOWN_IDLE,
+                                             Art::PLAYER_LEFT_IDLE, Art::PLAYER_RIGHT_IDLE};
+constexpr std::array<std::array<const char*, Art::PLAYER_WALK_FRAMES>, 4> WALK = {
+    Art::PLAYER_UP, Art::PLAYER_DOWN, Art::PLAYER_LEFT, Art::PLAYER_RIGHT};
 } // namespace
 
 void PlayerLook::OnStart()

@@ -1,6 +1,5 @@
 // The advert counter: every fourth level start, counted across runs; reloads do not count.
 #include "FlowFixture.h"
-
 #include "ads/SpotwellManager.h"
 
 namespace
@@ -57,10 +56,12 @@ TEST_F(AdvertFlow, TheCountCarriesAcrossRuns)
 
 TEST_F(AdvertFlow, AStoredCountOfZeroOrLessShowsAnAdvertAtOnce)
 {
-    Seed([](engine::SettingsStore& store) {
-        store.SetInt("AdsCount", -3);
-        store.SetString("Tutorial", "False");
-    });
+    Seed(
+        [](engine::SettingsStore& store)
+        {
+            store.SetInt("AdsCount", -3);
+            store.SetString("Tutorial", "False");
+        });
     Launch();
     ToLevelSelection();
     Run("tap Level1Button");

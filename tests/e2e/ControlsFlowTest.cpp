@@ -1,7 +1,6 @@
 // The control scheme chosen in the options: the pad shows on the level screen only while it is
 // the scheme, swipes move the player only while they are, and the choice is kept.
 #include "FlowFixture.h"
-
 #include "engine/ui/Image.h"
 
 #include <nlohmann/json.hpp>
@@ -17,7 +16,9 @@ protected:
     {
         engine::GameObject* object = driver->Runtime().World().Find(icon);
         const engine::Color tint = object->Get<engine::Image>()->Tint();
-        return tint == engine::Color{0, 0, 0, 1} ? "black" : tint == engine::Color{1, 1, 1, 0.5f} ? "half" : "other";
+        return tint == engine::Color{0, 0, 0, 1}      ? "black"
+               : tint == engine::Color{1, 1, 1, 0.5f} ? "half"
+                                                      : "other";
     }
 };
 

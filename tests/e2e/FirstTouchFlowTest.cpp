@@ -1,6 +1,5 @@
 // The main menu's first touch: the tutorial is offered once, then touches open level selection.
 #include "FlowFixture.h"
-
 #include "engine/core/Log.h"
 
 namespace
@@ -83,7 +82,8 @@ TEST_F(FirstTouchFlow, TheFigureWalksItsCratePastThePlayHintAndStops)
 TEST_F(FirstTouchFlow, EveryWidgetOfEveryScreenHasANameOfItsOwn)
 {
     Launch();
-    auto names = [this] {
+    auto names = [this]
+    {
         std::map<std::string, int> seen;
         for (const auto& line : driver->Dump())
             ++seen[line["name"].get<std::string>()];

@@ -48,7 +48,8 @@ protected:
     void WriteLevel(int level, const std::string& rows) const
     {
         std::ofstream(LevelsDir() / ("level_" + std::to_string(level) + ".txt"))
-            << "{\n\"star3\": 1,\n\"star2\": 2,\n\"star1\": 3,\n\"cameraSize\": 5,\n\"cameraHorizontal\": 2.5,\n"
+            << "{\n\"star3\": 1,\n\"star2\": 2,\n\"star1\": 3,\n\"cameraSize\": 5,\n\"cameraHorizontal\": "
+               "2.5,\n"
                "\"cameraVertical\": 1.5,\n\"startPositionX\": 0,\n\"startPositionY\": 2\n}\n"
             << rows;
     }

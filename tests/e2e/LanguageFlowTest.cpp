@@ -1,7 +1,6 @@
 // Choosing a language in the options changes every text at once, on every screen, and is kept
 // for the next run.
 #include "FlowFixture.h"
-
 #include "engine/core/Log.h"
 #include "engine/ui/Dropdown.h"
 
@@ -17,8 +16,9 @@ TEST_F(LanguageFlow, TheListNamesEachLanguageInItsOwnWordsInTheGameOrder)
     Launch();
     engine::GameObject* object = driver->Runtime().World().Find("LanguageDropdown");
     ASSERT_TRUE(object);
-    EXPECT_EQ(object->Get<engine::Dropdown>()->Options(),
-              (std::vector<std::string>{"English", "Deutsch", "Français", "Español", "Português", "Русский"}));
+    EXPECT_EQ(
+        object->Get<engine::Dropdown>()->Options(),
+        (std::vector<std::string>{"English", "Deutsch", "Français", "Español", "Português", "Русский"}));
     EXPECT_EQ(Text("LanguageDropdown"), "English");
 }
 
@@ -51,9 +51,11 @@ TEST_F(LanguageFlow, EveryLanguageHasEveryTextOfEveryScreen)
     for (int language = 0; language < 6; ++language)
     {
         Launch();
-        Run("tap OptionsButton\nchoose LanguageDropdown " + std::to_string(language) + "\ntap OptionsDoneButton");
+        Run("tap OptionsButton\nchoose LanguageDropdown " + std::to_string(language) +
+            "\ntap OptionsDoneButton");
         engine::LogCapture log;
-        auto check = [&](const char* screen) {
+        auto check = [&](const char* screen)
+        {
             for (const auto& line : driver->Dump())
             {
                 if (!line["shown"].get<bool>())

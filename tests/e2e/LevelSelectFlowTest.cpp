@@ -1,6 +1,5 @@
 // Level selection as a player walks it: locks, stars, the star total and the page requirements.
 #include "FlowFixture.h"
-
 #include "level/LevelCatalog.h"
 
 namespace
@@ -65,7 +64,8 @@ TEST_F(LevelSelectFlow, TooFewStarsForTheNextPageShowTheDialogWithBothCounts)
     const int needed = TileTool::Data::PAGE_STARS_REQUIRED[1];
     EXPECT_NE(Text("StarsNeededText").find(std::to_string(needed) + " stars"), std::string::npos)
         << Text("StarsNeededText");
-    EXPECT_NE(Text("StarsNeededText").find("You have 3 so far"), std::string::npos) << Text("StarsNeededText");
+    EXPECT_NE(Text("StarsNeededText").find("You have 3 so far"), std::string::npos)
+        << Text("StarsNeededText");
     EXPECT_EQ(Text("PageText"), "1 / 3");
     Run("tap StarsNeededOkButton");
     EXPECT_FALSE(Shown("StarsNeededDialog"));
@@ -74,11 +74,13 @@ TEST_F(LevelSelectFlow, TooFewStarsForTheNextPageShowTheDialogWithBothCounts)
 
 TEST_F(LevelSelectFlow, EnoughStarsOpenTheNextPageAndTheFirstVisitJumpsToTheLatestLevel)
 {
-    Seed([](engine::SettingsStore& store) {
-        store.SetInt("MaxLevel", 20);
-        store.SetInt("StarCollected", 40);
-        store.SetString("Tutorial", "False");
-    });
+    Seed(
+        [](engine::SettingsStore& store)
+        {
+            store.SetInt("MaxLevel", 20);
+            store.SetInt("StarCollected", 40);
+            store.SetString("Tutorial", "False");
+        });
     Launch();
     ToLevelSelection();
     EXPECT_EQ(Text("PageText"), "2 / 3");
@@ -100,10 +102,12 @@ TEST_F(LevelSelectFlow, EnoughStarsOpenTheNextPageAndTheFirstVisitJumpsToTheLate
 
 TEST_F(LevelSelectFlow, AllLevelsFinishedOpensTheLastPage)
 {
-    Seed([](engine::SettingsStore& store) {
-        store.SetInt("MaxLevel", 49);
-        store.SetString("Tutorial", "False");
-    });
+    Seed(
+        [](engine::SettingsStore& store)
+        {
+            store.SetInt("MaxLevel", 49);
+            store.SetString("Tutorial", "False");
+        });
     Launch();
     ToLevelSelection();
     EXPECT_EQ(Text("PageText"), "3 / 3");

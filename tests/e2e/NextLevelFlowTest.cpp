@@ -51,10 +51,12 @@ TEST_F(NextLevelFlow, MoreThanTheLimitsGiveFewerStars)
 
 TEST_F(NextLevelFlow, AfterTheLastLevelTheCongratulationsShowAndNothingElseChanges)
 {
-    Seed([](engine::SettingsStore& store) {
-        store.SetInt("MaxLevel", 48);
-        store.SetString("Tutorial", "False");
-    });
+    Seed(
+        [](engine::SettingsStore& store)
+        {
+            store.SetInt("MaxLevel", 48);
+            store.SetString("Tutorial", "False");
+        });
     Launch();
     ToLevelSelection();
     Run("tap Level48Button");
@@ -78,7 +80,8 @@ TEST_F(NextLevelFlow, SuccessPanelButtonsLeadWhereTheySay)
         const char* button;
         int screen;
     };
-    for (Case c : {Case{"SucceedReloadButton", 3}, Case{"SucceedLevelsButton", 2}, Case{"SucceedHomeButton", 0}})
+    for (Case c :
+         {Case{"SucceedReloadButton", 3}, Case{"SucceedLevelsButton", 2}, Case{"SucceedHomeButton", 0}})
     {
         Launch();
         if (Screen() == 0)

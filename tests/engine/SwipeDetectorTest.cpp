@@ -1,9 +1,10 @@
 // Swipes from finger 0: distance, time, the dominant axis, one per touch, and touches that begin
 // on a widget, on the engine alone with the fixed clock.
+#include "engine/input/SwipeDetector.h"
+
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/input/SwipeDetector.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -68,18 +69,19 @@ TEST_P(SwipeDrags, GiveTheExpectedSwipes)
 
 // 60 frames a second. A swipe must cover 90 pixels within 0.6 s: 100 pixels over 36 frames get
 // there in 33 frames, over 60 frames only in 54.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SwipeDrags,
-    ::testing::Values(DragCase{"UpTheScreenIsUp", {0, -200}, 3, {"up"}},
-                      DragCase{"DownTheScreenIsDown", {0, 200}, 3, {"down"}},
-                      DragCase{"Left", {-200, 0}, 3, {"left"}}, DragCase{"Right", {200, 0}, 3, {"right"}},
-                      DragCase{"DominantAxisWins", {120, -200}, 3, {"up"}},
-                      DragCase{"ExactlyTheDistanceCounts", {90, 0}, 1, {"right"}},
-                      DragCase{"ShortDragIsNoSwipe", {89, 0}, 3, {}},
-                      DragCase{"WithinTheTimeCounts", {100, 0}, 36, {"right"}},
-                      DragCase{"SlowDragIsNoSwipe", {100, 0}, 60, {}},
-                      DragCase{"LongDragSwipesOnce", {900, 0}, 9, {"right"}}),
-    [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SwipeDrags,
+                         ::testing::Values(DragCase{"UpTheScreenIsUp", {0, -200}, 3, {"up"}},
+                                           DragCase{"DownTheScreenIsDown", {0, 200}, 3, {"down"}},
+                                           DragCase{"Left", {-200, 0}, 3, {"left"}},
+                                           DragCase{"Right", {200, 0}, 3, {"right"}},
+                                           DragCase{"DominantAxisWins", {120, -200}, 3, {"up"}},
+                                           DragCase{"ExactlyTheDistanceCounts", {90, 0}, 1, {"right"}},
+                                           DragCase{"ShortDragIsNoSwipe", {89, 0}, 3, {}},
+                                           DragCase{"WithinTheTimeCounts", {100, 0}, 36, {"right"}},
+                                           DragCase{"SlowDragIsNoSwipe", {100, 0}, 60, {}},
+                                           DragCase{"LongDragSwipesOnce", {900, 0}, 9, {"right"}}),
+                         [](const ::testing::TestParamInfo<DragCase>& info)
+                         { return std::string(info.param.name); });
 
 TEST_F(SwipeDetectorTest, SwipeFiresWhileTheFingerIsStillDown)
 {

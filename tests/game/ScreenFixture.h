@@ -30,7 +30,8 @@ protected:
     }
 
     // Builds `layout` as screen `index` named `name` and runs its first frame.
-    void Show(const std::function<void(engine::Scene&)>& layout, const std::string& name = "Screen", int index = 5)
+    void Show(const std::function<void(engine::Scene&)>& layout, const std::string& name = "Screen",
+              int index = 5)
     {
         runtime.Scenes().Register(index, name, layout);
         runtime.Scenes().LoadNow(index);

@@ -1,7 +1,6 @@
 // The level-selection screen's classes on small screens built by the tests: the pager's first
 // page and later visits, the star requirement, the level buttons, the star total and the title.
 #include "ScreenFixture.h"
-
 #include "engine/text/LocalisationToken.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -35,27 +34,30 @@ protected:
     // Pages needing the given stars; three pages of sixteen unless told otherwise.
     void ShowPager(std::vector<int> required = {0, 32, 64})
     {
-        Show([this, required](engine::Scene& scene) {
-            pager = {};
-            pager.select = &scene.Create("LevelSelect").Add<LevelSelect>();
-            pager.previous = &scene.Create("Previous").Add<engine::Button>();
-            pager.next = &scene.Create("Next").Add<engine::Button>();
-            engine::GameObject& dialog = scene.Create("Dialog");
-            dialog.Add<engine::WidgetGroup>();
-            pager.dialog = &dialog.Add<WindowHandler>();
-            pager.select->previous = *pager.previous;
-            pager.select->next = *pager.next;
-            pager.select->levelSelectDialog = *pager.dialog;
-            pager.select->amountToken = scene.Create("Amount").Add<engine::LocalisationToken>("amount");
-            pager.select->collectedToken = scene.Create("Collected").Add<engine::LocalisationToken>("collected");
-            for (int needed : required)
+        Show(
+            [this, required](engine::Scene& scene)
             {
-                engine::GameObject& page = scene.Create("Page");
-                page.Add<LevelSelectMenu>().starAmmount = needed;
-                pager.pages.push_back(&page);
-                pager.select->menus.emplace_back(&page);
-            }
-        });
+                pager = {};
+                pager.select = &scene.Create("LevelSelect").Add<LevelSelect>();
+                pager.previous = &scene.Create("Previous").Add<engine::Button>();
+                pager.next = &scene.Create("Next").Add<engine::Button>();
+                engine::GameObject& dialog = scene.Create("Dialog");
+                dialog.Add<engine::WidgetGroup>();
+                pager.dialog = &dialog.Add<WindowHandler>();
+                pager.select->previous = *pager.previous;
+                pager.select->next = *pager.next;
+                pager.select->levelSelectDialog = *pager.dialog;
+                pager.select->amountToken = scene.Create("Amount").Add<engine::LocalisationToken>("amount");
+                pager.select->collectedToken =
+                    scene.Create("Collected").Add<engine::LocalisationToken>("collected");
+                for (int needed : required)
+                {
+                    engine::GameObject& page = scene.Create("Page");
+                    page.Add<LevelSelectMenu>().starAmmount = needed;
+                    pager.pages.push_back(&page);
+                    pager.select->menus.emplace_back(&page);
+                }
+            });
     }
 
     std::vector<bool> PagesOn() const
@@ -78,7 +80,8 @@ TEST_F(LevelSelectTest, FirstOpeningShowsThePageOfTheHighestUnlockedLevel)
         int managerPage;
     };
     // All 48 levels finished make MaxLevel 49, whose page is beyond the last: the last one shows.
-    for (Case c : {Case{1, 0, 0}, Case{16, 0, 0}, Case{17, 1, 1}, Case{32, 1, 1}, Case{33, 2, 2}, Case{49, 2, 3}})
+    for (Case c :
+         {Case{1, 0, 0}, Case{16, 0, 0}, Case{17, 1, 1}, Case{32, 1, 1}, Case{33, 2, 2}, Case{49, 2, 3}})
     {
         engine::Runtime::Current().World().Clear();
         GameManager& manager = StartManager(48, c.maxLevel);
@@ -213,17 +216,20 @@ TEST_F(LevelButtonTest, UnlocksUpToTheHighestLevelAndShowsTheBestStars)
     Store().SetInt("Level_2_StarCount", 0);
     Store().SetInt("Level_3_StarCount", 3);
     Store().SetInt("Level_6_StarCount", 3);
-    Show([this](engine::Scene& scene) {
-        for (int level : {1, 2, 3, 4, 5, 6})
-            Add(scene, level);
-    });
+    Show(
+        [this](engine::Scene& scene)
+        {
+            for (int level : {1, 2, 3, 4, 5, 6})
+                Add(scene, level);
+        });
     struct Expected
     {
         bool unlocked;
         int empty;
         int filled;
     };
-    const Expected expected[] = {{true, 3, 2}, {true, 3, 0}, {true, 3, 3}, {true, 3, 0}, {true, 3, 0}, {false, 0, 0}};
+    const Expected expected[] = {{true, 3, 2}, {true, 3, 0}, {true, 3, 3},
+                                 {true, 3, 0}, {true, 3, 0}, {false, 0, 0}};
     for (int i = 0; i < 6; ++i)
     {
         SCOPED_TRACE("level " + std::to_string(i + 1));
@@ -240,10 +246,12 @@ TEST_F(LevelButtonTest, UnlocksUpToTheHighestLevelAndShowsTheBestStars)
 TEST_F(LevelButtonTest, ALevelBeyondTheLevelCountStaysLocked)
 {
     StartManager(48, 60);
-    Show([this](engine::Scene& scene) {
-        Add(scene, 48);
-        Add(scene, 49);
-    });
+    Show(
+        [this](engine::Scene& scene)
+        {
+            Add(scene, 48);
+            Add(scene, 49);
+        });
     EXPECT_TRUE(buttons[0].Interactable());
     EXPECT_FALSE(buttons[1].Interactable());
 }
@@ -268,16 +276,19 @@ TEST_F(StarCounterTest, ShowsCollectedStarsAgainstThreeALevel)
         int levels;
         const char* text;
     };
-    for (Case c : {Case{37, 48, "37 / 144"}, Case{12, 48, "12 / 144"}, Case{0, 48, "0 / 144"}, Case{5, 2, "5 / 6"}})
+    for (Case c :
+         {Case{37, 48, "37 / 144"}, Case{12, 48, "12 / 144"}, Case{0, 48, "0 / 144"}, Case{5, 2, "5 / 6"}})
     {
         runtime.World().Clear();
         StartManager(c.levels, 1, c.stars);
         engine::Text* text = nullptr;
-        Show([&](engine::Scene& scene) {
-            engine::GameObject& object = scene.Create("Counter");
-            text = &object.Add<engine::Text>();
-            object.Add<StarCounterLoader>();
-        });
+        Show(
+            [&](engine::Scene& scene)
+            {
+                engine::GameObject& object = scene.Create("Counter");
+                text = &object.Add<engine::Text>();
+                object.Add<StarCounterLoader>();
+            });
         EXPECT_EQ(text->PlainText(), c.text);
     }
 }
@@ -286,7 +297,8 @@ TEST_F(StarCounterTest, TitleIsTheScreenNameInUpperCase)
 {
     engine::Text* text = nullptr;
     Show(
-        [&](engine::Scene& scene) {
+        [&](engine::Scene& scene)
+        {
             engine::GameObject& object = scene.Create("Title");
             text = &object.Add<engine::Text>("old");
             object.Add<LevelTextLoader>();

@@ -1,7 +1,6 @@
 // The game's look and keyboard components: the walking figure's frames, the board's floor, the
 // keyboard on the level screen, the locks of level buttons and the page indicator.
 #include "ScreenFixture.h"
-
 #include "engine/input/Input.h"
 #include "engine/render/Animator.h"
 #include "engine/render/PictureLibrary.h"
@@ -63,7 +62,8 @@ TEST_F(PlayerLookTest, WalksThroughTheFourFramesOncePerStepThenStandsFacingTheWa
         if (seen.empty() || seen.back() != look->PictureName())
             seen.push_back(look->PictureName());
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"player_left_1", "player_left_2", "player_left_3", "player_left_0"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"player_left_1", "player_left_2", "player_left_3", "player_left_0"}));
     EXPECT_EQ(Shown(), "player_left_0");
     animator->SetBool("Move Left", false);
     runner.Step();
@@ -130,16 +130,18 @@ protected:
         GameManager& manager = StartManager();
         manager.SetIsSwipeControl(swipes);
         manager.SetIsOnscreenControl(!swipes);
-        Show([this](engine::Scene& scene) {
-            engine::GameObject& figure = scene.Create("Player");
-            figure.SetPosition({0.5f, 0.5f, 0});
-            player = &figure.Add<Player>();
-            undo = &scene.Create("Undo").Add<engine::Button>();
-            undo->OnClick([this] { ++undos; });
-            auto& keys = scene.Create("Keys").Add<KeyboardControls>();
-            keys.player = *player;
-            keys.undoButton = *undo;
-        });
+        Show(
+            [this](engine::Scene& scene)
+            {
+                engine::GameObject& figure = scene.Create("Player");
+                figure.SetPosition({0.5f, 0.5f, 0});
+                player = &figure.Add<Player>();
+                undo = &scene.Create("Undo").Add<engine::Button>();
+                undo->OnClick([this] { ++undos; });
+                auto& keys = scene.Create("Keys").Add<KeyboardControls>();
+                keys.player = *player;
+                keys.undoButton = *undo;
+            });
     }
 
     void Press(engine::Key key)
@@ -217,13 +219,15 @@ TEST_F(LevelSelectLooksTest, LockShowsUntilTheButtonIsUnlocked)
 {
     engine::Button* button = nullptr;
     engine::GameObject* lock = nullptr;
-    Show([&](engine::Scene& scene) {
-        button = &scene.Create("Button").Add<engine::Button>();
-        button->SetInteractable(false);
-        lock = &scene.Create("Lock", &button->Object());
-        lock->Add<engine::Image>();
-        lock->Add<LockIcon>().button = *button;
-    });
+    Show(
+        [&](engine::Scene& scene)
+        {
+            button = &scene.Create("Button").Add<engine::Button>();
+            button->SetInteractable(false);
+            lock = &scene.Create("Lock", &button->Object());
+            lock->Add<engine::Image>();
+            lock->Add<LockIcon>().button = *button;
+        });
     runner.Step();
     EXPECT_TRUE(lock->ActiveSelf());
     button->SetInteractable(true);
@@ -235,16 +239,18 @@ TEST_F(LevelSelectLooksTest, PageIndicatorCountsFromOne)
 {
     StartManager(48, 20);
     engine::Text* text = nullptr;
-    Show([&](engine::Scene& scene) {
-        auto& pager = scene.Create("Pager").Add<LevelSelect>();
-        for (int i = 0; i < 3; ++i)
-            pager.menus.emplace_back(&scene.Create("Page"));
-        engine::GameObject& label = scene.Create("PageText");
-        text = &label.Add<engine::Text>();
-        auto& indicator = label.Add<PageIndicator>();
-        indicator.pager = pager;
-        indicator.pageCount = 3;
-    });
+    Show(
+        [&](engine::Scene& scene)
+        {
+            auto& pager = scene.Create("Pager").Add<LevelSelect>();
+            for (int i = 0; i < 3; ++i)
+                pager.menus.emplace_back(&scene.Create("Page"));
+            engine::GameObject& label = scene.Create("PageText");
+            text = &label.Add<engine::Text>();
+            auto& indicator = label.Add<PageIndicator>();
+            indicator.pager = pager;
+            indicator.pageCount = 3;
+        });
     EXPECT_EQ(text->PlainText(), "2 / 3");
 }
 

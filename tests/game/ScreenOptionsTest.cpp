@@ -2,7 +2,6 @@
 // scheme choice and the pad it shows or hides, the language list, the start touch, the iOS-only
 // elements and the cell reporter.
 #include "ScreenFixture.h"
-
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -32,13 +31,15 @@ class ControlChooserTest : public ScreenFixture
 protected:
     void ShowChooser()
     {
-        Show([this](engine::Scene& scene) {
-            chooser = &scene.Create("Chooser").Add<ControlChooser>();
-            pad = &scene.Create("PadIcon").Add<engine::Image>();
-            swipe = &scene.Create("SwipeIcon").Add<engine::Image>();
-            chooser->onscreenControl = *pad;
-            chooser->swipeControl = *swipe;
-        });
+        Show(
+            [this](engine::Scene& scene)
+            {
+                chooser = &scene.Create("Chooser").Add<ControlChooser>();
+                pad = &scene.Create("PadIcon").Add<engine::Image>();
+                swipe = &scene.Create("SwipeIcon").Add<engine::Image>();
+                chooser->onscreenControl = *pad;
+                chooser->swipeControl = *swipe;
+            });
     }
 
     ControlChooser* chooser = nullptr;
@@ -98,8 +99,9 @@ TEST_F(ControlManagerTest, PadFollowsTheSchemeWhenTheLevelStarts)
         bool laidOutVisible;
         bool shown;
     };
-    for (Case c : {Case{true, false, false, true}, Case{true, false, true, true}, Case{false, true, true, false},
-                   Case{false, true, false, false}, Case{false, false, true, true}, Case{false, false, false, false}})
+    for (Case c :
+         {Case{true, false, false, true}, Case{true, false, true, true}, Case{false, true, true, false},
+          Case{false, true, false, false}, Case{false, false, true, true}, Case{false, false, false, false}})
     {
         runtime.World().Clear();
         GameManager& manager = StartManager();
@@ -107,13 +109,15 @@ TEST_F(ControlManagerTest, PadFollowsTheSchemeWhenTheLevelStarts)
         manager.SetIsSwipeControl(c.swipe);
         WindowHandler* pad = nullptr;
         engine::WidgetGroup* group = nullptr;
-        Show([&](engine::Scene& scene) {
-            engine::GameObject& object = scene.Create("Pad");
-            group = &object.Add<engine::WidgetGroup>();
-            pad = &object.Add<WindowHandler>();
-            pad->defaultVisible = c.laidOutVisible;
-            object.Add<ControlManager>();
-        });
+        Show(
+            [&](engine::Scene& scene)
+            {
+                engine::GameObject& object = scene.Create("Pad");
+                group = &object.Add<engine::WidgetGroup>();
+                pad = &object.Add<WindowHandler>();
+                pad->defaultVisible = c.laidOutVisible;
+                object.Add<ControlManager>();
+            });
         SCOPED_TRACE(std::to_string(c.onscreen) + std::to_string(c.swipe) + std::to_string(c.laidOutVisible));
         EXPECT_EQ(pad->IsActive(), c.shown);
         EXPECT_EQ(group->Alpha(), c.shown ? 1.0f : 0.0f);
@@ -135,15 +139,17 @@ protected:
 
     void ShowList(int entries = 3)
     {
-        Show([this, entries](engine::Scene& scene) {
-            engine::GameObject& object = scene.Create("Languages");
-            list = &object.Add<engine::Dropdown>();
-            std::vector<std::string> options = {"English", "Deutsch", "Français", "Extra"};
-            options.resize(entries);
-            list->SetOptions(options);
-            chooser = &object.Add<LanguageChooser>();
-            list->OnValueChanged([this] { chooser->ChangeLanguage(); });
-        });
+        Show(
+            [this, entries](engine::Scene& scene)
+            {
+                engine::GameObject& object = scene.Create("Languages");
+                list = &object.Add<engine::Dropdown>();
+                std::vector<std::string> options = {"English", "Deutsch", "Français", "Extra"};
+                options.resize(entries);
+                list->SetOptions(options);
+                chooser = &object.Add<LanguageChooser>();
+                list->OnValueChanged([this] { chooser->ChangeLanguage(); });
+            });
     }
 
     engine::Dropdown* list = nullptr;
@@ -195,16 +201,18 @@ protected:
     void ShowMenu()
     {
         runtime.Scenes().Register(GameUI::LEVEL_SELECT, "Level Select", [](engine::Scene&) {});
-        Show([this](engine::Scene& scene) {
-            ui = &scene.Create("GameUI").Add<GameUI>();
-            engine::GameObject& dialogObject = scene.Create("Dialog");
-            dialogObject.Add<engine::WidgetGroup>();
-            dialog = &dialogObject.Add<WindowHandler>();
-            ui->tutorialDialog = *dialog;
-            scene.Create("StartGame").Add<StartGame>();
-            button = &scene.Create("Button").Add<engine::Button>();
-            button->SetRect({0, 0, 200, 200});
-        });
+        Show(
+            [this](engine::Scene& scene)
+            {
+                ui = &scene.Create("GameUI").Add<GameUI>();
+                engine::GameObject& dialogObject = scene.Create("Dialog");
+                dialogObject.Add<engine::WidgetGroup>();
+                dialog = &dialogObject.Add<WindowHandler>();
+                ui->tutorialDialog = *dialog;
+                scene.Create("StartGame").Add<StartGame>();
+                button = &scene.Create("Button").Add<engine::Button>();
+                button->SetRect({0, 0, 200, 200});
+            });
     }
 
     GameUI* ui = nullptr;
@@ -280,12 +288,14 @@ class SmallComponentsTest : public ScreenFixture
 
 TEST_F(SmallComponentsTest, IosOnlyElementsAreGoneBeforeTheFirstFrame)
 {
-    Show([](engine::Scene& scene) {
-        engine::GameObject& badge = scene.Create("Badge");
-        badge.Add<IOSHandler>();
-        scene.Create("BadgeText", &badge).Add<engine::Image>();
-        scene.Create("Kept").Add<engine::Image>();
-    });
+    Show(
+        [](engine::Scene& scene)
+        {
+            engine::GameObject& badge = scene.Create("Badge");
+            badge.Add<IOSHandler>();
+            scene.Create("BadgeText", &badge).Add<engine::Image>();
+            scene.Create("Kept").Add<engine::Image>();
+        });
     EXPECT_EQ(runtime.World().Find("Badge"), nullptr);
     EXPECT_EQ(runtime.World().Find("BadgeText"), nullptr);
     EXPECT_NE(runtime.World().Find("Kept"), nullptr);
@@ -294,13 +304,15 @@ TEST_F(SmallComponentsTest, IosOnlyElementsAreGoneBeforeTheFirstFrame)
 TEST_F(SmallComponentsTest, CellUnderTheMouseIsFoundThroughTheCamera)
 {
     engine::TileLayer* grid = nullptr;
-    Show([&](engine::Scene& scene) {
-        engine::GameObject& camera = scene.Create("Camera");
-        camera.Add<engine::Camera>().SetOrthographicSize(7.5f);
-        camera.SetPosition({4, 7.5f, -10});
-        grid = &scene.Create("Grid").Add<engine::TileLayer>();
-        scene.Create("Reporter").Add<Clickable>().grid = *grid;
-    });
+    Show(
+        [&](engine::Scene& scene)
+        {
+            engine::GameObject& camera = scene.Create("Camera");
+            camera.Add<engine::Camera>().SetOrthographicSize(7.5f);
+            camera.SetPosition({4, 7.5f, -10});
+            grid = &scene.Create("Grid").Add<engine::TileLayer>();
+            scene.Create("Reporter").Add<Clickable>().grid = *grid;
+        });
     // 7.5 shows 15 cells over 1920 pixels: 128 pixels a cell.
     EXPECT_EQ(Clickable::CellUnder({540, 960}), (engine::Cell{4, 7}));
     EXPECT_EQ(Clickable::CellUnder({540 + 129, 960 + 129}), (engine::Cell{5, 6}));
