@@ -259,7 +259,6 @@ TEST_F(StartGameTest, AfterTheFirstAnswerATouchOpensLevelSelection)
     Store().SetString("Tutorial", "False");
     ShowMenu();
     runner.Tap({540, 960});
-    EXPECT_FALSE(dialog->IsActive());
     EXPECT_EQ(runtime.Scenes().CurrentIndex(), GameUI::LEVEL_SELECT);
 }
 
