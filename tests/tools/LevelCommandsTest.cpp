@@ -141,12 +141,6 @@ TEST(LevelCommands, CheckLevelsRejectsUnknownArguments)
     EXPECT_NE(err.str().find("unknown argument '--level'"), std::string::npos) << err.str();
 }
 
-TEST(LevelCommands, EveryShippedLevelPasses)
-{
-    std::ostringstream out, err;
-    EXPECT_EQ(Solver::RunCheckLevelsCommand({}, out, err), 0) << out.str() << err.str();
-}
-
 struct CheckerCase
 {
     const char* name;

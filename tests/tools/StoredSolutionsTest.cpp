@@ -148,7 +148,8 @@ TEST_P(StoredSolution, ReplayWithAnUndoAfterEveryMoveEndsTheSame)
 
 TEST_P(StoredSolution, SolverFindsTheStoredPushCount)
 {
-    const Solver::Result result = Solver::Solve(LevelText(GetParam()), 60);
+    // Generous: a sanitizer build searches some thirty times slower than a release build.
+    const Solver::Result result = Solver::Solve(LevelText(GetParam()), 300);
     ASSERT_TRUE(result.pushes) << "no solution found in time";
     EXPECT_EQ(*result.pushes, PushesIn(Moves()));
     EXPECT_EQ(*result.pushes, Star3(GetParam()));
