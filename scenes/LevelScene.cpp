@@ -137,6 +137,8 @@ void AddPadButton(engine::Scene& scene, engine::GameObject& pad, const std::stri
     button.normalPicture = Picture(picture);
     button.pressedPicture = button.normalPicture;
     button.disabledPicture = button.normalPicture;
+    // A touch see-through, so that a large board still reads under the pad.
+    button.tint = {1, 1, 1, 0.85f};
     button.OnPress(Call(player, hold));
     button.OnRelease(Call(player, &Player::Stop));
 }
