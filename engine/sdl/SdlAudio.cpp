@@ -39,7 +39,18 @@ void SdlAudio::Open()
     if (state != State::Idle)
         return;
     state = State::Opening;
-    opener = std::thread([this] { OpenNow(); });
+    opener = SDL_CreateThread(
+        [](void* self)
+        {
+            static_cast<SdlAudio*>(self)->OpenNow();
+            return 0;
+        },
+        "audio opener", this);
+    if (!opener)
+    {
+        outcome = std::string("No sound output (") + SDL_GetError() + "); the music is silent";
+        state = State::Done;
+    }
 }
 
 void SdlAudio::OpenNow()
@@ -78,8 +89,7 @@ void SdlAudio::Poll()
     if (reported || state != State::Done)
         return;
     reported = true;
-    if (opener.joinable())
-        opener.join();
+    Join();
     if (device != 0)
     {
         attached = true;
@@ -88,10 +98,16 @@ void SdlAudio::Poll()
     Log::Info(outcome);
 }
 
+void SdlAudio::Join()
+{
+    if (opener)
+        SDL_WaitThread(opener, nullptr);
+    opener = nullptr;
+}
+
 void SdlAudio::Close()
 {
-    if (opener.joinable())
-        opener.join();
+    Join();
     if (device != 0)
     {
         SDL_CloseAudioDevice(device);

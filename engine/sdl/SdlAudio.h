@@ -3,7 +3,8 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
-#include <thread>
+
+struct SDL_Thread;
 
 namespace engine
 {
@@ -40,9 +41,11 @@ private:
         Done
     };
     void OpenNow();
+    void Join();
     static void Callback(void* userData, std::uint8_t* stream, int bytes);
 
-    std::thread opener;
+    // An SDL thread, so that SDL's per-thread state is freed when it ends.
+    SDL_Thread* opener = nullptr;
     std::atomic<State> state{State::Idle};
     std::uint32_t device = 0;
     bool audioStarted = false;

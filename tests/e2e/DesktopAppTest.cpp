@@ -74,12 +74,20 @@ class DesktopAppTest : public ::testing::Test
 protected:
     DesktopAppTest()
     {
+        // The software renderer on a plain framebuffer: no GL driver is loaded, so nothing of one
+        // lingers at exit for the leak checker.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
         window = std::make_unique<SdlWindow>("Crate Switch");
         recorder = &runtime.World().Create("Recorder").Add<Recorder>();
         recorder->events.clear();
     }
-    ~DesktopAppTest() override { unsetenv("SDL_VIDEODRIVER"); }
+    ~DesktopAppTest() override
+    {
+        for (const char* name : {"SDL_VIDEODRIVER", "SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"})
+            unsetenv(name);
+    }
 
     void Run(long frames, bool splash = false)
     {
@@ -107,7 +115,8 @@ TEST_F(DesktopAppTest, PresentsTheFramesAskedForThenPausesAndQuits)
     for (double frame : recorder->frameTimes)
     {
         EXPECT_GT(frame, 0);
-        EXPECT_LE(frame, DesktopApp::MAX_FRAME_SECONDS);
+        // The game reads its frame time as a float.
+        EXPECT_LE(frame, DesktopApp::MAX_FRAME_SECONDS + 1e-6);
     }
 }
 

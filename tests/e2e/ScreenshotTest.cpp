@@ -297,7 +297,11 @@ TEST_F(ScreenshotTest, ReportsAFileThatCannotBeWritten)
 }
 
 // The desktop command end to end, without a display: SDL's offscreen driver stands in for one
-// when asked for; without it and without a display the command says so and fails cleanly.
+// when asked for (drawing in software, so no GL driver lingers at exit for the leak checker);
+// without it and without a display the command says so and fails cleanly.
+const std::string OFFSCREEN =
+    "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0";
+
 struct Outcome
 {
     int status = -1;
@@ -332,7 +336,7 @@ protected:
 
 TEST_F(DesktopCommandTest, PresentsTheFramesAskedForAndReportsTheFirst)
 {
-    Outcome run = RunDesktop("SDL_VIDEODRIVER=offscreen", "--exit-after-frames 5" + DataDir());
+    Outcome run = RunDesktop(OFFSCREEN, "--exit-after-frames 5" + DataDir());
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("5 frames presented, the first "), std::string::npos) << run.out;
     EXPECT_EQ(run.err.find("error"), std::string::npos) << run.err;
@@ -351,7 +355,7 @@ TEST_F(DesktopCommandTest, BadOptionsAreOneLineAndStatusTwo)
 {
     for (const char* arguments : {"--exit-after-frames 0", "--frames 3", "--exit-after-frames", "--data-dir"})
     {
-        Outcome run = RunDesktop("SDL_VIDEODRIVER=offscreen", arguments);
+        Outcome run = RunDesktop(OFFSCREEN, arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << arguments << ": " << run.err;
     }
