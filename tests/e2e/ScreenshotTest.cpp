@@ -316,8 +316,11 @@ std::string Slurp(const std::filesystem::path& path)
 
 Outcome RunDesktop(const std::string& environment, const std::string& arguments)
 {
+    // Named after the test: ctest runs tests side by side.
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const auto folder = std::filesystem::path(::testing::TempDir());
-    const auto out = folder / "crateswitch-desktop.out", err = folder / "crateswitch-desktop.err";
+    const auto out = folder / ("crateswitch-" + name + ".out"),
+               err = folder / ("crateswitch-" + name + ".err");
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + environment + " '" +
                                 CRATESWITCH_BINARY + "' " + arguments + " >'" + out.string() + "' 2>'" +
                                 err.string() + "'";
@@ -331,7 +334,9 @@ protected:
     DesktopCommandTest() { std::filesystem::create_directories(data); }
     std::string DataDir() const { return " --data-dir '" + data.string() + "'"; }
 
-    std::filesystem::path data = std::filesystem::path(::testing::TempDir()) / "crateswitch-desktop-data";
+    std::filesystem::path data =
+        std::filesystem::path(::testing::TempDir()) /
+        ("crateswitch-data-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 TEST_F(DesktopCommandTest, PresentsTheFramesAskedForAndReportsTheFirst)
