@@ -152,14 +152,15 @@ void SceneRenderer::DrawTileLayer(const TileLayer& layer, const CameraView& came
     if (grid.Count() == 0)
         return;
     const Color tint = layer.Tint();
-    const Vec2 origin = view.CanvasToOutput(camera.WorldToCanvas({0, 0}));
-    const float unit = camera.PixelsPerUnit() * view.Scale();
     // Cell edges are rounded once in output pixels, so neighbouring tiles share their edges exactly
-    // and no seam shows between them.
+    // and no seam shows between them. Worked out from the camera in double precision, so that a
+    // board far from the origin lines up as well as one near it.
+    const double unit = static_cast<double>(camera.PixelsPerUnit()) * view.Scale();
+    const Vec2 centre = view.CanvasToOutput(Vec2{CANVAS_WIDTH / 2, CANVAS_HEIGHT / 2});
     auto edgeX = [&](int x)
-    { return static_cast<int>(std::lround(origin.x + static_cast<float>(x) * unit)); };
+    { return static_cast<int>(std::lround(centre.x + (static_cast<double>(x) - camera.Centre().x) * unit)); };
     auto edgeY = [&](int y)
-    { return static_cast<int>(std::lround(origin.y - static_cast<float>(y) * unit)); };
+    { return static_cast<int>(std::lround(centre.y - (static_cast<double>(y) - camera.Centre().y) * unit)); };
     // Most cells of a layer show the same few pictures at the same size.
     const Picture* lastPicture = nullptr;
     int lastWidth = 0, lastHeight = 0;

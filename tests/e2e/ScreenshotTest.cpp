@@ -221,6 +221,38 @@ TEST_F(ScreenshotTest, LetterboxesAWideOutputWithDarkBars)
     EXPECT_TRUE(Near(shot.AtCanvas(540, 384), GREEN));
 }
 
+TEST_F(ScreenshotTest, TilesMeetWithoutSeamsAtAnyScaleAndDistanceFromTheOrigin)
+{
+    // A board a million cells out, seen at an odd scale: every pixel across it is still its colour,
+    // and its edge lies where it should to the pixel.
+    Scene& world = runtime.World();
+    for (auto* object : world.Objects())
+        if (!object->Get<Camera>())
+            world.Destroy(*object);
+    world.RemoveDestroyed();
+    GameObject& camera = *world.Find("Camera");
+    camera.SetPosition({1000000 - 3, 1000000, 0});
+    camera.Get<Camera>()->SetOrthographicSize(3.3f);
+    auto& layer = world.Create("Far").Add<TileLayer>();
+    auto tile = std::make_shared<Tile>("green", Solid("green", GREEN, 7, 7));
+    for (int x = 1000000 - 4; x < 1000000 + 4; ++x)
+        for (int y = 1000000 - 5; y < 1000000 + 5; ++y)
+            layer.SetTile({x, y}, tile);
+
+    Shot shot(Save("far", 517, 931));
+    ASSERT_TRUE(shot.Loaded());
+    // The board's left edge is one unit left of the camera: canvas x 540 - 1920 / 6.6.
+    const int edge = static_cast<int>((540 - 1920 / 6.6) * 517 / 1080.0);
+    int off = 0;
+    for (int y = 40; y < shot.Height() - 40; y += 3)
+    {
+        for (int x = edge + 2; x < shot.Width() - 20; ++x)
+            off += !Near(shot.At(x, y), GREEN);
+        EXPECT_FALSE(Near(shot.At(edge - 2, y), GREEN)) << "y " << y;
+    }
+    EXPECT_EQ(off, 0);
+}
+
 TEST_F(ScreenshotTest, TintedBareImagesDimAndDefaultOnesDrawNothing)
 {
     Scene& world = runtime.World();
