@@ -132,21 +132,4 @@ template <class T> std::vector<T*> GameObject::GetAllInChildren(bool includeInac
     return found;
 }
 
-template <class T> Ref<T>::Ref(T* component)
-{
-    if (!component || !component->HasObject())
-        return;
-    GameObject& owner = component->Object();
-    object = ObjectRef(&owner);
-    index = owner.IndexOf(component);
-}
-
-template <class T> T* Ref<T>::Get() const
-{
-    GameObject* owner = object.Get();
-    if (!owner)
-        return nullptr;
-    return dynamic_cast<T*>(owner->ComponentAt(index));
-}
-
 } // namespace engine

@@ -26,6 +26,27 @@ std::shared_ptr<ObjectHandle> CloneRemap::Map(const std::shared_ptr<ObjectHandle
     return it == activeRemap->map.end() ? handle : it->second;
 }
 
+namespace detail
+{
+
+ObjectRef OwnerOf(const Component* component)
+{
+    return component->HasObject() ? ObjectRef(&component->Object()) : ObjectRef();
+}
+
+int PlaceOf(const Component* component)
+{
+    return component->HasObject() ? component->Object().IndexOf(component) : -1;
+}
+
+Component* ComponentAt(const ObjectRef& object, int place)
+{
+    GameObject* owner = object.Get();
+    return owner ? owner->ComponentAt(place) : nullptr;
+}
+
+} // namespace detail
+
 ObjectRef::ObjectRef(const GameObject* object)
 {
     if (object && !object->IsDestroyed())

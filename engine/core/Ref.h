@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Component.h"
+
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 
 namespace engine
@@ -34,6 +37,15 @@ private:
 };
 
 // A weak reference to a scene object. Copies made while a template is cloned point into the clone.
+class ObjectRef;
+namespace detail
+{
+// Out of line, so that a reference can be used where only this header is included.
+ObjectRef OwnerOf(const Component* component);
+int PlaceOf(const Component* component);
+Component* ComponentAt(const ObjectRef& object, int place);
+} // namespace detail
+
 class ObjectRef
 {
 public:
@@ -65,7 +77,14 @@ template <class T> class Ref
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* component);
+    Ref(T* component)
+    {
+        if (!component)
+            return;
+        const Component* base = component;
+        object = detail::OwnerOf(base);
+        index = detail::PlaceOf(base);
+    }
     Ref(T& component) : Ref(&component) {}
     Ref(const Ref& other) : object(other.object), index(other.index) {}
     Ref& operator=(const Ref& other)
@@ -80,7 +99,7 @@ public:
     {
     }
 
-    T* Get() const;
+    T* Get() const { return dynamic_cast<T*>(detail::ComponentAt(object, index)); }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
