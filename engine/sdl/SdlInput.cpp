@@ -147,7 +147,7 @@ int SdlInput::FreeFinger() const
     {
         bool taken = finger == 0 && mouseDown;
         for (const auto& [id, used] : touchFingers)
-            taken = taken || used == finger;
+            taken = taken || used.finger == finger;
         if (!taken)
             return finger;
     }
@@ -158,15 +158,18 @@ void SdlInput::TouchDown(std::int64_t id, Vec2 output)
     if (!view.OnCanvas(output) || touchFingers.contains(id))
         return;
     const int finger = FreeFinger();
-    touchFingers[id] = finger;
-    input.FingerDown(finger, view.OutputToCanvas(output));
+    const Vec2 canvas = view.OutputToCanvas(output);
+    touchFingers[id] = {finger, canvas};
+    input.FingerDown(finger, canvas);
 }
 
 void SdlInput::TouchMove(std::int64_t id, Vec2 output)
 {
     auto found = touchFingers.find(id);
-    if (found != touchFingers.end())
-        input.FingerMove(found->second, view.ClampToCanvas(view.OutputToCanvas(output)));
+    if (found == touchFingers.end())
+        return;
+    found->second.last = view.ClampToCanvas(view.OutputToCanvas(output));
+    input.FingerMove(found->second.finger, found->second.last);
 }
 
 void SdlInput::TouchUp(std::int64_t id, Vec2 output)
@@ -174,7 +177,7 @@ void SdlInput::TouchUp(std::int64_t id, Vec2 output)
     auto found = touchFingers.find(id);
     if (found == touchFingers.end())
         return;
-    input.FingerUp(found->second, view.ClampToCanvas(view.OutputToCanvas(output)));
+    input.FingerUp(found->second.finger, view.ClampToCanvas(view.OutputToCanvas(output)));
     touchFingers.erase(found);
 }
 
@@ -186,8 +189,8 @@ void SdlInput::ReleaseAll()
         mouseDown = false;
         input.FingerUp(0, mouse);
     }
-    for (const auto& [id, finger] : touchFingers)
-        input.FingerUp(finger, mouse);
+    for (const auto& [id, touch] : touchFingers)
+        input.FingerUp(touch.finger, touch.last);
     touchFingers.clear();
     for (const auto& [key, down] : heldKeys)
         if (down)

@@ -49,7 +49,12 @@ private:
     Letterbox view{0, 0};
     float pixelsPerPoint = 1;
     bool mouseDown = false;
-    std::map<std::int64_t, int> touchFingers;
+    struct TouchFinger
+    {
+        int finger = 0;
+        Vec2 last;
+    };
+    std::map<std::int64_t, TouchFinger> touchFingers;
     std::map<int, bool> heldKeys;
 };
 

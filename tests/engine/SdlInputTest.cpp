@@ -168,13 +168,20 @@ TEST_F(SdlInputTest, KeysMapToTheGamesKeysOncePerPress)
 TEST_F(SdlInputTest, LettingGoOfEverythingEndsFingersAndKeys)
 {
     sdl.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 200, 240));
+    sdl.Handle(Finger(SDL_FINGERDOWN, 9, 0.5f, 0.5f));
+    sdl.Handle(Finger(SDL_FINGERMOTION, 9, 0.5f, 0.75f));
     sdl.Handle(KeyEvent(SDL_KEYDOWN, SDLK_LEFT));
     input.BeginFrame();
     sdl.ReleaseAll();
     input.BeginFrame();
-    ASSERT_EQ(input.TouchCount(), 1);
+    ASSERT_EQ(input.TouchCount(), 2);
     EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(input.GetTouch(1).phase, TouchPhase::Ended);
+    // A finger lets go where it last was.
+    EXPECT_NEAR(input.GetTouch(1).position.y, 1440, 1e-3);
     EXPECT_TRUE(input.KeyReleased(Key::Left));
+    input.BeginFrame();
+    EXPECT_EQ(input.TouchCount(), 0);
 }
 
 TEST(SdlPlatformTest, OpensOnlyPlainWebAddresses)
