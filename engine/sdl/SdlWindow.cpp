@@ -25,6 +25,18 @@ void ChooseRealDrivers()
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
 }
 
+// SDL names the drivers it tried; the user wants to know which display was missing.
+std::string WhyNoDisplay()
+{
+    if (SDL_getenv("SDL_VIDEODRIVER"))
+        return SDL_GetError();
+    if (const char* x = SDL_getenv("DISPLAY"))
+        return std::string("cannot connect to the X display \"") + x + "\"";
+    if (const char* wayland = SDL_getenv("WAYLAND_DISPLAY"))
+        return std::string("cannot connect to the Wayland display \"") + wayland + "\"";
+    return "DISPLAY is not set";
+}
+
 // A window as tall as asked, or shorter on a small screen, keeping the portrait shape.
 void FitToDisplay(int& width, int& height)
 {
@@ -50,10 +62,7 @@ void SdlWindow::Open(const std::string& title, int width, int height)
     ChooseRealDrivers();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     {
-        const bool noDisplay =
-            !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER");
-        error =
-            std::string("no display available (") + (noDisplay ? "DISPLAY is not set" : SDL_GetError()) + ")";
+        error = "no display available (" + WhyNoDisplay() + ")";
         return;
     }
     videoStarted = true;
