@@ -24,8 +24,9 @@ class SdlWindow;
 // the app to the background) pauses the game once and stops its time; coming back resumes it
 // once; losing and regaining focus pause and resume without stopping time. On the way out (window
 // closed, the game's Quit, or the frame count reached) the game is paused if it is not already,
-// then told that the app quits, so that what pausing saves is saved. Sound starts after the first
-// frame has been presented.
+// then told that the app quits, so that what pausing saves is saved. Nothing is paused before the
+// first frame, as no component has started to hear it. Sound starts after the first frame has
+// been presented.
 class DesktopApp
 {
 public:
