@@ -2,6 +2,7 @@
 
 #include "art/ArtNames.h"
 #include "engine/core/Scene.h"
+#include "level/BoardArea.h"
 #include "engine/input/SwipeDetector.h"
 #include "engine/text/LocalisationToken.h"
 #include "engine/tiles/TileLayer.h"
@@ -33,7 +34,8 @@ namespace
 {
 
 constexpr float TOP_BAR_HEIGHT = 330;
-constexpr float PAD_SIZE = Art::PAD_BUTTON_SIZE;
+// The pad stays below the board area, so a level's camera never puts the board under it.
+constexpr float PAD_SIZE = static_cast<float>(1920 - MARGIN - TileTool::Data::BoardArea::BOTTOM - 12) / 3;
 constexpr float SMALL_STAR = 48;
 // Inside the top bar's soft shadow and rim.
 constexpr float TEXT_LEFT = 100;

@@ -1,5 +1,6 @@
 #include "tools/LevelChecker.h"
 
+#include "level/BoardArea.h"
 #include "level/LevelText.h"
 #include "tools/Board.h"
 
@@ -20,34 +21,44 @@ std::string Number(double value)
     return text.str();
 }
 
+// The world rectangle the camera shows inside the level screen's board area.
+struct View
+{
+    double left, right, bottom, top;
+};
+
+View BoardView(const TileTool::Data::LevelData& data)
+{
+    using Area = TileTool::Data::BoardArea;
+    const double unitsPerPixel = 2.0 * data.cameraSize / Area::CANVAS_HEIGHT;
+    auto worldX = [&](double canvasX) { return data.cameraHorizontal + (canvasX - Area::CANVAS_WIDTH / 2) * unitsPerPixel; };
+    auto worldY = [&](double canvasY) { return data.cameraVertical + (Area::CANVAS_HEIGHT / 2 - canvasY) * unitsPerPixel; };
+    return {worldX(Area::LEFT), worldX(Area::RIGHT), worldY(Area::BOTTOM), worldY(Area::TOP)};
+}
+
 void CheckCamera(const TileTool::Data::LevelData& data, const Board& board,
                  std::vector<std::string>& problems)
 {
-    const double size = data.cameraSize;
-    if (size <= 0)
+    if (data.cameraSize <= 0)
     {
         problems.push_back("cameraSize must be positive");
         return;
     }
-    const double halfHeight = size;
-    const double halfWidth = size * LevelChecker::SCREEN_WIDTH / LevelChecker::SCREEN_HEIGHT;
-    const double left = data.cameraHorizontal - halfWidth, right = data.cameraHorizontal + halfWidth;
-    const double band = halfHeight * LevelChecker::BOARD_HEIGHT_SHARE;
-    const double bottom = data.cameraVertical - band, top = data.cameraVertical + band;
+    const View view = BoardView(data);
+    const double margin = LevelChecker::SIDE_MARGIN;
     const double boardLeft = board.MinX(), boardRight = board.MaxX() + 1;
     const double boardBottom = board.MinY(), boardTop = board.MaxY() + 1;
-    if (boardLeft - left < LevelChecker::SIDE_MARGIN || right - boardRight < LevelChecker::SIDE_MARGIN)
-        problems.push_back("camera shows x " + Number(left) + ".." + Number(right) + " but the board spans " +
-                           Number(boardLeft) + ".." + Number(boardRight) + " (needs a margin of " +
-                           Number(LevelChecker::SIDE_MARGIN) + ")");
-    if (boardBottom < bottom || boardTop > top)
-        problems.push_back("board spans y " + Number(boardBottom) + ".." + Number(boardTop) +
-                           " but the middle of the screen shows " + Number(bottom) + ".." + Number(top));
-    const double widthShare = (boardRight - boardLeft) / (2 * halfWidth);
-    const double heightShare = (boardTop - boardBottom) / (2 * band);
+    if (boardLeft - view.left < margin || view.right - boardRight < margin || boardBottom - view.bottom < margin ||
+        view.top - boardTop < margin)
+        problems.push_back("the board spans x " + Number(boardLeft) + ".." + Number(boardRight) + ", y " +
+                           Number(boardBottom) + ".." + Number(boardTop) + " but the board area shows x " +
+                           Number(view.left) + ".." + Number(view.right) + ", y " + Number(view.bottom) + ".." +
+                           Number(view.top) + " (needs a margin of " + Number(margin) + ")");
+    const double widthShare = (boardRight - boardLeft) / (view.right - view.left);
+    const double heightShare = (boardTop - boardBottom) / (view.top - view.bottom);
     if (widthShare < LevelChecker::FILL_SHARE && heightShare < LevelChecker::FILL_SHARE)
-        problems.push_back("the board fills only " + Number(widthShare * 100) + "% of the width and " +
-                           Number(heightShare * 100) + "% of the board band: zoom in");
+        problems.push_back("the board fills only " + Number(widthShare * 100) + "% of the board area's width and " +
+                           Number(heightShare * 100) + "% of its height: zoom in");
 }
 
 void CheckEnclosed(const Board& board, std::vector<std::string>& problems)

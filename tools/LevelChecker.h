@@ -16,13 +16,10 @@ namespace Solver
 class LevelChecker
 {
 public:
-    // The reference canvas and how much of its height the board may use (the rest is for the HUD).
-    static constexpr double SCREEN_WIDTH = 1080;
-    static constexpr double SCREEN_HEIGHT = 1920;
-    static constexpr double BOARD_HEIGHT_SHARE = 0.75;
-    // Cells of free space kept between the board and the screen's sides.
+    // Cells of free space kept between the board and the edges of the level screen's board area
+    // (level/BoardArea.h).
     static constexpr double SIDE_MARGIN = 0.3;
-    // The board should fill at least this share of the screen's width or of its board band.
+    // The board should fill at least this share of the board area's width or of its height.
     static constexpr double FILL_SHARE = 0.55;
 
     struct Report

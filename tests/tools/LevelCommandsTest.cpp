@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 // A level text with the given thresholds, camera and rows (cells already ';'-separated).
 std::string LevelText(int star3, int star2, int star1, const std::vector<std::string>& rows,
-                      double cameraSize = 7, double cameraX = 3.5, double cameraY = 1.5)
+                      double cameraSize = 7.2, double cameraX = 3.5, double cameraY = 0.77)
 {
     std::ostringstream text;
     text << "{\n\"star3\": " << star3 << ",\n\"star2\": " << star2 << ",\n\"star1\": " << star1
@@ -168,9 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LevelCheckerCases,
     testing::Values(
         CheckerCase{"Sound", LevelText(2, 4, 8, CORRIDOR), ""},
-        CheckerCase{"CameraTooNarrow", LevelText(2, 4, 8, CORRIDOR, 5), "camera shows x"},
-        CheckerCase{"CameraOffCentre", LevelText(2, 4, 8, CORRIDOR, 7, 2, 1.5), "camera shows x"},
-        CheckerCase{"BoardIntoTheScoreDisplay", LevelText(2, 4, 8, CORRIDOR, 7, 3.5, -4), "board spans y"},
+        CheckerCase{"CameraTooNarrow", LevelText(2, 4, 8, CORRIDOR, 5), "but the board area shows"},
+        CheckerCase{"CameraOffCentre", LevelText(2, 4, 8, CORRIDOR, 7.2, 2, 0.77), "but the board area shows"},
+        CheckerCase{"BoardIntoTheScoreDisplay", LevelText(2, 4, 8, CORRIDOR, 7.2, 3.5, -4), "but the board area shows"},
+        CheckerCase{"BoardUnderThePad", LevelText(2, 4, 8, CORRIDOR, 7.2, 3.5, 3), "but the board area shows"},
         CheckerCase{"CameraFarTooFarOut", LevelText(2, 4, 8, CORRIDOR, 30), "zoom in"},
         CheckerCase{"ThresholdsDoNotRise", LevelText(2, 2, 8, CORRIDOR), "thresholds must rise"},
         CheckerCase{"WrongStar3", LevelText(3, 4, 8, CORRIDOR), "star3 is 3 but the fewest pushes are 2"},
