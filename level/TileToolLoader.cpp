@@ -1,5 +1,7 @@
 #include "level/TileToolLoader.h"
 
+#include "engine/app/Runtime.h"
+#include "engine/text/Localisation.h"
 #include "game/GameManager.h"
 #include "level/TileToolBuilder.h"
 #include "screens/GameUI.h"
@@ -20,7 +22,14 @@ engine::Routine TileToolLoader::Load()
         level = manager.CurrentLevel();
     Builder::TileToolBuilder* levelBuilder = builder.Get();
     if (!levelBuilder || !levelBuilder->LoadLevel(level))
+    {
+        // The log has the reason; the player gets a word instead of an empty board, once the
+        // screen's panels have taken their start-up looks.
+        co_await engine::NextFrame{};
+        if (GameUI* ui = GameUI::Instance())
+            ui->ShowAlert(engine::Runtime::Current().Text().Text(LEVEL_BROKEN_TEXT));
         co_return;
+    }
     built = true;
     manager.SetSwitchCount(levelBuilder->data.SwitchCount());
     GameUI& ui = *GameUI::Instance();

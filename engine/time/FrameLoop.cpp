@@ -35,13 +35,14 @@ void FrameLoop::RunFrame(double frameSeconds)
     time.now += frameSeconds;
     ++time.frameCount;
 
+    runtime.Routines().BeginFrame(time.frameCount);
     runtime.Scenes().ApplyPendingLoad();
     runtime.GetInput().BeginFrame();
     StartPending();
     FixedSteps();
     runtime.Ui().DispatchPointer();
     FrameHooks();
-    runtime.Routines().RunFrameRoutines(time.now);
+    runtime.Routines().RunFrameRoutines(time.now, time.frameCount);
     if (renderer)
         renderer();
     runtime.Routines().RunEndOfFrameRoutines();

@@ -51,13 +51,17 @@ void RoutineScheduler::CallLater(Component& owner, std::string operation, double
     calls.push_back({Ref<Component>(&owner), std::move(operation), dueTime});
 }
 
-void RoutineScheduler::RunFrameRoutines(double time)
+void RoutineScheduler::RunFrameRoutines(double time, long frameNumber)
 {
     now = time;
-    auto waiting = std::move(nextFrame);
-    nextFrame.clear();
-    for (auto handle : waiting)
-        Resume(handle);
+    frame = frameNumber;
+    std::vector<Waiting> nextFrameDue;
+    std::vector<Waiting> stillWaiting;
+    for (auto& entry : nextFrame)
+        (entry.since < frameNumber ? nextFrameDue : stillWaiting).push_back(entry);
+    nextFrame = std::move(stillWaiting);
+    for (auto& entry : nextFrameDue)
+        Resume(entry.handle);
 
     // Routines whose time has come run in the order they started waiting.
     std::vector<Timed> due;
@@ -90,8 +94,8 @@ void RoutineScheduler::RunEndOfFrameRoutines()
 
 void RoutineScheduler::Clear()
 {
-    for (auto handle : nextFrame)
-        handle.destroy();
+    for (auto& entry : nextFrame)
+        entry.handle.destroy();
     for (auto handle : endOfFrame)
         handle.destroy();
     for (auto& entry : timed)

@@ -25,12 +25,16 @@ public:
     void Start(Component& owner, Routine routine);
     void CallLater(Component& owner, std::string operation, double dueTime);
 
-    void WaitNextFrame(Routine::Handle handle) { nextFrame.push_back(handle); }
+    // A routine that waits for the next frame during a frame resumes in the frame after it.
+    void WaitNextFrame(Routine::Handle handle) { nextFrame.push_back({handle, frame}); }
     void WaitEndOfFrame(Routine::Handle handle) { endOfFrame.push_back(handle); }
     void WaitUntil(Routine::Handle handle, double time) { timed.push_back({handle, time}); }
 
-    // Frame step 6: routines waiting for the next frame or whose time has come, then due calls.
-    void RunFrameRoutines(double now);
+    // Frame step 6 of frame number `frameNumber`: routines waiting for the next frame or whose
+    // time has come, then due calls.
+    void RunFrameRoutines(double now, long frameNumber);
+    // Marks the start of a frame, so that waits begun in it count from it.
+    void BeginFrame(long frameNumber) { frame = frameNumber; }
     // Frame step 8.
     void RunEndOfFrameRoutines();
     // Frees every waiting routine (end of the run).
@@ -40,6 +44,11 @@ public:
     double Now() const { return now; }
 
 private:
+    struct Waiting
+    {
+        Routine::Handle handle;
+        long since;
+    };
     struct Timed
     {
         Routine::Handle handle;
@@ -54,11 +63,12 @@ private:
     static void Resume(Routine::Handle handle);
     static bool MayResume(Routine::Handle handle);
 
-    std::vector<Routine::Handle> nextFrame;
+    std::vector<Waiting> nextFrame;
     std::vector<Routine::Handle> endOfFrame;
     std::vector<Timed> timed;
     std::vector<Call> calls;
     double now = 0;
+    long frame = 0;
 };
 
 } // namespace engine

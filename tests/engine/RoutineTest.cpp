@@ -118,6 +118,24 @@ TEST_F(RoutineTest, EndOfFrameRunsAfterTheFrameHooksAndNextFrameBeforeThem)
     EXPECT_EQ(log, (std::vector<std::string>{"frame hook", "end of frame"}));
 }
 
+TEST_F(RoutineTest, WaitingForTheNextFrameDuringAFrameResumesInTheFrameAfterIt)
+{
+    struct Waiter : Cloneable<Waiter>
+    {
+        std::vector<long> frames;
+        void OnStart() override { StartRoutine(Wait()); }
+        Routine Wait()
+        {
+            frames.push_back(Runtime::Current().GetTime().FrameCount());
+            co_await NextFrame{};
+            frames.push_back(Runtime::Current().GetTime().FrameCount());
+        }
+    };
+    Waiter& waiter = object.Add<Waiter>();
+    runner.Step(3);
+    EXPECT_EQ(waiter.frames, (std::vector<long>{1, 2}));
+}
+
 TEST_F(RoutineTest, DeactivatingTheObjectStopsItsRoutinesForGood)
 {
     script.StartRoutine(script.Counter());

@@ -3,6 +3,9 @@
 #include "ReplayFixture.h"
 
 #include "engine/app/HeadlessRunner.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "screens/WindowHandler.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Animator.h"
 #include "game/GameManager.h"
@@ -218,6 +221,18 @@ TEST_F(LevelScreenTest, ResetBuilderClearsTheBoard)
     for (auto& grid : Builder().tilemaps)
         EXPECT_EQ(grid->Grid().Count(), 0u);
     EXPECT_TRUE(Builder().holes->empty());
+}
+
+TEST_F(LevelScreenTest, ALevelThatCannotBeBuiltTellsThePlayer)
+{
+    engine::LogCapture log;
+    Open("{\n}\n#;P;#\n");
+    runner->Step();
+    GameUI& ui = *GameUI::Instance();
+    ASSERT_TRUE(ui.alertDialog);
+    EXPECT_TRUE(ui.alertDialog->IsActive());
+    EXPECT_NE(ui.alertText->PlainText().find("could not be loaded"), std::string::npos) << ui.alertText->PlainText();
+    EXPECT_TRUE(log.HasError("Level/level_1"));
 }
 
 TEST(BuilderText, CountTilesKeepsEmptyCells)
