@@ -30,11 +30,6 @@ Brush Vertical(const Frame& frame, engine::Color top, engine::Color bottom, floa
     return Brush::Vertical(top, bottom, frame.P(0, v0).y, frame.P(0, v1).y);
 }
 
-engine::Picture Cell(const char* name)
-{
-    return Painter::Blank(name, CELL_SIZE, CELL_SIZE);
-}
-
 // Turns a shape designed pointing up about a centre so it points the given way.
 std::vector<Point> Turn(std::initializer_list<Point> points, Point center, float angle)
 {
@@ -139,17 +134,7 @@ void ArtPainter::PaintSymbol(Painter& painter, int colour, Point center, float s
 
 void ArtPainter::BoardJobs(Jobs& jobs)
 {
-    auto paint = [&](const char* name, auto draw)
-    {
-        jobs.push_back(
-            [name, draw]
-            {
-                engine::Picture picture = Cell(name);
-                Painter painter(picture);
-                draw(painter);
-                return picture;
-            });
-    };
+    auto paint = [&](const char* name, auto draw) { AddSquareJob(jobs, name, CELL_SIZE, draw); };
     paint(FLOOR, [](Painter& p) { DrawFloor(p, CELL); });
     paint(WALL, [](Painter& p) { DrawWall(p, CELL); });
     paint(ICE, [](Painter& p) { DrawIce(p, CELL); });

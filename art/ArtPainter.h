@@ -42,6 +42,18 @@ private:
 
     // One job paints one picture; jobs share nothing, so any thread may run any of them.
     using Jobs = std::vector<std::function<engine::Picture()>>;
+    // Adds the job that paints a square picture of `size` pixels with draw(Painter&).
+    template <class Draw> static void AddSquareJob(Jobs& jobs, const char* name, int size, Draw draw)
+    {
+        jobs.push_back(
+            [name, size, draw]
+            {
+                engine::Picture picture = Painter::Blank(name, size, size);
+                Painter painter(picture);
+                draw(painter);
+                return picture;
+            });
+    }
     static void BoardJobs(Jobs& jobs);
     static void PlayerJobs(Jobs& jobs);
     static void ButtonJobs(Jobs& jobs);

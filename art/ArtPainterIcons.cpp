@@ -34,26 +34,11 @@ std::vector<Point> TurnedEllipse(Point center, float radiusX, float radiusY, flo
     return points;
 }
 
-engine::Picture Icon(const char* name)
-{
-    return Painter::Blank(name, ICON_SIZE, ICON_SIZE);
-}
-
 } // namespace
 
 void ArtPainter::IconJobs(Jobs& jobs)
 {
-    auto paint = [&](const char* name, auto draw)
-    {
-        jobs.push_back(
-            [name, draw]
-            {
-                engine::Picture picture = Icon(name);
-                Painter painter(picture);
-                draw(painter);
-                return picture;
-            });
-    };
+    auto paint = [&](const char* name, auto draw) { AddSquareJob(jobs, name, ICON_SIZE, draw); };
     paint(ICON_MUSIC_ON, [](Painter& p) { DrawMusicNote(p); });
     paint(ICON_MUSIC_OFF,
           [](Painter& p)
