@@ -24,6 +24,9 @@ void SpotwellManager::OnStart()
         Object().OwnerScene().KeepAcrossLoads(Object());
 }
 
-void SpotwellManager::Display() { ++displayRequests; }
+void SpotwellManager::Display()
+{
+    ++displayRequests;
+}
 
 } // namespace Spotwell::Core

@@ -3,6 +3,12 @@
 
 #include <iostream>
 
-int RunSolve(const Arguments& args) { return Solver::RunSolveCommand(args, std::cout, std::cerr); }
+int RunSolve(const Arguments& args)
+{
+    return Solver::RunSolveCommand(args, std::cout, std::cerr);
+}
 
-int RunCheckLevels(const Arguments& args) { return Solver::RunCheckLevelsCommand(args, std::cout, std::cerr); }
+int RunCheckLevels(const Arguments& args)
+{
+    return Solver::RunCheckLevelsCommand(args, std::cout, std::cerr);
+}

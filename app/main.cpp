@@ -49,7 +49,8 @@ int main(int argc, char** argv)
         auto command = commands.find(args[0]);
         if (command == commands.end())
         {
-            std::cerr << "crateswitch: unknown command \"" << args[0] << "\" (see crateswitch --help)" << std::endl;
+            std::cerr << "crateswitch: unknown command \"" << args[0] << "\" (see crateswitch --help)"
+                      << std::endl;
             return 2;
         }
         return command->second(Arguments(args.begin() + 1, args.end()));

@@ -17,8 +17,10 @@ namespace
 
 std::filesystem::path Folder()
 {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("crateswitch-bench-" + std::to_string(::getpid()));
+    static const std::filesystem::path folder = []
+    {
+        auto path =
+            std::filesystem::temp_directory_path() / ("crateswitch-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
         return path;
     }();
@@ -28,17 +30,22 @@ std::filesystem::path Folder()
 // A square board of side n: walls around, crates and switches in a loose pattern, some ice.
 std::string GeneratedLevel(int n)
 {
-    std::string text = "{\n\"star3\": 1,\n\"star2\": 2,\n\"star1\": 3,\n\"cameraSize\": " + std::to_string(n / 2 + 1) +
-                       ",\n\"cameraHorizontal\": " + std::to_string(n / 2) + ",\n\"cameraVertical\": " +
-                       std::to_string(n / 2) + ",\n\"startPositionX\": 0,\n\"startPositionY\": " + std::to_string(n - 1) +
-                       "\n}\n";
+    std::string text =
+        "{\n\"star3\": 1,\n\"star2\": 2,\n\"star1\": 3,\n\"cameraSize\": " + std::to_string(n / 2 + 1) +
+        ",\n\"cameraHorizontal\": " + std::to_string(n / 2) +
+        ",\n\"cameraVertical\": " + std::to_string(n / 2) +
+        ",\n\"startPositionX\": 0,\n\"startPositionY\": " + std::to_string(n - 1) + "\n}\n";
     for (int y = 0; y < n; ++y)
     {
         for (int x = 0; x < n; ++x)
         {
             bool edge = x == 0 || y == 0 || x == n - 1 || y == n - 1;
-            const char* code = edge ? "#" : (x == 1 && y == 1) ? "P" : (x % 7 == 3 && y % 5 == 2) ? "R"
-                                        : (x % 7 == 5 && y % 5 == 2) ? "r" : (x % 11 == 0) ? "I" : " ";
+            const char* code = edge                         ? "#"
+                               : (x == 1 && y == 1)         ? "P"
+                               : (x % 7 == 3 && y % 5 == 2) ? "R"
+                               : (x % 7 == 5 && y % 5 == 2) ? "r"
+                               : (x % 11 == 0)              ? "I"
+                                                            : " ";
             text += code;
             if (x + 1 < n)
                 text += ";";
@@ -74,9 +81,11 @@ BENCHMARK(LevelBuild)->Arg(16)->Arg(128)->Arg(512)->Unit(benchmark::kMillisecond
 void ReplaySpeed(benchmark::State& state)
 {
     // A long walk with pushes back and forth over a corridor.
-    std::string text = "{\n\"star3\": 1,\n\"star2\": 2,\n\"star1\": 3,\n\"cameraSize\": 5,\n\"cameraHorizontal\": 5,\n"
-                       "\"cameraVertical\": 1,\n\"startPositionX\": 0,\n\"startPositionY\": 3\n}\n"
-                       "#;#;#;#;#;#;#;#;#;#;#;#\n#; ; ; ; ; ; ; ; ; ; ;#\n#;P;R; ; ; ; ; ; ; ; ;#\n#;#;#;#;#;#;#;#;#;#;#;#\n";
+    std::string text =
+        "{\n\"star3\": 1,\n\"star2\": 2,\n\"star1\": 3,\n\"cameraSize\": 5,\n\"cameraHorizontal\": 5,\n"
+        "\"cameraVertical\": 1,\n\"startPositionX\": 0,\n\"startPositionY\": 3\n}\n"
+        "#;#;#;#;#;#;#;#;#;#;#;#\n#; ; ; ; ; ; ; ; ; ; ;#\n#;P;R; ; ; ; ; ; ; ; "
+        ";#\n#;#;#;#;#;#;#;#;#;#;#;#\n";
     std::ofstream(Folder() / "level_2.txt") << text;
     std::string moves;
     for (int i = 0; i < 20; ++i)

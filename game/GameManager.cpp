@@ -13,7 +13,10 @@ engine::Ref<GameManager> GameManager::instance;
 
 namespace
 {
-engine::SettingsStore& Store() { return engine::Runtime::Current().Store(); }
+engine::SettingsStore& Store()
+{
+    return engine::Runtime::Current().Store();
+}
 } // namespace
 
 void GameManager::OnCreate()
@@ -33,7 +36,10 @@ void GameManager::OnStart()
     engine::Runtime::Current().GetPlatform().SetKeepScreenAwake(true);
 }
 
-void GameManager::OnQuit() { engine::Runtime::Current().GetPlatform().SetKeepScreenAwake(false); }
+void GameManager::OnQuit()
+{
+    engine::Runtime::Current().GetPlatform().SetKeepScreenAwake(false);
+}
 
 void GameManager::InitPrefsIntValue(const std::string& key, int& value, int defaultValue)
 {

@@ -2,7 +2,10 @@
 
 #include <cctype>
 
-std::string SettingsKeys::LevelStarCount(int level) { return "Level_" + std::to_string(level) + "_StarCount"; }
+std::string SettingsKeys::LevelStarCount(int level)
+{
+    return "Level_" + std::to_string(level) + "_StarCount";
+}
 
 std::optional<bool> SettingsKeys::ParseBool(std::string_view text)
 {
@@ -11,11 +14,13 @@ std::optional<bool> SettingsKeys::ParseBool(std::string_view text)
         text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
-    auto equalsIgnoringCase = [&](std::string_view word) {
+    auto equalsIgnoringCase = [&](std::string_view word)
+    {
         if (text.size() != word.size())
             return false;
         for (std::size_t i = 0; i < word.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(word[i])))
+            if (std::tolower(static_cast<unsigned char>(text[i])) !=
+                std::tolower(static_cast<unsigned char>(word[i])))
                 return false;
         return true;
     };

@@ -35,7 +35,10 @@ public:
     auto end() const { return pairs.end(); }
 
 private:
-    auto Find(const Key& key) { return std::find_if(pairs.begin(), pairs.end(), [&](auto& p) { return p.first == key; }); }
+    auto Find(const Key& key)
+    {
+        return std::find_if(pairs.begin(), pairs.end(), [&](auto& p) { return p.first == key; });
+    }
     auto Find(const Key& key) const
     {
         return std::find_if(pairs.begin(), pairs.end(), [&](auto& p) { return p.first == key; });

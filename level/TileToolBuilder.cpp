@@ -21,13 +21,19 @@ namespace
 {
 constexpr char CRATE_CODES[] = {Tiles::BLUE_CRATE, Tiles::BROWN_CRATE, Tiles::GREEN_CRATE, Tiles::GREY_CRATE,
                                 Tiles::RED_CRATE};
-constexpr char SWITCH_CODES[] = {Tiles::BLUE_SWITCH, Tiles::BROWN_SWITCH, Tiles::GREEN_SWITCH, Tiles::GREY_SWITCH,
-                                 Tiles::RED_SWITCH};
+constexpr char SWITCH_CODES[] = {Tiles::BLUE_SWITCH, Tiles::BROWN_SWITCH, Tiles::GREEN_SWITCH,
+                                 Tiles::GREY_SWITCH, Tiles::RED_SWITCH};
 
-std::string Quoted(char code) { return std::string("\"") + code + "\""; }
+std::string Quoted(char code)
+{
+    return std::string("\"") + code + "\"";
+}
 } // namespace
 
-void TileToolBuilder::OnCreate() { Initialize(); }
+void TileToolBuilder::OnCreate()
+{
+    Initialize();
+}
 
 void TileToolBuilder::Initialize()
 {
@@ -40,7 +46,10 @@ void TileToolBuilder::Initialize()
     holes = std::make_shared<Crate::Holes>();
 }
 
-bool TileToolBuilder::LoadLevel(int level) { return LoadLevel("level_" + std::to_string(level)); }
+bool TileToolBuilder::LoadLevel(int level)
+{
+    return LoadLevel("level_" + std::to_string(level));
+}
 
 bool TileToolBuilder::LoadLevel(const std::string& file)
 {
@@ -68,7 +77,10 @@ engine::TileLayer& TileToolBuilder::Grid(int index) const
     return *grid;
 }
 
-int TileToolBuilder::CountTiles(const std::string& line) { return Data::LevelText::CountTiles(line); }
+int TileToolBuilder::CountTiles(const std::string& line)
+{
+    return Data::LevelText::CountTiles(line);
+}
 
 void TileToolBuilder::BuildLevel(const std::string& content)
 {
@@ -161,7 +173,8 @@ void TileToolBuilder::PlaceTile(char code, int x, int y)
         break;
     default:
         if (!switches.ContainsKey(code))
-            throw LevelBuildError("tile code " + Quoted(code) + " is neither a floor nor one of the five switches");
+            throw LevelBuildError("tile code " + Quoted(code) +
+                                  " is neither a floor nor one of the five switches");
         Grid(SWITCH_GRID).SetTile(cell, tile);
         switches.At(code)->push_back({x + 0.5f, y + 0.5f});
         data.SetSwitchCount(data.SwitchCount() + 1);
@@ -174,7 +187,8 @@ void TileToolBuilder::LinkCratesToGoalsAndHoles()
     for (auto& [crateCode, crates] : createdCrates)
     {
         char switchCode = Tiles::SwitchForCrate(crateCode);
-        std::shared_ptr<Crate::Positions> goals = switches.ContainsKey(switchCode) ? switches.At(switchCode) : nullptr;
+        std::shared_ptr<Crate::Positions> goals =
+            switches.ContainsKey(switchCode) ? switches.At(switchCode) : nullptr;
         for (auto& ref : crates)
             if (Crate* crate = ref.Get())
             {

@@ -9,7 +9,10 @@
 namespace TileTool::Loader
 {
 
-void TileToolLoader::OnStart() { StartRoutine(Load()); }
+void TileToolLoader::OnStart()
+{
+    StartRoutine(Load());
+}
 
 engine::Routine TileToolLoader::Load()
 {

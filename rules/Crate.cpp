@@ -10,7 +10,10 @@
 
 namespace
 {
-int Truncate(float value) { return static_cast<int>(std::trunc(value)); }
+int Truncate(float value)
+{
+    return static_cast<int>(std::trunc(value));
+}
 
 engine::Vec2 DirectionTowards(engine::Vec2 from, engine::Vec2 to)
 {

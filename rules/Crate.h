@@ -2,9 +2,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/Picture.h"
+#include "engine/tiles/TileLayer.h"
 #include "rules/Hole.h"
 #include "rules/MovingObject.h"
-#include "engine/tiles/TileLayer.h"
 #include "rules/Wall.h"
 
 #include <memory>

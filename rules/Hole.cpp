@@ -24,4 +24,7 @@ void Hole::BackToOriginal()
     Object().SetLayerByName("Default");
 }
 
-bool Hole::IsFilled() const { return Object().Layer() == engine::Layers::IGNORE_RAYCAST; }
+bool Hole::IsFilled() const
+{
+    return Object().Layer() == engine::Layers::IGNORE_RAYCAST;
+}

@@ -37,11 +37,26 @@ void Player::Hold(engine::Vec2 direction, const char* flag)
     dir = direction;
 }
 
-void Player::MoveUp() { Hold(UP, MOVE_UP); }
-void Player::MoveDown() { Hold(DOWN, MOVE_DOWN); }
-void Player::MoveLeft() { Hold(LEFT, MOVE_LEFT); }
-void Player::MoveRight() { Hold(RIGHT, MOVE_RIGHT); }
-void Player::Stop() { dir = {}; }
+void Player::MoveUp()
+{
+    Hold(UP, MOVE_UP);
+}
+void Player::MoveDown()
+{
+    Hold(DOWN, MOVE_DOWN);
+}
+void Player::MoveLeft()
+{
+    Hold(LEFT, MOVE_LEFT);
+}
+void Player::MoveRight()
+{
+    Hold(RIGHT, MOVE_RIGHT);
+}
+void Player::Stop()
+{
+    dir = {};
+}
 
 void Player::OnFixedStep()
 {
@@ -72,10 +87,22 @@ void Player::Swipe(engine::Vec2 direction, const char* flag)
         AddToHistory(-direction);
 }
 
-void Player::SwipeUp() { Swipe(UP, MOVE_UP); }
-void Player::SwipeDown() { Swipe(DOWN, MOVE_DOWN); }
-void Player::SwipeLeft() { Swipe(LEFT, MOVE_LEFT); }
-void Player::SwipeRight() { Swipe(RIGHT, MOVE_RIGHT); }
+void Player::SwipeUp()
+{
+    Swipe(UP, MOVE_UP);
+}
+void Player::SwipeDown()
+{
+    Swipe(DOWN, MOVE_DOWN);
+}
+void Player::SwipeLeft()
+{
+    Swipe(LEFT, MOVE_LEFT);
+}
+void Player::SwipeRight()
+{
+    Swipe(RIGHT, MOVE_RIGHT);
+}
 
 bool Player::HaveArrows(engine::Vec2 direction) const
 {
@@ -144,7 +171,10 @@ bool Player::Move(engine::Vec2 direction)
     return IsMoving();
 }
 
-void Player::MoveBack(engine::Vec2 position) { Object().SetPosition(engine::Vec3(position, 0)); }
+void Player::MoveBack(engine::Vec2 position)
+{
+    Object().SetPosition(engine::Vec3(position, 0));
+}
 
 void Player::AddToHistory(engine::Vec2 direction)
 {
@@ -158,7 +188,10 @@ void Player::AddToHistory(Crate& crate, engine::Vec2 direction)
         manager->AddToHistory(*this, crate, direction);
 }
 
-void Player::SetAnimName(const std::string& name) { SetFlag(name, true); }
+void Player::SetAnimName(const std::string& name)
+{
+    SetFlag(name, true);
+}
 
 void Player::StopAnims()
 {

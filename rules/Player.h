@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "rules/MovingObject.h"
 #include "engine/tiles/TileLayer.h"
+#include "rules/MovingObject.h"
 
 #include <string>
 

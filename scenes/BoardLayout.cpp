@@ -30,14 +30,21 @@ namespace
 {
 constexpr char CRATE_CODES[Art::COLOUR_COUNT] = {Tiles::BLUE_CRATE, Tiles::BROWN_CRATE, Tiles::GREEN_CRATE,
                                                  Tiles::GREY_CRATE, Tiles::RED_CRATE};
-constexpr char SWITCH_CODES[Art::COLOUR_COUNT] = {Tiles::BLUE_SWITCH, Tiles::BROWN_SWITCH, Tiles::GREEN_SWITCH,
-                                                  Tiles::GREY_SWITCH, Tiles::RED_SWITCH};
+constexpr char SWITCH_CODES[Art::COLOUR_COUNT] = {Tiles::BLUE_SWITCH, Tiles::BROWN_SWITCH,
+                                                  Tiles::GREEN_SWITCH, Tiles::GREY_SWITCH, Tiles::RED_SWITCH};
 
-engine::LayerMask BlockingMask() { return engine::Layers::Mask({"Default", BLOCKING_LAYER}); }
+engine::LayerMask BlockingMask()
+{
+    return engine::Layers::Mask({"Default", BLOCKING_LAYER});
+}
 
-engine::TileRef MakeTile(const char* name) { return std::make_shared<engine::Tile>(name, Picture(name)); }
+engine::TileRef MakeTile(const char* name)
+{
+    return std::make_shared<engine::Tile>(name, Picture(name));
+}
 
-engine::TileLayer& AddGrid(engine::Scene& scene, engine::GameObject& parent, const char* name, int sortingOrder)
+engine::TileLayer& AddGrid(engine::Scene& scene, engine::GameObject& parent, const char* name,
+                           int sortingOrder)
 {
     auto& grid = scene.Create(name, &parent).Add<engine::TileLayer>();
     grid.SetSortingOrder(sortingOrder);
@@ -46,10 +53,12 @@ engine::TileLayer& AddGrid(engine::Scene& scene, engine::GameObject& parent, con
 
 void FillTileSet(TileTool::Builder::TileToolBuilder& builder)
 {
-    const std::pair<char, const char*> tiles[] = {
-        {Tiles::WALL, Art::WALL},           {Tiles::ICE, Art::ICE},
-        {Tiles::ARROW_UP, Art::ARROW_UP},   {Tiles::ARROW_DOWN, Art::ARROW_DOWN},
-        {Tiles::ARROW_LEFT, Art::ARROW_LEFT}, {Tiles::ARROW_RIGHT, Art::ARROW_RIGHT}};
+    const std::pair<char, const char*> tiles[] = {{Tiles::WALL, Art::WALL},
+                                                  {Tiles::ICE, Art::ICE},
+                                                  {Tiles::ARROW_UP, Art::ARROW_UP},
+                                                  {Tiles::ARROW_DOWN, Art::ARROW_DOWN},
+                                                  {Tiles::ARROW_LEFT, Art::ARROW_LEFT},
+                                                  {Tiles::ARROW_RIGHT, Art::ARROW_RIGHT}};
     for (auto [code, name] : tiles)
         builder.charTilesDictionary.Set(code, MakeTile(name));
     for (int colour = 0; colour < Art::COLOUR_COUNT; ++colour)
@@ -59,8 +68,8 @@ void FillTileSet(TileTool::Builder::TileToolBuilder& builder)
     builder.ices.push_back(builder.charTilesDictionary.At(Tiles::ICE));
 }
 
-engine::GameObject& AddPiece(engine::Scene& scene, const char* name, engine::GameObject* parent, const char* tag,
-                             const char* layer, const char* picture, int sortingOrder)
+engine::GameObject& AddPiece(engine::Scene& scene, const char* name, engine::GameObject* parent,
+                             const char* tag, const char* layer, const char* picture, int sortingOrder)
 {
     engine::GameObject& piece = scene.Create(name, parent);
     piece.SetTag(tag);
@@ -98,7 +107,8 @@ Hole& AddHoleTemplate(engine::Scene& scene, engine::GameObject& templates)
 
 Player& AddPlayer(engine::Scene& scene)
 {
-    engine::GameObject& piece = AddPiece(scene, "Player", nullptr, "Player", BLOCKING_LAYER, Art::PLAYER_DOWN_IDLE, 30);
+    engine::GameObject& piece =
+        AddPiece(scene, "Player", nullptr, "Player", BLOCKING_LAYER, Art::PLAYER_DOWN_IDLE, 30);
     piece.Add<engine::Body>();
     piece.Add<engine::Animator>();
     auto& player = piece.Add<Player>();

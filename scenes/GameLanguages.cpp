@@ -3,6 +3,9 @@
 namespace GameLanguages
 {
 
-std::vector<std::string> Names() { return {"English", "German", "French", "Spanish", "Portuguese", "Russian"}; }
+std::vector<std::string> Names()
+{
+    return {"English", "German", "French", "Spanish", "Portuguese", "Russian"};
+}
 
 } // namespace GameLanguages

@@ -16,7 +16,8 @@ GameSession::GameSession(const Options& options)
 {
     if (!options.memoryStore)
     {
-        auto file = options.dataDir ? *options.dataDir / "settings.json" : engine::SettingsStore::DefaultFile();
+        auto file =
+            options.dataDir ? *options.dataDir / "settings.json" : engine::SettingsStore::DefaultFile();
         runtime.SetStore(std::make_unique<engine::SettingsStore>(file));
     }
     if (options.levelsDir)
@@ -52,4 +53,7 @@ void GameSession::LoadLocalisation()
         text.SetCurrentLanguage(stored);
 }
 
-void GameSession::Start() { runtime.Scenes().LoadNow(GameUI::MAIN_MENU); }
+void GameSession::Start()
+{
+    runtime.Scenes().LoadNow(GameUI::MAIN_MENU);
+}

@@ -58,10 +58,18 @@ void Swipe(Player& player, char move)
 {
     switch (move)
     {
-    case 'u': player.SwipeUp(); break;
-    case 'd': player.SwipeDown(); break;
-    case 'l': player.SwipeLeft(); break;
-    default: player.SwipeRight(); break;
+    case 'u':
+        player.SwipeUp();
+        break;
+    case 'd':
+        player.SwipeDown();
+        break;
+    case 'l':
+        player.SwipeLeft();
+        break;
+    default:
+        player.SwipeRight();
+        break;
     }
 }
 
@@ -69,10 +77,18 @@ void HoldPad(engine::HeadlessRunner& runner, Player& player, char move)
 {
     switch (move)
     {
-    case 'u': player.MoveUp(); break;
-    case 'd': player.MoveDown(); break;
-    case 'l': player.MoveLeft(); break;
-    default: player.MoveRight(); break;
+    case 'u':
+        player.MoveUp();
+        break;
+    case 'd':
+        player.MoveDown();
+        break;
+    case 'l':
+        player.MoveLeft();
+        break;
+    default:
+        player.MoveRight();
+        break;
     }
     const long before = engine::Runtime::Current().GetTime().FixedStepCount();
     runner.StepUntil([&] { return engine::Runtime::Current().GetTime().FixedStepCount() > before; }, 1);
@@ -115,11 +131,14 @@ nlohmann::ordered_json Report(const Screen& screen, int level, bool unsettled, d
             if (Crate* crate = child->Get<Crate>())
             {
                 engine::Cell cell = CellOf(*child);
-                const char* state = !child->ActiveSelf() ? "fallen" : !crate->IsMoveable() ? "locked" : "free";
-                out["crates"].push_back({{"code", std::string(1, screen.builder->cratesDictionary.GetKeyFromValue(*crate))},
-                                         {"x", cell.x},
-                                         {"y", cell.y},
-                                         {"state", state}});
+                const char* state = !child->ActiveSelf()   ? "fallen"
+                                    : !crate->IsMoveable() ? "locked"
+                                                           : "free";
+                out["crates"].push_back(
+                    {{"code", std::string(1, screen.builder->cratesDictionary.GetKeyFromValue(*crate))},
+                     {"x", cell.x},
+                     {"y", cell.y},
+                     {"state", state}});
             }
     out["holes"] = nlohmann::ordered_json::array();
     for (const auto& ref : *screen.builder->holes)

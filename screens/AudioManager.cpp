@@ -31,4 +31,7 @@ void AudioManager::MuteMusic()
         musicSource->SetMute(!musicSource->Mute());
 }
 
-bool AudioManager::IsMuted() const { return musicSource && musicSource->Mute(); }
+bool AudioManager::IsMuted() const
+{
+    return musicSource && musicSource->Mute();
+}

@@ -3,4 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
-void DontDestroy::OnStart() { Object().OwnerScene().KeepAcrossLoads(Object()); }
+void DontDestroy::OnStart()
+{
+    Object().OwnerScene().KeepAcrossLoads(Object());
+}

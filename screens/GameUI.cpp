@@ -22,7 +22,10 @@ engine::Ref<GameUI> GameUI::instance;
 
 namespace
 {
-engine::SettingsStore& Store() { return engine::Runtime::Current().Store(); }
+engine::SettingsStore& Store()
+{
+    return engine::Runtime::Current().Store();
+}
 } // namespace
 
 void GameUI::OnCreate()
@@ -73,11 +76,15 @@ void GameUI::OnFrame()
     }
 }
 
-void GameUI::LoadScene(int buildIndex) { engine::Runtime::Current().Scenes().Load(buildIndex); }
+void GameUI::LoadScene(int buildIndex)
+{
+    engine::Runtime::Current().Scenes().Load(buildIndex);
+}
 
 void GameUI::UpdateMoveText()
 {
-    auto write = [](const engine::Ref<engine::Text>& text, int value) {
+    auto write = [](const engine::Ref<engine::Text>& text, int value)
+    {
         if (auto* widget = text.Get())
             widget->SetText(std::to_string(value));
     };
@@ -174,10 +181,19 @@ void GameUI::CountTowardsAdvertAndLoadLevel()
     LoadLevel();
 }
 
-void GameUI::LoadLevel() { LoadScene(LEVEL); }
+void GameUI::LoadLevel()
+{
+    LoadScene(LEVEL);
+}
 
-void GameUI::ReloadButtonClicked() { LoadScene(engine::Runtime::Current().Scenes().CurrentIndex()); }
-void GameUI::LevelSelectButtonClicked() { LoadScene(LEVEL_SELECT); }
+void GameUI::ReloadButtonClicked()
+{
+    LoadScene(engine::Runtime::Current().Scenes().CurrentIndex());
+}
+void GameUI::LevelSelectButtonClicked()
+{
+    LoadScene(LEVEL_SELECT);
+}
 
 void GameUI::BackMovementButtonClicked()
 {
@@ -185,7 +201,10 @@ void GameUI::BackMovementButtonClicked()
         manager->BackMovement();
 }
 
-void GameUI::BackToMainMenuButtonClicked() { LoadScene(MAIN_MENU); }
+void GameUI::BackToMainMenuButtonClicked()
+{
+    LoadScene(MAIN_MENU);
+}
 
 void GameUI::MuteMusicButtonClicked()
 {
@@ -245,7 +264,10 @@ void GameUI::GameRateNoButtonClicked()
         rate->DisableRate();
 }
 
-void GameUI::QuitGame() { engine::Runtime::Current().GetPlatform().Quit(); }
+void GameUI::QuitGame()
+{
+    engine::Runtime::Current().GetPlatform().Quit();
+}
 
 void GameUI::ShowAlert(const std::string& msg)
 {
@@ -272,7 +294,8 @@ void GameUI::SetAlertText(const std::string& text, const std::vector<std::string
         widget->SetText(widget->PlainText() + *formatted + "\n");
 }
 
-std::optional<std::string> GameUI::FormatComposite(const std::string& text, const std::vector<std::string>& args)
+std::optional<std::string> GameUI::FormatComposite(const std::string& text,
+                                                   const std::vector<std::string>& args)
 {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i)

@@ -93,7 +93,8 @@ public:
     bool ShowTutorial() const { return showTutorial; }
 
     // Fills "{0}", "{1}"... from args ("{{" and "}}" stand for braces); nothing when malformed.
-    static std::optional<std::string> FormatComposite(const std::string& text, const std::vector<std::string>& args);
+    static std::optional<std::string> FormatComposite(const std::string& text,
+                                                      const std::vector<std::string>& args);
 
 protected:
     void OnCreate() override;

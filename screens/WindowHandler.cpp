@@ -20,8 +20,14 @@ void WindowHandler::OnStart()
         Hide();
 }
 
-void WindowHandler::Show() { Apply(true); }
-void WindowHandler::Hide() { Apply(false); }
+void WindowHandler::Show()
+{
+    Apply(true);
+}
+void WindowHandler::Hide()
+{
+    Apply(false);
+}
 
 void WindowHandler::Apply(bool shown)
 {
@@ -33,7 +39,10 @@ void WindowHandler::Apply(bool shown)
     panelGroup->SetBlocksPointer(shown);
 }
 
-void WindowHandler::ShowWithDelay(float delay) { Invoke("Show", delay); }
+void WindowHandler::ShowWithDelay(float delay)
+{
+    Invoke("Show", delay);
+}
 
 bool WindowHandler::Perform(const std::string& operation)
 {

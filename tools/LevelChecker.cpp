@@ -31,8 +31,10 @@ View BoardView(const TileTool::Data::LevelData& data)
 {
     using Area = TileTool::Data::BoardArea;
     const double unitsPerPixel = 2.0 * data.cameraSize / Area::CANVAS_HEIGHT;
-    auto worldX = [&](double canvasX) { return data.cameraHorizontal + (canvasX - Area::CANVAS_WIDTH / 2) * unitsPerPixel; };
-    auto worldY = [&](double canvasY) { return data.cameraVertical + (Area::CANVAS_HEIGHT / 2 - canvasY) * unitsPerPixel; };
+    auto worldX = [&](double canvasX)
+    { return data.cameraHorizontal + (canvasX - Area::CANVAS_WIDTH / 2) * unitsPerPixel; };
+    auto worldY = [&](double canvasY)
+    { return data.cameraVertical + (Area::CANVAS_HEIGHT / 2 - canvasY) * unitsPerPixel; };
     return {worldX(Area::LEFT), worldX(Area::RIGHT), worldY(Area::BOTTOM), worldY(Area::TOP)};
 }
 
@@ -48,17 +50,18 @@ void CheckCamera(const TileTool::Data::LevelData& data, const Board& board,
     const double margin = LevelChecker::SIDE_MARGIN;
     const double boardLeft = board.MinX(), boardRight = board.MaxX() + 1;
     const double boardBottom = board.MinY(), boardTop = board.MaxY() + 1;
-    if (boardLeft - view.left < margin || view.right - boardRight < margin || boardBottom - view.bottom < margin ||
-        view.top - boardTop < margin)
+    if (boardLeft - view.left < margin || view.right - boardRight < margin ||
+        boardBottom - view.bottom < margin || view.top - boardTop < margin)
         problems.push_back("the board spans x " + Number(boardLeft) + ".." + Number(boardRight) + ", y " +
                            Number(boardBottom) + ".." + Number(boardTop) + " but the board area shows x " +
-                           Number(view.left) + ".." + Number(view.right) + ", y " + Number(view.bottom) + ".." +
-                           Number(view.top) + " (needs a margin of " + Number(margin) + ")");
+                           Number(view.left) + ".." + Number(view.right) + ", y " + Number(view.bottom) +
+                           ".." + Number(view.top) + " (needs a margin of " + Number(margin) + ")");
     const double widthShare = (boardRight - boardLeft) / (view.right - view.left);
     const double heightShare = (boardTop - boardBottom) / (view.top - view.bottom);
     if (widthShare < LevelChecker::FILL_SHARE && heightShare < LevelChecker::FILL_SHARE)
-        problems.push_back("the board fills only " + Number(widthShare * 100) + "% of the board area's width and " +
-                           Number(heightShare * 100) + "% of its height: zoom in");
+        problems.push_back("the board fills only " + Number(widthShare * 100) +
+                           "% of the board area's width and " + Number(heightShare * 100) +
+                           "% of its height: zoom in");
 }
 
 void CheckEnclosed(const Board& board, std::vector<std::string>& problems)

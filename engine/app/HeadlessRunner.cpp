@@ -47,9 +47,18 @@ void HeadlessRunner::Tap(Vec2 canvasPoint)
     Step();
 }
 
-void HeadlessRunner::FingerDown(Vec2 canvasPoint, int finger) { runtime.GetInput().FingerDown(finger, canvasPoint); }
-void HeadlessRunner::FingerMove(Vec2 canvasPoint, int finger) { runtime.GetInput().FingerMove(finger, canvasPoint); }
-void HeadlessRunner::FingerUp(Vec2 canvasPoint, int finger) { runtime.GetInput().FingerUp(finger, canvasPoint); }
+void HeadlessRunner::FingerDown(Vec2 canvasPoint, int finger)
+{
+    runtime.GetInput().FingerDown(finger, canvasPoint);
+}
+void HeadlessRunner::FingerMove(Vec2 canvasPoint, int finger)
+{
+    runtime.GetInput().FingerMove(finger, canvasPoint);
+}
+void HeadlessRunner::FingerUp(Vec2 canvasPoint, int finger)
+{
+    runtime.GetInput().FingerUp(finger, canvasPoint);
+}
 
 void HeadlessRunner::PressAndReleaseKey(Key key)
 {

@@ -59,9 +59,18 @@ Runtime& Runtime::Current()
     return *current;
 }
 
-bool Runtime::Exists() { return current != nullptr; }
+bool Runtime::Exists()
+{
+    return current != nullptr;
+}
 
-void Runtime::SetStore(std::unique_ptr<SettingsStore> newStore) { store = std::move(newStore); }
-void Runtime::SetPlatform(std::unique_ptr<Platform> newPlatform) { platform = std::move(newPlatform); }
+void Runtime::SetStore(std::unique_ptr<SettingsStore> newStore)
+{
+    store = std::move(newStore);
+}
+void Runtime::SetPlatform(std::unique_ptr<Platform> newPlatform)
+{
+    platform = std::move(newPlatform);
+}
 
 } // namespace engine

@@ -26,7 +26,10 @@ void MusicChannel::Start(std::shared_ptr<MusicTrack> newTrack)
     playing = true;
 }
 
-void MusicChannel::Stop() { playing = false; }
+void MusicChannel::Stop()
+{
+    playing = false;
+}
 
 double MusicChannel::SecondsPlayed() const
 {

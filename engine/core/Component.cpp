@@ -6,7 +6,10 @@
 namespace engine
 {
 
-void Component::StartRoutine(Routine routine) { Runtime::Current().Routines().Start(*this, std::move(routine)); }
+void Component::StartRoutine(Routine routine)
+{
+    Runtime::Current().Routines().Start(*this, std::move(routine));
+}
 
 void Component::Invoke(const std::string& operation, float seconds)
 {
@@ -14,6 +17,9 @@ void Component::Invoke(const std::string& operation, float seconds)
     scheduler.CallLater(*this, operation, scheduler.Now() + seconds);
 }
 
-bool Component::Perform(const std::string&) { return false; }
+bool Component::Perform(const std::string&)
+{
+    return false;
+}
 
 } // namespace engine

@@ -15,7 +15,10 @@ GameObject::GameObject(Scene& scene, std::string name)
     handle->object = this;
 }
 
-GameObject::~GameObject() { handle->object = nullptr; }
+GameObject::~GameObject()
+{
+    handle->object = nullptr;
+}
 
 void GameObject::SetLayerByName(const std::string& layerName)
 {

@@ -19,8 +19,14 @@ bool& InfoEnabled()
 }
 } // namespace
 
-void Log::Info(std::string_view message) { Write(Level::Info, message); }
-void Log::Error(std::string_view message) { Write(Level::Error, message); }
+void Log::Info(std::string_view message)
+{
+    Write(Level::Info, message);
+}
+void Log::Error(std::string_view message)
+{
+    Write(Level::Error, message);
+}
 
 Log::Sink Log::SetSink(Sink sink)
 {
@@ -29,7 +35,10 @@ Log::Sink Log::SetSink(Sink sink)
     return previous;
 }
 
-void Log::SetInfoEnabled(bool enabled) { InfoEnabled() = enabled; }
+void Log::SetInfoEnabled(bool enabled)
+{
+    InfoEnabled() = enabled;
+}
 
 void Log::Write(Level level, std::string_view message)
 {
@@ -46,13 +55,18 @@ void Log::Write(Level level, std::string_view message)
 
 LogCapture::LogCapture()
 {
-    previous = Log::SetSink([this](Log::Level level, const std::string& line) {
-        (level == Log::Level::Error ? errors : infos) += line + "\n";
-    });
+    previous = Log::SetSink([this](Log::Level level, const std::string& line)
+                            { (level == Log::Level::Error ? errors : infos) += line + "\n"; });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous)); }
+LogCapture::~LogCapture()
+{
+    Log::SetSink(std::move(previous));
+}
 
-bool LogCapture::HasError(std::string_view fragment) const { return errors.find(fragment) != std::string::npos; }
+bool LogCapture::HasError(std::string_view fragment) const
+{
+    return errors.find(fragment) != std::string::npos;
+}
 
 } // namespace engine

@@ -10,8 +10,14 @@ namespace
 thread_local CloneRemap* activeRemap = nullptr;
 }
 
-CloneRemap::CloneRemap() : outer(activeRemap) { activeRemap = this; }
-CloneRemap::~CloneRemap() { activeRemap = outer; }
+CloneRemap::CloneRemap() : outer(activeRemap)
+{
+    activeRemap = this;
+}
+CloneRemap::~CloneRemap()
+{
+    activeRemap = outer;
+}
 
 void CloneRemap::Add(const ObjectHandle* original, std::shared_ptr<ObjectHandle> copy)
 {

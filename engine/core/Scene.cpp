@@ -9,7 +9,10 @@ namespace engine
 
 Scene::Scene() = default;
 
-Scene::~Scene() { Clear(); }
+Scene::~Scene()
+{
+    Clear();
+}
 
 GameObject& Scene::Create(std::string name, GameObject* parent)
 {
@@ -125,7 +128,10 @@ GameObject* Scene::Find(const std::string& name) const
     return nullptr;
 }
 
-void Scene::BeginBuild() { building = true; }
+void Scene::BeginBuild()
+{
+    building = true;
+}
 
 void Scene::EndBuild()
 {
@@ -140,7 +146,10 @@ void Scene::EndBuild()
     }
 }
 
-void Scene::CreateLater(Component& component) { pendingCreates.emplace_back(&component); }
+void Scene::CreateLater(Component& component)
+{
+    pendingCreates.emplace_back(&component);
+}
 
 void Scene::DestroyAllButKept()
 {

@@ -44,8 +44,14 @@ void Input::FingerUp(int finger, Vec2 position)
         }
 }
 
-void Input::KeyDown(Key key) { keyEvents.push_back({key, true}); }
-void Input::KeyUp(Key key) { keyEvents.push_back({key, false}); }
+void Input::KeyDown(Key key)
+{
+    keyEvents.push_back({key, true});
+}
+void Input::KeyUp(Key key)
+{
+    keyEvents.push_back({key, false});
+}
 
 void Input::MouseButtonDown(Vec2 position)
 {

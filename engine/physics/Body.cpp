@@ -25,7 +25,10 @@ void Body::MovePosition(Vec2 position)
     pending = true;
 }
 
-Vec2 Body::Position() const { return pending ? requested : Object().Position().XY(); }
+Vec2 Body::Position() const
+{
+    return pending ? requested : Object().Position().XY();
+}
 
 void Body::ApplyPendingMove()
 {

@@ -20,7 +20,6 @@ public:
     // Slab test of the segment against an axis-aligned box.
     static bool IntersectBox(Vec2 a, Vec2 b, Vec2 boxMin, Vec2 boxMax, float& t);
 
-
 private:
     bool enabled = true;
 };

@@ -8,7 +8,10 @@
 namespace engine
 {
 
-GridCollider::GridCollider(const GridCollider& other) : Cloneable(other) { SetEnabled(other.Enabled()); }
+GridCollider::GridCollider(const GridCollider& other) : Cloneable(other)
+{
+    SetEnabled(other.Enabled());
+}
 
 GridCollider::~GridCollider()
 {

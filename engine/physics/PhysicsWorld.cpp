@@ -30,9 +30,11 @@ RaycastHit PhysicsWorld::LineCast(Vec2 a, Vec2 b, LayerMask mask) const
 {
     RaycastHit best;
     float bestFraction = 2;
-    auto consider = [&](const Collider& collider, int x, int y) {
+    auto consider = [&](const Collider& collider, int x, int y)
+    {
         float fraction = 0;
-        if (MayHit(collider, mask) && collider.IntersectInCell(a, b, x, y, fraction) && fraction < bestFraction)
+        if (MayHit(collider, mask) && collider.IntersectInCell(a, b, x, y, fraction) &&
+            fraction < bestFraction)
         {
             bestFraction = fraction;
             best.collider = const_cast<Collider*>(&collider);
@@ -43,7 +45,8 @@ RaycastHit PhysicsWorld::LineCast(Vec2 a, Vec2 b, LayerMask mask) const
     };
     // Visit the cells in the order the segment enters them and stop once nothing in a later cell
     // can be nearer than the hit already found (a start inside a box ends the search at once).
-    CellRange range = RangeOf({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+    CellRange range =
+        RangeOf({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
     struct Entry
     {
         float fraction;
@@ -59,7 +62,8 @@ RaycastHit PhysicsWorld::LineCast(Vec2 a, Vec2 b, LayerMask mask) const
             if (Collider::IntersectBox(a, b, low, low + Vec2{1, 1}, entry))
                 visits.push_back({entry, x, y});
         }
-    std::sort(visits.begin(), visits.end(), [](const Entry& l, const Entry& r) { return l.fraction < r.fraction; });
+    std::sort(visits.begin(), visits.end(),
+              [](const Entry& l, const Entry& r) { return l.fraction < r.fraction; });
     for (const Entry& visit : visits)
     {
         if (best && bestFraction <= visit.fraction)
@@ -91,7 +95,8 @@ void PhysicsWorld::Index(BoxCollider& box)
     if (auto it = indexed.find(&box); it != indexed.end())
     {
         const CellRange& old = it->second;
-        if (old.minX == range.minX && old.minY == range.minY && old.maxX == range.maxX && old.maxY == range.maxY)
+        if (old.minX == range.minX && old.minY == range.minY && old.maxX == range.maxX &&
+            old.maxY == range.maxY)
             return;
         Unindex(box);
     }
@@ -120,11 +125,26 @@ void PhysicsWorld::Unindex(BoxCollider& box)
     indexed.erase(it);
 }
 
-void PhysicsWorld::Remove(BoxCollider& box) { Unindex(box); }
+void PhysicsWorld::Remove(BoxCollider& box)
+{
+    Unindex(box);
+}
 
-void PhysicsWorld::AddGrid(GridCollider& grid) { grids.push_back(&grid); }
-void PhysicsWorld::RemoveGrid(GridCollider& grid) { std::erase(grids, &grid); }
-void PhysicsWorld::AddBody(Body& body) { bodies.push_back(&body); }
-void PhysicsWorld::RemoveBody(Body& body) { std::erase(bodies, &body); }
+void PhysicsWorld::AddGrid(GridCollider& grid)
+{
+    grids.push_back(&grid);
+}
+void PhysicsWorld::RemoveGrid(GridCollider& grid)
+{
+    std::erase(grids, &grid);
+}
+void PhysicsWorld::AddBody(Body& body)
+{
+    bodies.push_back(&body);
+}
+void PhysicsWorld::RemoveBody(Body& body)
+{
+    std::erase(bodies, &body);
+}
 
 } // namespace engine

@@ -6,7 +6,10 @@
 namespace engine
 {
 
-void LocalisationToken::SetValue(int number) { SetValue(std::to_string(number)); }
+void LocalisationToken::SetValue(int number)
+{
+    SetValue(std::to_string(number));
+}
 
 void LocalisationToken::SetValue(const std::string& text)
 {

@@ -10,7 +10,8 @@ class Runtime;
 // Runs one frame of the game, in this order:
 //  1. apply a pending screen load;        2. read input;
 //  3. start components not yet started;   4. fixed steps (then the physics step) while time allows;
-//  5. pointer events, then every frame hook;  6. routines for the next frame or whose time came, delayed calls;
+//  5. pointer events, then every frame hook;  6. routines for the next frame or whose time came, delayed
+//  calls;
 //  7. render;                              8. routines waiting for the end of the frame;
 //  9. free objects destroyed in the frame.
 // The clock is injected: the caller passes the frame's length in seconds.

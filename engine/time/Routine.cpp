@@ -40,9 +40,15 @@ Routine::~Routine()
         handle.destroy();
 }
 
-void NextFrame::await_suspend(Routine::Handle handle) const { handle.promise().scheduler->WaitNextFrame(handle); }
+void NextFrame::await_suspend(Routine::Handle handle) const
+{
+    handle.promise().scheduler->WaitNextFrame(handle);
+}
 
-void EndOfFrame::await_suspend(Routine::Handle handle) const { handle.promise().scheduler->WaitEndOfFrame(handle); }
+void EndOfFrame::await_suspend(Routine::Handle handle) const
+{
+    handle.promise().scheduler->WaitEndOfFrame(handle);
+}
 
 void WaitSeconds::await_suspend(Routine::Handle handle) const
 {

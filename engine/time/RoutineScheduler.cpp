@@ -6,7 +6,10 @@
 namespace engine
 {
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler()
+{
+    Clear();
+}
 
 bool RoutineScheduler::MayResume(Routine::Handle handle)
 {

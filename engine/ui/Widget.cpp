@@ -38,10 +38,12 @@ bool Widget::IsShown() const
 float Widget::EffectiveAlpha() const
 {
     float alpha = 1;
-    AllGroups(Object(), [&](const WidgetGroup& group) {
-        alpha *= group.Alpha();
-        return true;
-    });
+    AllGroups(Object(),
+              [&](const WidgetGroup& group)
+              {
+                  alpha *= group.Alpha();
+                  return true;
+              });
     return alpha;
 }
 

@@ -1,8 +1,9 @@
 // Touch phases and keys as the game reads them frame by frame, and clicks through the UI system.
+#include "engine/input/Input.h"
+
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"

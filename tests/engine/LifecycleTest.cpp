@@ -48,12 +48,14 @@ TEST_F(LifecycleTest, HooksRunInOrderCreateStartFixedFrame)
 
 TEST_F(LifecycleTest, LayoutCreatesAfterEveryFieldIsSetInLayoutOrder)
 {
-    runtime.Scenes().Register(0, "Menu", [](Scene& scene) {
-        auto& first = scene.Create("first").Add<Recorder>("first");
-        auto& second = scene.Create("second").Add<Recorder>("second");
-        first.partner = second;
-        EXPECT_TRUE(events.empty()) << "OnCreate must wait for the whole layout";
-    });
+    runtime.Scenes().Register(0, "Menu",
+                              [](Scene& scene)
+                              {
+                                  auto& first = scene.Create("first").Add<Recorder>("first");
+                                  auto& second = scene.Create("second").Add<Recorder>("second");
+                                  first.partner = second;
+                                  EXPECT_TRUE(events.empty()) << "OnCreate must wait for the whole layout";
+                              });
     runtime.Scenes().LoadNow(0);
     EXPECT_EQ(events, (std::vector<std::string>{"first:create", "second:create"}));
 }
@@ -72,12 +74,14 @@ TEST_F(LifecycleTest, InactiveObjectNeitherCreatesNorStartsUntilActivated)
 
 TEST_F(LifecycleTest, SceneLoadAfterTheFrameKeepsMarkedObjects)
 {
-    runtime.Scenes().Register(0, "Menu", [](Scene& scene) {
-        auto& kept = scene.Create("Manager");
-        kept.Add<Recorder>("manager");
-        scene.KeepAcrossLoads(kept);
-        scene.Create("Button").Add<Recorder>("button");
-    });
+    runtime.Scenes().Register(0, "Menu",
+                              [](Scene& scene)
+                              {
+                                  auto& kept = scene.Create("Manager");
+                                  kept.Add<Recorder>("manager");
+                                  scene.KeepAcrossLoads(kept);
+                                  scene.Create("Button").Add<Recorder>("button");
+                              });
     runtime.Scenes().Register(3, "Level", [](Scene& scene) { scene.Create("Board").Add<Recorder>("board"); });
     runtime.Scenes().LoadNow(0);
     runner.Step();

@@ -61,9 +61,10 @@ TEST_F(PhysicsTest, DisabledCollidersInactiveObjectsAndOtherLayersAreSkipped)
         const char* what;
         std::function<void(GameObject&)> change;
     };
-    for (const Case& c : {Case{"disabled collider", [](GameObject& o) { o.Get<BoxCollider>()->SetEnabled(false); }},
-                          Case{"inactive object", [](GameObject& o) { o.SetActive(false); }},
-                          Case{"layer outside the mask", [](GameObject& o) { o.SetLayerByName("Ignore Raycast"); }}})
+    for (const Case& c :
+         {Case{"disabled collider", [](GameObject& o) { o.Get<BoxCollider>()->SetEnabled(false); }},
+          Case{"inactive object", [](GameObject& o) { o.SetActive(false); }},
+          Case{"layer outside the mask", [](GameObject& o) { o.SetLayerByName("Ignore Raycast"); }}})
     {
         GameObject& target = Box("target", {1.5f, 0.5f});
         ASSERT_TRUE(Cast({0.5f, 0.5f}, {1.5f, 0.5f})) << c.what;
@@ -129,7 +130,8 @@ public:
         while (sqrRemaining > 1.401298e-45f)
         {
             moving = true;
-            Vec2 next = Vec2::MoveTowards(body.Position(), end, inverseMoveTime * Runtime::Current().GetTime().DeltaTime());
+            Vec2 next = Vec2::MoveTowards(body.Position(), end,
+                                          inverseMoveTime * Runtime::Current().GetTime().DeltaTime());
             body.MovePosition(next);
             sqrRemaining = (Object().Position().XY() - end).SqrMagnitude();
             co_await EndOfFrame{};

@@ -1,8 +1,9 @@
 // Timed routines and delayed calls against the fixed clock.
+#include "engine/time/Routine.h"
+
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/time/Routine.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
 

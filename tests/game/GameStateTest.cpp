@@ -206,8 +206,9 @@ TEST(GameUIScore, StarCountAgainstThresholds)
     {
         int three, two, one, pushes, stars;
     };
-    for (Case c : {Case{10, 15, 20, 0, 3}, Case{10, 15, 20, 10, 3}, Case{10, 15, 20, 11, 2}, Case{10, 15, 20, 15, 2},
-                   Case{10, 15, 20, 20, 1}, Case{10, 15, 20, 21, 0}, Case{0, 0, 0, 0, 3}, Case{0, 0, 0, 1, 0}})
+    for (Case c :
+         {Case{10, 15, 20, 0, 3}, Case{10, 15, 20, 10, 3}, Case{10, 15, 20, 11, 2}, Case{10, 15, 20, 15, 2},
+          Case{10, 15, 20, 20, 1}, Case{10, 15, 20, 21, 0}, Case{0, 0, 0, 0, 3}, Case{0, 0, 0, 1, 0}})
     {
         ui.SetMoveCountFor3Stars(c.three);
         ui.SetMoveCountFor2Stars(c.two);

@@ -1,13 +1,11 @@
 // Scenarios on the real level screen driven frame by frame: timing of steps, held directions,
 // undo while moving, records left by an earlier level, and the builder's edge cases.
 #include "ReplayFixture.h"
-
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Text.h"
-#include "screens/WindowHandler.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Animator.h"
+#include "engine/ui/Text.h"
 #include "game/GameManager.h"
 #include "level/TileToolBuilder.h"
 #include "level/TileToolLoader.h"
@@ -16,6 +14,7 @@
 #include "scenes/GameSession.h"
 #include "scenes/LevelScene.h"
 #include "screens/GameUI.h"
+#include "screens/WindowHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +55,10 @@ protected:
     }
     Player& ThePlayer() { return *Builder().player.Get(); }
     Crate& FirstCrate(char code) { return *Builder().createdCrates.At(code).front().Get(); }
-    engine::Vec2 Cell(const engine::Component& piece) { return piece.Object().Position().XY() - engine::Vec2{0.5f, 0.5f}; }
+    engine::Vec2 Cell(const engine::Component& piece)
+    {
+        return piece.Object().Position().XY() - engine::Vec2{0.5f, 0.5f};
+    }
     void Settle() { runner->StepSeconds(1.5); }
 };
 
@@ -201,10 +203,13 @@ TEST_F(LevelScreenTest, LoaderTakesTheCurrentLevelUnlessItsOwnLevelIsSet)
         << "the current level is stored into the loader";
 
     levels.Write(5, ReplayFixture::Level(Corridor("#; ; ;P;#")));
-    session->Runtime().Scenes().Register(9, "Level five", [](engine::Scene& scene) {
-        LevelScene::Build(scene);
-        scene.FindComponent<TileTool::Loader::TileToolLoader>()->level = 5;
-    });
+    session->Runtime().Scenes().Register(9, "Level five",
+                                         [](engine::Scene& scene)
+                                         {
+                                             LevelScene::Build(scene);
+                                             scene.FindComponent<TileTool::Loader::TileToolLoader>()->level =
+                                                 5;
+                                         });
     session->Runtime().Scenes().Load(9);
     runner->Step();
     EXPECT_EQ(Cell(ThePlayer()), (engine::Vec2{3, 1}));
@@ -231,7 +236,8 @@ TEST_F(LevelScreenTest, ALevelThatCannotBeBuiltTellsThePlayer)
     GameUI& ui = *GameUI::Instance();
     ASSERT_TRUE(ui.alertDialog);
     EXPECT_TRUE(ui.alertDialog->IsActive());
-    EXPECT_NE(ui.alertText->PlainText().find("could not be loaded"), std::string::npos) << ui.alertText->PlainText();
+    EXPECT_NE(ui.alertText->PlainText().find("could not be loaded"), std::string::npos)
+        << ui.alertText->PlainText();
     EXPECT_TRUE(log.HasError("Level/level_1"));
 }
 

@@ -35,10 +35,11 @@ public:
             startY = static_cast<int>(rows.size()) - 1;
         std::string text = "{" + lineEnd + "\"star3\": " + std::to_string(thresholds[0]) + "," + lineEnd +
                            "\"star2\": " + std::to_string(thresholds[1]) + "," + lineEnd +
-                           "\"star1\": " + std::to_string(thresholds[2]) + "," +
-                           lineEnd + "\"cameraSize\": 6," + lineEnd + "\"cameraHorizontal\": 3," + lineEnd +
-                           "\"cameraVertical\": 1," + lineEnd + "\"startPositionX\": " + std::to_string(startX) + "," +
-                           lineEnd + "\"startPositionY\": " + std::to_string(startY) + lineEnd + "}" + lineEnd;
+                           "\"star1\": " + std::to_string(thresholds[2]) + "," + lineEnd +
+                           "\"cameraSize\": 6," + lineEnd + "\"cameraHorizontal\": 3," + lineEnd +
+                           "\"cameraVertical\": 1," + lineEnd +
+                           "\"startPositionX\": " + std::to_string(startX) + "," + lineEnd +
+                           "\"startPositionY\": " + std::to_string(startY) + lineEnd + "}" + lineEnd;
         for (const auto& row : rows)
             text += row + lineEnd;
         return text;

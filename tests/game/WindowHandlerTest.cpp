@@ -1,4 +1,6 @@
 // Panels shown and hidden through their widget group, and delayed shows.
+#include "screens/WindowHandler.h"
+
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Scene.h"
@@ -6,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/WidgetGroup.h"
-#include "screens/WindowHandler.h"
 
 #include <gtest/gtest.h>
 
