@@ -1,11 +1,11 @@
 #include "CommandLine.h"
 #include "Commands.h"
+#include "app/session/GameSession.h"
 #include "engine/app/Runtime.h"
 #include "engine/render/PictureLibrary.h"
 #include "engine/sdl/DesktopApp.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlWindow.h"
-#include "scenes/GameSession.h"
 
 #include <chrono>
 #include <iomanip>

@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 #include "Commands.h"
+#include "app/session/Driver.h"
 #include "engine/core/Log.h"
-#include "scenes/Driver.h"
 
 #if __has_include("engine/sdl/Screenshot.h")
 #include "engine/sdl/Screenshot.h"

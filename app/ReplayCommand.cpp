@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 #include "Commands.h"
-#include "scenes/LevelReplay.h"
+#include "app/session/LevelReplay.h"
 
 #include <iostream>
 

@@ -1,10 +1,10 @@
 // What a player feels of the rules: how fast a level builds for its size, and how many simulated
 // seconds of play the headless level screen runs per second of wall-clock time.
+#include "app/session/GameSession.h"
+#include "app/session/LevelReplay.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Scene.h"
 #include "game/GameManager.h"
-#include "scenes/GameSession.h"
-#include "scenes/LevelReplay.h"
 #include "screens/GameUI.h"
 
 #include <benchmark/benchmark.h>

@@ -1,10 +1,10 @@
+#include "app/session/GameSession.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/time/FrameLoop.h"
 #include "game/GameManager.h"
 #include "rules/Crate.h"
-#include "scenes/GameSession.h"
 #include "screens/GameUI.h"
 
 #include <SDL.h>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/session/Driver.h"
 #include "engine/app/Platform.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Widget.h"
-#include "scenes/Driver.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,18 +1,18 @@
 // Scenarios on the real level screen driven frame by frame: timing of steps, held directions,
 // undo while moving, records left by an earlier level, and the builder's edge cases.
 #include "ReplayFixture.h"
+#include "app/session/GameSession.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
+#include "layouts/LevelScene.h"
 #include "level/TileToolBuilder.h"
 #include "level/TileToolLoader.h"
 #include "rules/Crate.h"
 #include "rules/Player.h"
-#include "scenes/GameSession.h"
-#include "scenes/LevelScene.h"
 #include "screens/GameUI.h"
 #include "screens/WindowHandler.h"
 

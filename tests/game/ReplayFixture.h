@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/LevelReplay.h"
+#include "app/session/LevelReplay.h"
 
 #include <array>
 #include <filesystem>

@@ -1,12 +1,12 @@
-#include "scenes/CommonPanels.h"
+#include "layouts/CommonPanels.h"
 
 #include "art/ArtNames.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "scenes/SceneBuilding.h"
-#include "scenes/ScreenStyle.h"
+#include "layouts/SceneBuilding.h"
+#include "layouts/ScreenStyle.h"
 #include "screens/GameUI.h"
 #include "screens/WindowHandler.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/BoardLayout.h"
+#include "layouts/BoardLayout.h"
 
 #include "art/ArtNames.h"
 #include "engine/core/Layers.h"
@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteDisplay.h"
 #include "engine/tiles/TileLayer.h"
+#include "layouts/SceneBuilding.h"
 #include "level/TileIO.h"
 #include "level/TileToolBuilder.h"
 #include "level/TileToolLoader.h"
@@ -18,7 +19,6 @@
 #include "rules/Hole.h"
 #include "rules/Player.h"
 #include "rules/Wall.h"
-#include "scenes/SceneBuilding.h"
 
 namespace BoardLayout
 {

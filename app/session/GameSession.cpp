@@ -1,4 +1,4 @@
-#include "scenes/GameSession.h"
+#include "app/session/GameSession.h"
 
 #include "art/ArtPainter.h"
 #include "engine/core/Log.h"
@@ -8,8 +8,8 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/text/Localisation.h"
 #include "game/SettingsKeys.h"
-#include "scenes/GameLanguages.h"
-#include "scenes/GameScenes.h"
+#include "layouts/GameLanguages.h"
+#include "layouts/GameScenes.h"
 #include "screens/GameUI.h"
 
 GameSession::GameSession(const Options& options)

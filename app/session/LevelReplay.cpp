@@ -1,5 +1,6 @@
-#include "scenes/LevelReplay.h"
+#include "app/session/LevelReplay.h"
 
+#include "app/session/GameSession.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -11,7 +12,6 @@
 #include "rules/Crate.h"
 #include "rules/Hole.h"
 #include "rules/Player.h"
-#include "scenes/GameSession.h"
 #include "screens/GameUI.h"
 
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "scenes/GameLanguages.h"
+#include "layouts/GameLanguages.h"
 
 namespace GameLanguages
 {

@@ -1,9 +1,9 @@
-#include "scenes/GameScenes.h"
+#include "layouts/GameScenes.h"
 
 #include "engine/core/Scene.h"
-#include "scenes/LevelScene.h"
-#include "scenes/LevelSelectScene.h"
-#include "scenes/MainMenuScene.h"
+#include "layouts/LevelScene.h"
+#include "layouts/LevelSelectScene.h"
+#include "layouts/MainMenuScene.h"
 #include "screens/GameUI.h"
 
 namespace GameScenes

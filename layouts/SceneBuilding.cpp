@@ -1,4 +1,4 @@
-#include "scenes/SceneBuilding.h"
+#include "layouts/SceneBuilding.h"
 
 #include "art/ArtNames.h"
 #include "engine/app/Runtime.h"
@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetGroup.h"
-#include "scenes/ScreenStyle.h"
+#include "layouts/ScreenStyle.h"
 #include "screens/WindowHandler.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
-#include "scenes/Driver.h"
+#include "app/session/Driver.h"
 
+#include "app/session/GameSession.h"
+#include "app/session/LevelReplay.h"
 #include "engine/app/Platform.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Scene.h"
@@ -12,8 +14,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
-#include "scenes/GameSession.h"
-#include "scenes/LevelReplay.h"
 
 #include <charconv>
 #include <cstdlib>
