@@ -12,3 +12,4 @@ int RunReplay(const Arguments& args);
 int RunDrive(const Arguments& args);
 int RunSolve(const Arguments& args);
 int RunCheckLevels(const Arguments& args);
+int RunExportArt(const Arguments& args);

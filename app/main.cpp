@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "engine/resources/TextResources.h"
 
 #include <iostream>
 #include <map>
@@ -21,6 +22,8 @@ Usage:
       Finds a solution with the fewest pushes.
   crateswitch check-levels [--levels-dir DIR]
       Proves every shipped level solvable with sound star thresholds.
+  crateswitch export-art DIR
+      Paints the game's icon at every launcher size and takes the store screenshots into DIR.
   crateswitch --version | --help
 
 --data-dir keeps the settings file in DIR instead of the user's data folder.
@@ -42,8 +45,19 @@ int main(int argc, char** argv)
         std::cout << "crateswitch " << CRATESWITCH_VERSION << std::endl;
         return 0;
     }
-    const std::map<std::string, int (*)(const Arguments&)> commands = {
-        {"replay", RunReplay}, {"drive", RunDrive}, {"solve", RunSolve}, {"check-levels", RunCheckLevels}};
+    if (!engine::TextResources::FindRoot())
+    {
+        std::cerr << "crateswitch: the game's data folder is missing (looked for Level/ in";
+        for (const auto& candidate : engine::TextResources::RootCandidates())
+            std::cerr << " " << candidate.string();
+        std::cerr << ")" << std::endl;
+        return 2;
+    }
+    const std::map<std::string, int (*)(const Arguments&)> commands = {{"replay", RunReplay},
+                                                                       {"drive", RunDrive},
+                                                                       {"solve", RunSolve},
+                                                                       {"check-levels", RunCheckLevels},
+                                                                       {"export-art", RunExportArt}};
     if (!args.empty() && !args[0].starts_with("-"))
     {
         auto command = commands.find(args[0]);

@@ -25,6 +25,10 @@ public:
     // an index that names no colour draws nothing.
     static void PaintSymbol(Painter& painter, int colour, Point center, float size, engine::Color color);
 
+    // The game's icon for desktops and launchers, `size` pixels square: a crate locked on its
+    // switch on a rounded tile of sky. Painted at the size it is shown, so small icons stay sharp.
+    static engine::Picture AppIcon(int size);
+
 private:
     enum class Facing
     {

@@ -186,4 +186,25 @@ void ArtPainter::DrawPower(Painter& painter)
     painter.Line({64, 16}, {64, 62}, STROKE, White());
 }
 
+engine::Picture ArtPainter::AppIcon(int size)
+{
+    engine::Picture picture = Painter::Blank("app_icon", size, size);
+    Painter painter(picture);
+    Frame frame{0, 0, static_cast<float>(size)};
+    Rect tile = frame.R(4, 4, 124, 124);
+    // Below 32 pixels a shadow and a rim would only blur the outline.
+    const bool small = size < 32;
+    if (!small)
+        painter.SoftRoundedRect(tile.Offset(0, frame.L(2)), frame.L(24), frame.L(3), Palette::SHADOW);
+    painter.FillRoundedRect(tile, frame.L(24),
+                            Brush::Vertical(Palette::SKY_TOP, Palette::SKY_BOTTOM, tile.y0, tile.y1));
+    if (!small)
+        painter.StrokeRoundedRect(tile.Inset(frame.L(3)), frame.L(21), frame.L(2.5f),
+                                  Brush::Solid(Palette::WithAlpha(Palette::WHITE, 0.85f)));
+    Frame pad{frame.x + frame.L(18), frame.y + frame.L(18), frame.L(92)};
+    DrawSwitch(painter, pad, BROWN);
+    DrawCrate(painter, Frame{pad.x + pad.L(16), pad.y + pad.L(12), pad.size * 0.75f}, BROWN, true);
+    return picture;
+}
+
 } // namespace Art

@@ -47,19 +47,42 @@ std::optional<std::string> TextResources::ReadFile(const std::filesystem::path& 
     return content.str();
 }
 
-std::filesystem::path TextResources::DefaultRoot()
+std::vector<std::filesystem::path> TextResources::RootCandidates()
 {
-    if (const char* fromEnvironment = std::getenv("CRATESWITCH_ASSETS"))
-        return fromEnvironment;
+    std::vector<std::filesystem::path> candidates;
+    if (const char* fromEnvironment = std::getenv("CRATESWITCH_ASSETS"); fromEnvironment && *fromEnvironment)
+        candidates.emplace_back(fromEnvironment);
     std::error_code error;
     auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error)
     {
-        auto besideExecutable = executable.parent_path() / "assets";
-        if (std::filesystem::is_directory(besideExecutable, error))
-            return besideExecutable;
+        auto folder = executable.parent_path();
+        // A build run from its own build folder plays the levels being edited in the source tree;
+        // an installed copy never looks there.
+        if (std::filesystem::equivalent(folder, CRATESWITCH_BUILD_DIR, error))
+            candidates.emplace_back(CRATESWITCH_ASSETS_DIR);
+        // An installed tree that was moved as a whole still finds its data beside bin/.
+        candidates.push_back(folder.parent_path() / "share" / "crateswitch");
     }
-    return CRATESWITCH_ASSETS_DIR;
+    candidates.emplace_back(CRATESWITCH_DATA_DIR);
+    return candidates;
+}
+
+std::optional<std::filesystem::path> TextResources::FindRoot()
+{
+    for (const auto& candidate : RootCandidates())
+    {
+        std::error_code error;
+        if (std::filesystem::is_directory(candidate / "Level", error))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+std::filesystem::path TextResources::DefaultRoot()
+{
+    auto found = FindRoot();
+    return found ? *found : RootCandidates().front();
 }
 
 } // namespace engine

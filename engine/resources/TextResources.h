@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine
 {
@@ -26,7 +27,13 @@ public:
     const std::filesystem::path& Root() const { return root; }
     void SetRoot(std::filesystem::path newRoot) { root = std::move(newRoot); }
 
-    // The assets folder: $CRATESWITCH_ASSETS if set, else next to the executable, else the source tree.
+    // The game's data folder (it holds "Level/"): $CRATESWITCH_ASSETS if set; the source tree's
+    // assets for a binary run from its build folder; share/crateswitch beside the binary's bin/;
+    // the data folder of the install prefix. Nothing when none of them holds the levels.
+    static std::optional<std::filesystem::path> FindRoot();
+    // Every folder FindRoot tries, in order, for an error message that names them.
+    static std::vector<std::filesystem::path> RootCandidates();
+    // FindRoot's answer, or the first candidate when there is none (reads then find nothing).
     static std::filesystem::path DefaultRoot();
     static std::optional<std::string> ReadFile(const std::filesystem::path& file);
 

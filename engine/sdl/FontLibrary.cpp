@@ -1,6 +1,7 @@
 #include "engine/sdl/FontLibrary.h"
 
 #include "engine/core/Log.h"
+#include "engine/resources/TextResources.h"
 #include "engine/ui/Text.h"
 
 #include <SDL.h>
@@ -35,9 +36,8 @@ std::vector<std::filesystem::path> FontLibrary::Candidates(bool bold)
 {
     const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
     std::vector<std::filesystem::path> paths;
-#ifdef CRATESWITCH_ASSETS_DIR
-    paths.push_back(std::filesystem::path(CRATESWITCH_ASSETS_DIR) / "Fonts" / file);
-#endif
+    // A font shipped with the game's data wins over the system's copy.
+    paths.push_back(TextResources::DefaultRoot() / "Fonts" / file);
     paths.push_back(std::filesystem::path("/usr/share/fonts/truetype/dejavu") / file);
     paths.push_back(std::filesystem::path("/usr/share/fonts/dejavu") / file);
     paths.push_back(std::filesystem::path("/usr/share/fonts/TTF") / file);

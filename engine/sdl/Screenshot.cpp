@@ -49,12 +49,17 @@ bool Screenshot::Save(Runtime& runtime, const std::filesystem::path& png, std::s
     SDL_Surface* surface = Render(runtime, width, height, error);
     if (!surface)
         return false;
+    const bool written = WritePng(surface, png, error);
+    SDL_FreeSurface(surface);
+    return written;
+}
+
+bool Screenshot::WritePng(SDL_Surface* surface, const std::filesystem::path& png, std::string& error)
+{
     // Written beside its final name and renamed, so a reader never sees half a picture.
     std::filesystem::path partial = png;
     partial += ".partial";
-    const bool written = IMG_SavePNG(surface, partial.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!written)
+    if (IMG_SavePNG(surface, partial.c_str()) != 0)
     {
         error = "cannot write " + png.string() + ": " + IMG_GetError();
         std::error_code ignored;

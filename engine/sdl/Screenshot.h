@@ -24,6 +24,9 @@ public:
     // The same drawing as a new RGB surface (the caller frees it with SDL_FreeSurface), or null with
     // `error` set.
     static SDL_Surface* Render(Runtime& runtime, int width, int height, std::string& error);
+    // Writes a surface as a PNG file, never leaving half a file under the name; false with `error`
+    // set to one line when it could not.
+    static bool WritePng(SDL_Surface* surface, const std::filesystem::path& png, std::string& error);
 };
 
 } // namespace engine
