@@ -138,10 +138,10 @@ void ArtPainter::BoardJobs(Jobs& jobs)
     paint(FLOOR, [](Painter& p) { DrawFloor(p, CELL); });
     paint(WALL, [](Painter& p) { DrawWall(p, CELL); });
     paint(ICE, [](Painter& p) { DrawIce(p, CELL); });
-    paint(ARROW_UP, [](Painter& p) { DrawArrow(p, CELL, Facing::Up); });
-    paint(ARROW_DOWN, [](Painter& p) { DrawArrow(p, CELL, Facing::Down); });
-    paint(ARROW_LEFT, [](Painter& p) { DrawArrow(p, CELL, Facing::Left); });
-    paint(ARROW_RIGHT, [](Painter& p) { DrawArrow(p, CELL, Facing::Right); });
+    paint(ARROW_UP, [](Painter& p) { DrawArrow(p, CELL, engine::Direction::Up); });
+    paint(ARROW_DOWN, [](Painter& p) { DrawArrow(p, CELL, engine::Direction::Down); });
+    paint(ARROW_LEFT, [](Painter& p) { DrawArrow(p, CELL, engine::Direction::Left); });
+    paint(ARROW_RIGHT, [](Painter& p) { DrawArrow(p, CELL, engine::Direction::Right); });
     paint(HOLE, [](Painter& p) { DrawPit(p, CELL); });
     for (int colour = 0; colour < COLOUR_COUNT; ++colour)
     {
@@ -185,16 +185,16 @@ void ArtPainter::DrawIce(Painter& painter, const Frame& f)
     painter.FillPolygon(sparkle, Solid(Palette::WithAlpha(Palette::WHITE, 0.9f)));
 }
 
-void ArtPainter::DrawArrow(Painter& painter, const Frame& f, Facing facing)
+void ArtPainter::DrawArrow(Painter& painter, const Frame& f, engine::Direction facing)
 {
     DrawFloor(painter, f);
     painter.FillRoundedRect(f.R(12, 16, 116, 120), f.L(22), Solid(Palette::ARROW_RIM));
     painter.FillRoundedRect(f.R(12, 10, 116, 114), f.L(22),
                             Vertical(f, Palette::ARROW_TOP, Palette::ARROW_BOTTOM, 10, 114));
-    float angle = facing == Facing::Up      ? 0
-                  : facing == Facing::Right ? PI / 2
-                  : facing == Facing::Down  ? PI
-                                            : -PI / 2;
+    float angle = facing == engine::Direction::Up      ? 0
+                  : facing == engine::Direction::Right ? PI / 2
+                  : facing == engine::Direction::Down  ? PI
+                                                       : -PI / 2;
     auto arrow =
         Turn({{64, 28}, {95, 60}, {76, 60}, {76, 96}, {52, 96}, {52, 60}, {33, 60}}, {64, 62}, angle);
     std::vector<Point> shadow, face;

@@ -3,6 +3,7 @@
 #include "art/Frame.h"
 #include "art/Painter.h"
 #include "engine/render/PictureLibrary.h"
+#include "engine/tiles/Direction.h"
 
 #include <functional>
 #include <vector>
@@ -30,13 +31,6 @@ public:
     static engine::Picture AppIcon(int size);
 
 private:
-    enum class Facing
-    {
-        Up,
-        Down,
-        Left,
-        Right
-    };
     enum class ButtonState
     {
         Normal,
@@ -68,7 +62,7 @@ private:
     static void DrawFloor(Painter& painter, const Frame& frame);
     static void DrawWall(Painter& painter, const Frame& frame);
     static void DrawIce(Painter& painter, const Frame& frame);
-    static void DrawArrow(Painter& painter, const Frame& frame, Facing facing);
+    static void DrawArrow(Painter& painter, const Frame& frame, engine::Direction facing);
     static void DrawPit(Painter& painter, const Frame& frame);
     static void DrawSwitch(Painter& painter, const Frame& frame, int colour);
     static void DrawCrate(Painter& painter, const Frame& frame, int colour, bool locked);
@@ -76,7 +70,7 @@ private:
     static void DrawCheckBadge(Painter& painter, Point center, float radius);
 
     // The player; step is -1 for the standing frame, else the walking frame 0..3.
-    static engine::Picture Player(const char* name, Facing facing, int step);
+    static engine::Picture Player(const char* name, engine::Direction facing, int step);
     static void DrawPlayerFront(Painter& painter, const Frame& frame, bool facingViewer, int step);
     static void DrawPlayerSide(Painter& painter, const Frame& frame, int step);
     static void Mirror(engine::Picture& picture);
@@ -84,7 +78,7 @@ private:
     static engine::Picture WideButton(const char* name, ButtonState state);
     static engine::Picture RoundButton(const char* name, ButtonState state);
     static engine::Picture LevelButton(const char* name, ButtonState state);
-    static engine::Picture PadButton(const char* name, Facing facing);
+    static engine::Picture PadButton(const char* name, engine::Direction facing);
     static engine::Picture StarPicture(const char* name, bool filled);
 
     static void DrawMusicNote(Painter& painter);

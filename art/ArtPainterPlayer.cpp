@@ -29,43 +29,42 @@ float Stride(int step)
 
 void ArtPainter::PlayerJobs(Jobs& jobs)
 {
-    struct Direction
+    struct Pose
     {
-        Facing facing;
+        engine::Direction facing;
         const char* idle;
         const std::array<const char*, PLAYER_WALK_FRAMES>* walk;
     };
-    const Direction directions[] = {{Facing::Down, PLAYER_DOWN_IDLE, &PLAYER_DOWN},
-                                    {Facing::Up, PLAYER_UP_IDLE, &PLAYER_UP},
-                                    {Facing::Left, PLAYER_LEFT_IDLE, &PLAYER_LEFT},
-                                    {Facing::Right, PLAYER_RIGHT_IDLE, &PLAYER_RIGHT}};
-    for (const auto& direction : directions)
+    const Pose poses[] = {{engine::Direction::Down, PLAYER_DOWN_IDLE, &PLAYER_DOWN},
+                          {engine::Direction::Up, PLAYER_UP_IDLE, &PLAYER_UP},
+                          {engine::Direction::Left, PLAYER_LEFT_IDLE, &PLAYER_LEFT},
+                          {engine::Direction::Right, PLAYER_RIGHT_IDLE, &PLAYER_RIGHT}};
+    for (const auto& pose : poses)
     {
-        jobs.push_back([direction] { return Player(direction.idle, direction.facing, -1); });
+        jobs.push_back([pose] { return Player(pose.idle, pose.facing, -1); });
         for (int step = 0; step < PLAYER_WALK_FRAMES; ++step)
         {
-            jobs.push_back([direction, step]
-                           { return Player((*direction.walk)[step], direction.facing, step); });
+            jobs.push_back([pose, step] { return Player((*pose.walk)[step], pose.facing, step); });
         }
     }
 }
 
-engine::Picture ArtPainter::Player(const char* name, Facing facing, int step)
+engine::Picture ArtPainter::Player(const char* name, engine::Direction facing, int step)
 {
     engine::Picture picture = Painter::Blank(name, CELL_SIZE, CELL_SIZE);
     Painter painter(picture);
     Frame frame{0, 0, static_cast<float>(CELL_SIZE)};
-    if (facing == Facing::Left || facing == Facing::Right)
+    if (facing == engine::Direction::Left || facing == engine::Direction::Right)
     {
         DrawPlayerSide(painter, frame, step);
-        if (facing == Facing::Right)
+        if (facing == engine::Direction::Right)
         {
             Mirror(picture);
         }
     }
     else
     {
-        DrawPlayerFront(painter, frame, facing == Facing::Down, step);
+        DrawPlayerFront(painter, frame, facing == engine::Direction::Down, step);
     }
     return picture;
 }

@@ -60,11 +60,21 @@ void DrawTriangle(Painter& painter, Point center, float radius, float angle, con
     painter.FillPolygon(points, brush, corner);
 }
 
-float AngleOf(int facing)
+// The way the pad's triangle points, in the painter's angles (y downwards).
+float AngleOf(engine::Direction facing)
 {
-    // Up, down, left, right as in ArtPainter's Facing order.
-    constexpr float ANGLES[] = {-PI / 2, PI / 2, PI, 0};
-    return ANGLES[facing];
+    switch (facing)
+    {
+    case engine::Direction::Up:
+        return -PI / 2;
+    case engine::Direction::Down:
+        return PI / 2;
+    case engine::Direction::Left:
+        return PI;
+    case engine::Direction::Right:
+        break;
+    }
+    return 0;
 }
 
 } // namespace
@@ -80,10 +90,10 @@ void ArtPainter::ButtonJobs(Jobs& jobs)
     jobs.push_back([] { return LevelButton(LEVEL_BUTTON, ButtonState::Normal); });
     jobs.push_back([] { return LevelButton(LEVEL_BUTTON_PRESSED, ButtonState::Pressed); });
     jobs.push_back([] { return LevelButton(LEVEL_BUTTON_DISABLED, ButtonState::Disabled); });
-    jobs.push_back([] { return PadButton(PAD_UP, Facing::Up); });
-    jobs.push_back([] { return PadButton(PAD_DOWN, Facing::Down); });
-    jobs.push_back([] { return PadButton(PAD_LEFT, Facing::Left); });
-    jobs.push_back([] { return PadButton(PAD_RIGHT, Facing::Right); });
+    jobs.push_back([] { return PadButton(PAD_UP, engine::Direction::Up); });
+    jobs.push_back([] { return PadButton(PAD_DOWN, engine::Direction::Down); });
+    jobs.push_back([] { return PadButton(PAD_LEFT, engine::Direction::Left); });
+    jobs.push_back([] { return PadButton(PAD_RIGHT, engine::Direction::Right); });
     jobs.push_back([] { return StarPicture(STAR_FILLED, true); });
     jobs.push_back([] { return StarPicture(STAR_EMPTY, false); });
 }
@@ -127,7 +137,7 @@ engine::Picture ArtPainter::LevelButton(const char* name, ButtonState state)
     return picture;
 }
 
-engine::Picture ArtPainter::PadButton(const char* name, Facing facing)
+engine::Picture ArtPainter::PadButton(const char* name, engine::Direction facing)
 {
     engine::Picture picture = Painter::Blank(name, PAD_BUTTON_SIZE, PAD_BUTTON_SIZE);
     Painter painter(picture);
@@ -138,7 +148,7 @@ engine::Picture ArtPainter::PadButton(const char* name, Facing facing)
     painter.FillRoundedRect(
         face, 44,
         Brush::Vertical(Palette::WithAlpha(Palette::WHITE, 0.96f), Rgb(0xEEF2F7, 0.96f), face.y0, face.y1));
-    DrawTriangle(painter, face.Center(), 46, AngleOf(static_cast<int>(facing)), Brush::Solid(Palette::INK));
+    DrawTriangle(painter, face.Center(), 46, AngleOf(facing), Brush::Solid(Palette::INK));
     return picture;
 }
 

@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/store/SettingsStore.h"
+#include "game/PlayEvents.h"
 #include "game/SettingsKeys.h"
-#include "screens/GameUI.h"
 
 engine::Ref<GameManager> GameManager::instance;
 
@@ -75,10 +75,8 @@ void GameManager::InitPrefsBoolValue(const std::string& key, bool& value, bool d
 
 void GameManager::GameOver()
 {
-    GameUI* ui = GameUI::Instance();
-    int stars = ui ? ui->GetStarCount(pushCount) : 0;
-    if (ui)
-        ui->EnableStars(stars);
+    const int stars = PlayEvents::StarsFor(pushCount);
+    PlayEvents::StarsWon(stars);
 
     const std::string key = SettingsKeys::LevelStarCount(currentLevel);
     int previous = 0;
@@ -97,8 +95,7 @@ void GameManager::GameOver()
         maxLevel = currentLevel + 1;
         Store().SetInt(SettingsKeys::MAX_LEVEL, maxLevel);
     }
-    if (ui)
-        ui->ShowSucceedPanel();
+    PlayEvents::LevelFinished();
 }
 
 void GameManager::HitSwitch()
@@ -152,6 +149,8 @@ void GameManager::BackMovement()
 {
     if (historyList.empty())
         return;
-    if (historyList.back().Back())
-        historyList.pop_back();
+    if (!historyList.back().Back())
+        return;
+    historyList.pop_back();
+    PlayEvents::Undone();
 }

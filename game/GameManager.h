@@ -49,9 +49,10 @@ public:
     void InitPrefsIntValue(const std::string& key, int& value, int defaultValue);
     void InitPrefsBoolValue(const std::string& key, bool& value, bool defaultValue);
 
-    // Level completion: stars, best result, total, unlock, success panel.
+    // Level completion: stars (scored and shown by the listening screen), best result, total,
+    // unlock, then the screen hears that the level is finished (its success panel).
     void GameOver();
-    // One more switch covered; the level ends when none is left.
+    // One more switch covered (a crate locked on it); the level ends when none is left.
     void HitSwitch();
 
     // A negative amount changes nothing.

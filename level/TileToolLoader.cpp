@@ -3,8 +3,8 @@
 #include "engine/app/Runtime.h"
 #include "engine/text/Localisation.h"
 #include "game/GameManager.h"
+#include "game/PlayEvents.h"
 #include "level/TileToolBuilder.h"
-#include "screens/GameUI.h"
 
 namespace TileTool::Loader
 {
@@ -18,7 +18,7 @@ engine::Routine TileToolLoader::Load()
 {
     while (!GameManager::Instance())
         co_await engine::NextFrame{};
-    while (!GameUI::Instance())
+    while (!PlayEvents::HasListener())
         co_await engine::NextFrame{};
     GameManager& manager = *GameManager::Instance();
     if (level <= 0)
@@ -29,17 +29,15 @@ engine::Routine TileToolLoader::Load()
         // The log has the reason; the player gets a word instead of an empty board, once the
         // screen's panels have taken their start-up looks.
         co_await engine::NextFrame{};
-        if (GameUI* ui = GameUI::Instance())
-            ui->ShowAlert(engine::Runtime::Current().Text().Text(LEVEL_BROKEN_TEXT));
+        if (PlayEvents::HasListener())
+            PlayEvents::LevelBroken(engine::Runtime::Current().Text().Text(LEVEL_BROKEN_TEXT));
         co_return;
     }
     built = true;
     manager.SetSwitchCount(levelBuilder->data.SwitchCount());
-    GameUI& ui = *GameUI::Instance();
-    ui.SetMoveCountFor1Star(levelBuilder->data.star1);
-    ui.SetMoveCountFor2Stars(levelBuilder->data.star2);
-    ui.SetMoveCountFor3Stars(levelBuilder->data.star3);
-    ui.UpdateMoveText();
+    const TileTool::Data::LevelData& data = levelBuilder->data;
+    PlayEvents::LevelBuilt(
+        StarScore{.threeStars = data.star3, .twoStars = data.star2, .oneStar = data.star1});
 }
 
 } // namespace TileTool::Loader

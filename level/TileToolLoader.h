@@ -12,10 +12,11 @@ class TileToolBuilder;
 namespace TileTool::Loader
 {
 
-// When the level screen starts, waits until the game manager and the screen's controller exist,
-// has the builder build the level to be played and hands the switch count and the three star
-// thresholds on. A positive `level` builds that level whatever the current level is. A level that
-// cannot be built is reported in the log and, to the player, in the screen's alert dialog.
+// When the level screen starts, waits until the game manager exists and the screen listens to
+// PlayEvents, has the builder build the level to be played, gives the switch count to the game
+// manager and announces the level with its three star limits. A positive `level` builds that level whatever
+// the current level is. A level that cannot be built is reported in the log and announced to the screen,
+// which tells the player.
 class TileToolLoader : public engine::Cloneable<TileToolLoader>
 {
 public:

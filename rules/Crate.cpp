@@ -1,31 +1,30 @@
 #include "rules/Crate.h"
 
+#include "art/ArtNames.h"
 #include "engine/render/SpriteDisplay.h"
+#include "engine/tiles/Direction.h"
 #include "engine/tiles/TileLayer.h"
 #include "engine/time/Routine.h"
 #include "game/GameManager.h"
+#include "game/PlayEvents.h"
 #include "rules/Player.h"
 
-#include <cmath>
+#include <optional>
 
 namespace
 {
-int Truncate(float value)
+// The way an arrow tile carries a crate, by the tile's picture name.
+std::optional<engine::Direction> ArrowDirection(const std::string& tileName)
 {
-    return static_cast<int>(std::trunc(value));
-}
-
-engine::Vec2 DirectionTowards(engine::Vec2 from, engine::Vec2 to)
-{
-    if (from.x < to.x)
-        return {1, 0};
-    if (from.x > to.x)
-        return {-1, 0};
-    if (from.y < to.y)
-        return {0, 1};
-    if (from.y > to.y)
-        return {0, -1};
-    return {};
+    if (tileName == Art::ARROW_UP)
+        return engine::Direction::Up;
+    if (tileName == Art::ARROW_DOWN)
+        return engine::Direction::Down;
+    if (tileName == Art::ARROW_LEFT)
+        return engine::Direction::Left;
+    if (tileName == Art::ARROW_RIGHT)
+        return engine::Direction::Right;
+    return std::nullopt;
 }
 } // namespace
 
@@ -59,9 +58,8 @@ void Crate::OnCantMove(engine::Component& blocker)
     if (other.CompareTag("Hole"))
     {
         engine::Vec2 position = Object().Position().XY();
-        engine::Vec2 direction = DirectionTowards(position, other.Position().XY());
-        if (!direction.IsZero())
-            StartRoutine(SmoothMovement(engine::Vec3(position + direction, 0), moveTime));
+        if (auto direction = engine::DirectionTowards(position, other.Position().XY()))
+            StartRoutine(SmoothMovement(engine::Vec3(position + engine::VectorOf(*direction), 0), moveTime));
     }
     else if (other.CompareTag("Player") || other.CompareTag("Crate"))
         StartRoutine(OnCantMoveRoutine());
@@ -125,8 +123,7 @@ bool Crate::IsOverIce() const
     const engine::TileLayer* ice = iceTilemap.Get();
     if (!ice)
         return false;
-    engine::Vec3 p = Object().Position();
-    return ice->HasTile({Truncate(p.x + 0.5f) - 1, Truncate(p.y + 0.5f) - 1});
+    return ice->HasTile(engine::CellUnder(Object().Position()));
 }
 
 bool Crate::IsOverArrows() const
@@ -134,29 +131,18 @@ bool Crate::IsOverArrows() const
     const engine::TileLayer* arrows = arrowsTilemap.Get();
     if (!arrows)
         return false;
-    engine::Vec3 p = Object().Position();
-    return arrows->HasTile({Truncate(p.x - 0.5f), Truncate(p.y - 0.5f)});
+    return arrows->HasTile(engine::CellUnder(Object().Position()));
 }
 
 bool Crate::CheckArrows()
 {
     if (!IsOverArrows())
         return false;
-    engine::Vec3 p = Object().Position();
-    engine::TileRef tile = arrowsTilemap->GetTile({Truncate(p.x - 0.5f), Truncate(p.y - 0.5f)});
-    const std::string& name = tile ? tile->Name() : std::string();
-    engine::Vec2 direction;
-    if (name == "arrow_up")
-        direction = {0, 1};
-    else if (name == "arrow_down")
-        direction = {0, -1};
-    else if (name == "arrow_left")
-        direction = {-1, 0};
-    else if (name == "arrow_right")
-        direction = {1, 0};
-    else
+    engine::TileRef tile = arrowsTilemap->GetTile(engine::CellUnder(Object().Position()));
+    std::optional<engine::Direction> direction = tile ? ArrowDirection(tile->Name()) : std::nullopt;
+    if (!direction)
         return false;
-    return Move(direction, moveTimeOverArrows);
+    return Move(engine::VectorOf(*direction), moveTimeOverArrows);
 }
 
 void Crate::CheckSwitches()
@@ -171,12 +157,9 @@ void Crate::CheckSwitches()
         SetIsMoveable(false);
         if (successfulSprite)
             ShowPicture(successfulSprite);
+        PlayEvents::CrateLocked(*this);
         if (GameManager* manager = GameManager::Instance())
-        {
-            manager->SetSwitchCount(manager->SwitchCount() - 1);
-            if (manager->SwitchCount() == 0)
-                manager->GameOver();
-        }
+            manager->HitSwitch();
         return;
     }
     ShowPicture(defaultSprite);

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "game/GameManager.h"
+#include "game/PlayEvents.h"
 #include "rules/Crate.h"
 #include "rules/Player.h"
-#include "screens/GameUI.h"
 
 void MovingHistory::AddPlayerPosition(Player& piece)
 {
@@ -38,9 +38,10 @@ bool MovingHistory::Back()
         }
         pushed->MoveBack(cratePosition);
         if (manager)
+        {
             manager->SubstractPushCount();
-        if (GameUI* ui = GameUI::Instance())
-            ui->UpdatePushesCounterText();
+            PlayEvents::PushesChanged(manager->PushCount());
+        }
     }
     if (Player* walker = player.Get())
     {

@@ -3,23 +3,26 @@
 #include "engine/render/Animator.h"
 #include "engine/tiles/TileLayer.h"
 #include "game/GameManager.h"
+#include "game/PlayEvents.h"
 #include "rules/Crate.h"
-#include "screens/GameUI.h"
 
-#include <cmath>
+using engine::Direction;
 
 namespace
 {
-const engine::Vec2 UP{0, 1}, DOWN{0, -1}, LEFT{-1, 0}, RIGHT{1, 0};
-
-const char* FlagOf(engine::Vec2 direction)
+const char* FlagOf(Direction direction)
 {
-    if (direction == UP)
+    switch (direction)
+    {
+    case Direction::Up:
         return Player::MOVE_UP;
-    if (direction == DOWN)
+    case Direction::Down:
         return Player::MOVE_DOWN;
-    if (direction == LEFT)
+    case Direction::Left:
         return Player::MOVE_LEFT;
+    case Direction::Right:
+        break;
+    }
     return Player::MOVE_RIGHT;
 }
 } // namespace
@@ -31,27 +34,27 @@ void Player::OnStart()
     MovingObject::OnStart();
 }
 
-void Player::Hold(engine::Vec2 direction, const char* flag)
+void Player::Hold(Direction direction)
 {
-    animName = flag;
-    dir = direction;
+    animName = FlagOf(direction);
+    dir = engine::VectorOf(direction);
 }
 
 void Player::MoveUp()
 {
-    Hold(UP, MOVE_UP);
+    Hold(Direction::Up);
 }
 void Player::MoveDown()
 {
-    Hold(DOWN, MOVE_DOWN);
+    Hold(Direction::Down);
 }
 void Player::MoveLeft()
 {
-    Hold(LEFT, MOVE_LEFT);
+    Hold(Direction::Left);
 }
 void Player::MoveRight()
 {
-    Hold(RIGHT, MOVE_RIGHT);
+    Hold(Direction::Right);
 }
 void Player::Stop()
 {
@@ -75,55 +78,43 @@ void Player::OnFixedStep()
         AddToHistory(-dir);
 }
 
-void Player::Swipe(engine::Vec2 direction, const char* flag)
+void Player::Swipe(Direction direction)
 {
     GameManager* manager = GameManager::Instance();
     if (IsMoving() || !manager || !manager->IsSwipeControl())
         return;
-    if (HaveArrows(direction))
+    const engine::Vec2 step = engine::VectorOf(direction);
+    if (HaveArrows(step))
         return;
-    SetFlag(flag, true);
-    if (MovingObject::Move<Crate>(direction, moveTime))
-        AddToHistory(-direction);
+    SetFlag(FlagOf(direction), true);
+    if (MovingObject::Move<Crate>(step, moveTime))
+        AddToHistory(-step);
 }
 
 void Player::SwipeUp()
 {
-    Swipe(UP, MOVE_UP);
+    Swipe(Direction::Up);
 }
 void Player::SwipeDown()
 {
-    Swipe(DOWN, MOVE_DOWN);
+    Swipe(Direction::Down);
 }
 void Player::SwipeLeft()
 {
-    Swipe(LEFT, MOVE_LEFT);
+    Swipe(Direction::Left);
 }
 void Player::SwipeRight()
 {
-    Swipe(RIGHT, MOVE_RIGHT);
+    Swipe(Direction::Right);
 }
 
-bool Player::HaveArrows(engine::Vec2 direction) const
+bool Player::HaveArrows(engine::Vec2 step) const
 {
     const engine::TileLayer* arrows = arrowsTilemap.Get();
-    if (!arrows)
+    std::optional<Direction> direction = engine::DirectionOf(step);
+    if (!arrows || !direction)
         return false;
-    engine::Vec3 position = Object().Position();
-    int cx = static_cast<int>(std::trunc(position.x - 0.5f));
-    int cy = static_cast<int>(std::trunc(position.y - 0.5f));
-    engine::Cell neighbour;
-    if (direction == UP)
-        neighbour = {cx, cy + 1};
-    else if (direction == DOWN)
-        neighbour = {cx, cy - 1};
-    else if (direction == LEFT)
-        neighbour = {cx - 1, cy};
-    else if (direction == RIGHT)
-        neighbour = {cx + 1, cy};
-    else
-        return false;
-    return arrows->HasTile(neighbour);
+    return arrows->HasTile(engine::Neighbour(engine::CellUnder(Object().Position()), *direction));
 }
 
 void Player::OnCantMove(engine::Component& blocker)
@@ -134,26 +125,19 @@ void Player::OnCantMove(engine::Component& blocker)
     if (!crate)
         return;
     engine::Vec2 p = Object().Position().XY();
-    engine::Vec2 c = crate->Object().Position().XY();
-    engine::Vec2 d;
-    if (p.x < c.x)
-        d = RIGHT;
-    else if (p.x > c.x)
-        d = LEFT;
-    else if (p.y < c.y)
-        d = UP;
-    else if (p.y > c.y)
-        d = DOWN;
-    else
+    std::optional<Direction> towards = engine::DirectionTowards(p, crate->Object().Position().XY());
+    if (!towards)
         return;
+    const engine::Vec2 d = engine::VectorOf(*towards);
     if (!crate->Move(d, crate->moveTime))
         return;
     StartRoutine(SmoothMovement(engine::Vec3(p + d, 0), moveTime));
-    SetFlag(FlagOf(d), true);
+    SetFlag(FlagOf(*towards), true);
     if (GameManager* manager = GameManager::Instance())
+    {
         manager->AddPushCount();
-    if (GameUI* ui = GameUI::Instance())
-        ui->UpdatePushesCounterText();
+        PlayEvents::PushesChanged(manager->PushCount());
+    }
     AddToHistory(*crate, -d);
 }
 

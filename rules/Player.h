@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/tiles/Direction.h"
 #include "engine/tiles/TileLayer.h"
 #include "rules/MovingObject.h"
 
@@ -36,6 +37,7 @@ public:
     void MoveDown();
     void MoveLeft();
     void MoveRight();
+    void Hold(engine::Direction direction);
     void Stop();
 
     // One step each; ignored while stepping or when swipes are not the control scheme.
@@ -43,6 +45,7 @@ public:
     void SwipeDown();
     void SwipeLeft();
     void SwipeRight();
+    void Swipe(engine::Direction direction);
 
     void StopAnims();
     void SetAnimName(const std::string& name);
@@ -64,11 +67,10 @@ protected:
     void OnMoved() override {}
 
 private:
-    void Hold(engine::Vec2 direction, const char* flag);
-    void Swipe(engine::Vec2 direction, const char* flag);
     void AddToHistory(engine::Vec2 direction);
     void AddToHistory(Crate& crate, engine::Vec2 direction);
-    bool HaveArrows(engine::Vec2 direction) const;
+    // Whether the cell one `step` away holds an arrow floor (never, for a step of no direction).
+    bool HaveArrows(engine::Vec2 step) const;
     void SetFlag(const std::string& name, bool value);
 
     engine::Animator* anim = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
+#include "game/PlayEvents.h"
 #include "game/SettingsKeys.h"
 #include "screens/AudioManager.h"
 #include "screens/GameRateManager.h"
@@ -32,7 +33,10 @@ void GameUI::OnCreate()
 {
     // A controller of a screen that was left reads as absent, so each screen's controller takes over.
     if (!instance)
+    {
         instance = this;
+        PlayEvents::Listen(*this);
+    }
 }
 
 void GameUI::OnStart()
@@ -88,9 +92,9 @@ void GameUI::UpdateMoveText()
         if (auto* widget = text.Get())
             widget->SetText(std::to_string(value));
     };
-    write(star3Text, moveCountFor3Stars);
-    write(star2Text, moveCountFor2Stars);
-    write(star1Text, moveCountFor1Star);
+    write(star3Text, score.threeStars);
+    write(star2Text, score.twoStars);
+    write(star1Text, score.oneStar);
 }
 
 void GameUI::UpdatePushesCounterText()
@@ -103,13 +107,38 @@ void GameUI::UpdatePushesCounterText()
 
 int GameUI::GetStarCount(int moveCount) const
 {
-    if (moveCount <= moveCountFor3Stars)
-        return 3;
-    if (moveCount <= moveCountFor2Stars)
-        return 2;
-    if (moveCount <= moveCountFor1Star)
-        return 1;
-    return 0;
+    return score.StarsFor(moveCount);
+}
+
+void GameUI::OnLevelBuilt(const StarScore& levelScore)
+{
+    score = levelScore;
+    UpdateMoveText();
+}
+
+void GameUI::OnLevelBroken(const std::string& message)
+{
+    ShowAlert(message);
+}
+
+void GameUI::OnPushesChanged(int)
+{
+    UpdatePushesCounterText();
+}
+
+std::optional<int> GameUI::StarsFor(int pushCount) const
+{
+    return GetStarCount(pushCount);
+}
+
+void GameUI::OnStarsWon(int stars)
+{
+    EnableStars(stars);
+}
+
+void GameUI::OnLevelFinished()
+{
+    ShowSucceedPanel();
 }
 
 void GameUI::EnableStars(int starCount)

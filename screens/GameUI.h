@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Picture.h"
+#include "game/PlayListener.h"
+#include "game/StarScore.h"
 
 #include <optional>
 #include <string>
@@ -22,8 +24,9 @@ class WindowHandler;
 // menu asks it to start the game, level buttons to open a level, and on the level screen it shows
 // the push limits, the push counter, the stars won and the success panel. Every screen change of
 // the menus goes through it, and the advert counter lives here. Each screen has its own copy with
-// only the widgets that screen shows; absent widgets are skipped.
-class GameUI : public engine::Cloneable<GameUI>
+// only the widgets that screen shows; absent widgets are skipped. The screen's controller listens to
+// PlayEvents: the level loader, the game state and the rules reach it only through them.
+class GameUI : public engine::Cloneable<GameUI>, public PlayListener
 {
 public:
     GameUI() = default;
@@ -53,9 +56,9 @@ public:
     engine::Ref<engine::Text> star3Text, star2Text, star1Text;
 
     // Score display.
-    void SetMoveCountFor3Stars(int value) { moveCountFor3Stars = value; }
-    void SetMoveCountFor2Stars(int value) { moveCountFor2Stars = value; }
-    void SetMoveCountFor1Star(int value) { moveCountFor1Star = value; }
+    void SetMoveCountFor3Stars(int value) { score.threeStars = value; }
+    void SetMoveCountFor2Stars(int value) { score.twoStars = value; }
+    void SetMoveCountFor1Star(int value) { score.oneStar = value; }
     void UpdateMoveText();
     void UpdatePushesCounterText();
     int GetStarCount(int moveCount) const;
@@ -96,6 +99,14 @@ public:
     static std::optional<std::string> FormatComposite(const std::string& text,
                                                       const std::vector<std::string>& args);
 
+    // What the level in play announces.
+    void OnLevelBuilt(const StarScore& levelScore) override;
+    void OnLevelBroken(const std::string& message) override;
+    void OnPushesChanged(int pushCount) override;
+    std::optional<int> StarsFor(int pushCount) const override;
+    void OnStarsWon(int stars) override;
+    void OnLevelFinished() override;
+
 protected:
     void OnCreate() override;
     void OnStart() override;
@@ -110,9 +121,7 @@ private:
 
     static engine::Ref<GameUI> instance;
     int adsCount = 0;
-    int moveCountFor3Stars = 0;
-    int moveCountFor2Stars = 0;
-    int moveCountFor1Star = 0;
+    StarScore score;
     bool showTutorial = true;
     std::optional<int> starsWon;
 };

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 
+using engine::Direction;
+
 namespace
 {
 long FixedSteps()
@@ -41,7 +43,7 @@ void KeyboardControls::OnFrame()
     {
         for (const Binding& binding : BINDINGS)
             if (input.KeyPressed(binding.key))
-                Swipe(*walker, binding.direction);
+                walker->Swipe(binding.direction);
         held.clear();
         return;
     }
@@ -86,38 +88,5 @@ void KeyboardControls::HeldKeys(Player& walker, const engine::Input& input)
 void KeyboardControls::Hold(Player& walker, Direction direction)
 {
     holdStartedAtStep = FixedSteps();
-    switch (direction)
-    {
-    case Direction::Up:
-        walker.MoveUp();
-        break;
-    case Direction::Down:
-        walker.MoveDown();
-        break;
-    case Direction::Left:
-        walker.MoveLeft();
-        break;
-    case Direction::Right:
-        walker.MoveRight();
-        break;
-    }
-}
-
-void KeyboardControls::Swipe(Player& walker, Direction direction) const
-{
-    switch (direction)
-    {
-    case Direction::Up:
-        walker.SwipeUp();
-        break;
-    case Direction::Down:
-        walker.SwipeDown();
-        break;
-    case Direction::Left:
-        walker.SwipeLeft();
-        break;
-    case Direction::Right:
-        walker.SwipeRight();
-        break;
-    }
+    walker.Hold(direction);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
+#include "engine/tiles/Direction.h"
 
 #include <array>
 #include <vector>
@@ -32,26 +33,18 @@ protected:
     void OnFrame() override;
 
 private:
-    enum class Direction
-    {
-        Up,
-        Down,
-        Left,
-        Right
-    };
     struct Binding
     {
         engine::Key key;
-        Direction direction;
+        engine::Direction direction;
     };
 
     static const std::array<Binding, 8> BINDINGS;
 
-    void Swipe(Player& walker, Direction direction) const;
-    void Hold(Player& walker, Direction direction);
+    void Hold(Player& walker, engine::Direction direction);
     void HeldKeys(Player& walker, const engine::Input& input);
 
-    std::vector<Direction> held;
+    std::vector<engine::Direction> held;
     // Fixed steps seen when the latest direction was taken up; a stop waits for one more.
     long holdStartedAtStep = -1;
     bool stopPending = false;

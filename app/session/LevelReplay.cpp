@@ -4,6 +4,7 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/tiles/Direction.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "game/GameManager.h"
@@ -15,7 +16,7 @@
 #include "screens/GameUI.h"
 
 #include <cctype>
-#include <cmath>
+#include <optional>
 
 namespace
 {
@@ -54,42 +55,9 @@ bool Settle(engine::HeadlessRunner& runner, const Screen& screen)
     }
 }
 
-void Swipe(Player& player, char move)
+void HoldPad(engine::HeadlessRunner& runner, Player& player, engine::Direction direction)
 {
-    switch (move)
-    {
-    case 'u':
-        player.SwipeUp();
-        break;
-    case 'd':
-        player.SwipeDown();
-        break;
-    case 'l':
-        player.SwipeLeft();
-        break;
-    default:
-        player.SwipeRight();
-        break;
-    }
-}
-
-void HoldPad(engine::HeadlessRunner& runner, Player& player, char move)
-{
-    switch (move)
-    {
-    case 'u':
-        player.MoveUp();
-        break;
-    case 'd':
-        player.MoveDown();
-        break;
-    case 'l':
-        player.MoveLeft();
-        break;
-    default:
-        player.MoveRight();
-        break;
-    }
+    player.Hold(direction);
     const long before = engine::Runtime::Current().GetTime().FixedStepCount();
     runner.StepUntil([&] { return engine::Runtime::Current().GetTime().FixedStepCount() > before; }, 1);
     player.Stop();
@@ -97,8 +65,7 @@ void HoldPad(engine::HeadlessRunner& runner, Player& player, char move)
 
 engine::Cell CellOf(const engine::GameObject& object)
 {
-    engine::Vec3 p = object.Position();
-    return {static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))};
+    return engine::CellUnder(object.Position());
 }
 
 Screen FindScreen()
@@ -160,20 +127,11 @@ void LevelReplay::ValidateMoves(const std::string& moves)
     for (std::size_t offset = 0; offset < moves.size(); ++offset)
     {
         char c = moves[offset];
-        if (std::isspace(static_cast<unsigned char>(c)))
+        if (std::isspace(static_cast<unsigned char>(c)) || engine::DirectionOfLetter(c) ||
+            std::tolower(static_cast<unsigned char>(c)) == UNDO_LETTER)
             continue;
-        switch (std::tolower(static_cast<unsigned char>(c)))
-        {
-        case 'u':
-        case 'd':
-        case 'l':
-        case 'r':
-        case 'z':
-            continue;
-        default:
-            throw Error(std::string("move string has '") + c + "' at offset " + std::to_string(offset) +
-                        "; moves are u, d, l, r and z");
-        }
+        throw Error(std::string("move string has '") + c + "' at offset " + std::to_string(offset) +
+                    "; moves are u, d, l, r and z");
     }
 }
 
@@ -220,18 +178,18 @@ nlohmann::ordered_json LevelReplay::Run(const Options& options)
         if (std::isspace(static_cast<unsigned char>(c)))
             continue;
         unsettled = !Settle(runner, screen) || unsettled;
-        char move = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (move == 'z')
+        std::optional<engine::Direction> direction = engine::DirectionOfLetter(c);
+        if (!direction)
         {
             if (auto* undo = screen.ui ? screen.ui->backMovementButton.Get() : nullptr)
                 undo->Click();
             runner.Step();
         }
         else if (options.padScheme)
-            HoldPad(runner, *screen.player, move);
+            HoldPad(runner, *screen.player, *direction);
         else
         {
-            Swipe(*screen.player, move);
+            screen.player->Swipe(*direction);
             runner.Step();
         }
     }

@@ -35,6 +35,8 @@ public:
 
     static constexpr double SETTLE_SECONDS = 0.6;
     static constexpr double MAX_WAIT_SECONDS = 120;
+    // The move letter of one undo, in either case; the four steps are the direction letters.
+    static constexpr char UNDO_LETTER = 'z';
 
     // Throws Error naming the first character that is not a move, and its offset.
     static void ValidateMoves(const std::string& moves);

@@ -1,0 +1,83 @@
+#include "game/PlayEvents.h"
+
+#include <algorithm>
+
+std::vector<engine::Ref<engine::Component>> PlayEvents::listeners;
+
+void PlayEvents::Add(engine::Ref<engine::Component> listener)
+{
+    std::erase_if(listeners, [](const engine::Ref<engine::Component>& ref) { return !ref; });
+    if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end())
+        listeners.push_back(listener);
+}
+
+void PlayEvents::StopListening(const engine::Component& listener)
+{
+    std::erase_if(listeners,
+                  [&](const engine::Ref<engine::Component>& ref) { return !ref || ref.Get() == &listener; });
+}
+
+bool PlayEvents::HasListener()
+{
+    return std::any_of(listeners.begin(), listeners.end(),
+                       [](const engine::Ref<engine::Component>& ref) { return static_cast<bool>(ref); });
+}
+
+std::vector<PlayListener*> PlayEvents::Listeners()
+{
+    std::vector<PlayListener*> alive;
+    for (const auto& ref : listeners)
+        if (auto* listener = dynamic_cast<PlayListener*>(ref.Get()))
+            alive.push_back(listener);
+    return alive;
+}
+
+void PlayEvents::LevelBuilt(const StarScore& score)
+{
+    for (PlayListener* listener : Listeners())
+        listener->OnLevelBuilt(score);
+}
+
+void PlayEvents::LevelBroken(const std::string& message)
+{
+    for (PlayListener* listener : Listeners())
+        listener->OnLevelBroken(message);
+}
+
+void PlayEvents::PushesChanged(int pushCount)
+{
+    for (PlayListener* listener : Listeners())
+        listener->OnPushesChanged(pushCount);
+}
+
+void PlayEvents::CrateLocked(Crate& crate)
+{
+    for (PlayListener* listener : Listeners())
+        listener->OnCrateLocked(crate);
+}
+
+void PlayEvents::Undone()
+{
+    for (PlayListener* listener : Listeners())
+        listener->OnUndone();
+}
+
+int PlayEvents::StarsFor(int pushCount)
+{
+    for (PlayListener* listener : Listeners())
+        if (auto stars = listener->StarsFor(pushCount))
+            return *stars;
+    return 0;
+}
+
+void PlayEvents::StarsWon(int stars)
+{
+    for (PlayListener* listener : Listeners())
+        listener->OnStarsWon(stars);
+}
+
+void PlayEvents::LevelFinished()
+{
+    for (PlayListener* listener : Listeners())
+        listener->OnLevelFinished();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/PlayListener.h"
+
+#include <concepts>
+#include <string>
+#include <vector>
+
+// The one channel from the game state, the rules and the level loader up to the screens. Each
+// announcement calls the matching hook of every listening component, in the order they started
+// listening. A listener is held by weak reference: once its object is destroyed it hears nothing
+// more, so a screen that was left drops out by itself.
+class PlayEvents
+{
+public:
+    template <class T>
+    requires std::derived_from<T, engine::Component> && std::derived_from<T, PlayListener>
+    static void Listen(T& listener) { Add(engine::Ref<engine::Component>(&listener)); }
+    static void StopListening(const engine::Component& listener);
+    // Whether any listener is alive.
+    static bool HasListener();
+
+    static void LevelBuilt(const StarScore& score);
+    static void LevelBroken(const std::string& message);
+    static void PushesChanged(int pushCount);
+    static void CrateLocked(Crate& crate);
+    static void Undone();
+    // The first listener's answer; 0 stars when no listener keeps a score.
+    static int StarsFor(int pushCount);
+    static void StarsWon(int stars);
+    static void LevelFinished();
+
+private:
+    static void Add(engine::Ref<engine::Component> listener);
+    // The living listeners at this moment; a hook may add or drop listeners without upsetting it.
+    static std::vector<PlayListener*> Listeners();
+
+    static std::vector<engine::Ref<engine::Component>> listeners;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/StarScore.h"
+
+#include <optional>
+#include <string>
+
+class Crate;
+
+// What a screen hears of the level in play. The game state, the rules and the level loader never
+// reach up to a screen: they announce through PlayEvents, and a screen component that derives from
+// this class and listens there reacts. Every hook has an empty default.
+class PlayListener
+{
+public:
+    virtual ~PlayListener() = default;
+
+    // The level was built; `score` holds its star limits.
+    virtual void OnLevelBuilt(const StarScore& score) { (void)score; }
+    // The level could not be built; `message` is the localised word for the player.
+    virtual void OnLevelBroken(const std::string& message) { (void)message; }
+    // The push counter changed to `pushCount` (a push, or the undo of one).
+    virtual void OnPushesChanged(int pushCount) { (void)pushCount; }
+    // A crate has just locked onto a switch of its colour, before the switch is counted.
+    virtual void OnCrateLocked(Crate& crate) { (void)crate; }
+    // An undo record was taken back.
+    virtual void OnUndone() {}
+    // The stars a finish with `pushCount` pushes wins on this screen; nothing when it keeps no score.
+    virtual std::optional<int> StarsFor(int pushCount) const
+    {
+        (void)pushCount;
+        return std::nullopt;
+    }
+    // The level is won with `stars`; told before the result is stored.
+    virtual void OnStarsWon(int stars) { (void)stars; }
+    // The level is won and its result stored: the moment for the success panel.
+    virtual void OnLevelFinished() {}
+};
