@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/text/FormatComposite.h"
 #include "engine/text/LocalisationToken.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,7 @@
 #include "game/PlayEvents.h"
 #include "game/SettingsKeys.h"
 #include "screens/AudioManager.h"
+#include "screens/BackKey.h"
 #include "screens/GameRateManager.h"
 #include "screens/WindowHandler.h"
 
@@ -58,26 +60,17 @@ void GameUI::OnStart()
         ShowGameRateDialog();
         rate->SetCanShowRate(false);
     }
-    adsCount = Store().GetInt(SettingsKeys::ADS_COUNT, defaultAdsCount);
+    advertCounter.Load(defaultAdsCount);
 }
 
 void GameUI::OnFrame()
 {
     if (!engine::Runtime::Current().GetInput().KeyReleased(engine::Key::Escape))
         return;
-    switch (engine::Runtime::Current().Scenes().CurrentIndex())
-    {
-    case MAIN_MENU:
+    if (std::optional<int> target = BackKey::TargetOf(engine::Runtime::Current().Scenes().CurrentIndex()))
+        LoadScene(*target);
+    else
         QuitGame();
-        break;
-    case LEVEL_TUTORIAL:
-    case LEVEL_SELECT:
-        LoadScene(MAIN_MENU);
-        break;
-    default:
-        LoadScene(LEVEL_SELECT);
-        break;
-    }
 }
 
 void GameUI::LoadScene(int buildIndex)
@@ -199,14 +192,10 @@ void GameUI::NextLevelButtonClicked()
 
 void GameUI::CountTowardsAdvertAndLoadLevel()
 {
-    --adsCount;
-    if (adsCount <= 0)
-    {
-        adsCount = defaultAdsCount;
+    if (advertCounter.CountLevel(defaultAdsCount))
         if (auto* ads = Spotwell::Core::SpotwellManager::Instance())
             ads->Display();
-    }
-    Store().SetInt(SettingsKeys::ADS_COUNT, adsCount);
+    advertCounter.Save();
     LoadLevel();
 }
 
@@ -312,7 +301,7 @@ void GameUI::ShowAlert()
 
 void GameUI::SetAlertText(const std::string& text, const std::vector<std::string>& args)
 {
-    auto formatted = FormatComposite(text, args);
+    auto formatted = engine::FormatComposite(text, args);
     if (!formatted)
     {
         engine::Log::Error("Alert text \"" + text + "\" is not a valid format for its " +
@@ -321,49 +310,6 @@ void GameUI::SetAlertText(const std::string& text, const std::vector<std::string
     }
     if (auto* widget = alertText.Get())
         widget->SetText(widget->PlainText() + *formatted + "\n");
-}
-
-std::optional<std::string> GameUI::FormatComposite(const std::string& text,
-                                                   const std::vector<std::string>& args)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i)
-    {
-        char c = text[i];
-        if (c == '}')
-        {
-            if (i + 1 < text.size() && text[i + 1] == '}')
-            {
-                out += '}';
-                ++i;
-                continue;
-            }
-            return std::nullopt;
-        }
-        if (c != '{')
-        {
-            out += c;
-            continue;
-        }
-        if (i + 1 < text.size() && text[i + 1] == '{')
-        {
-            out += '{';
-            ++i;
-            continue;
-        }
-        std::size_t close = text.find('}', i);
-        if (close == std::string::npos || close == i + 1)
-            return std::nullopt;
-        std::string number = text.substr(i + 1, close - i - 1);
-        if (number.find_first_not_of("0123456789") != std::string::npos || number.size() > 6)
-            return std::nullopt;
-        std::size_t index = std::stoul(number);
-        if (index >= args.size())
-            return std::nullopt;
-        out += args[index];
-        i = close;
-    }
-    return out;
 }
 
 void GameUI::ShowGameRateDialog()

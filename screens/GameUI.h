@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Picture.h"
+#include "game/AdvertCounter.h"
 #include "game/PlayListener.h"
 #include "game/StarScore.h"
 
@@ -23,7 +24,8 @@ class WindowHandler;
 // The controller behind the buttons, panels and counters of the screens around play: the main
 // menu asks it to start the game, level buttons to open a level, and on the level screen it shows
 // the push limits, the push counter, the stars won and the success panel. Every screen change of
-// the menus goes through it, and the advert counter lives here. Each screen has its own copy with
+// the menus goes through it: opening a level counts towards the next advert (AdvertCounter), and
+// the back key goes where BackKey says; StarScore scores the finish. Each screen has its own copy with
 // only the widgets that screen shows; absent widgets are skipped. The screen's controller listens to
 // PlayEvents: the level loader, the game state and the rules reach it only through them.
 class GameUI : public engine::Cloneable<GameUI>, public PlayListener
@@ -90,14 +92,10 @@ public:
     void SetAlertText(const std::string& text, const std::vector<std::string>& args);
     void ShowGameRateDialog();
 
-    int AdsCount() const { return adsCount; }
+    int AdsCount() const { return advertCounter.Left(); }
     // The stars that level completion showed on this screen, if it ran.
     std::optional<int> StarsWon() const { return starsWon; }
     bool ShowTutorial() const { return showTutorial; }
-
-    // Fills "{0}", "{1}"... from args ("{{" and "}}" stand for braces); nothing when malformed.
-    static std::optional<std::string> FormatComposite(const std::string& text,
-                                                      const std::vector<std::string>& args);
 
     // What the level in play announces.
     void OnLevelBuilt(const StarScore& levelScore) override;
@@ -120,7 +118,7 @@ private:
     static void LoadScene(int buildIndex);
 
     static engine::Ref<GameUI> instance;
-    int adsCount = 0;
+    AdvertCounter advertCounter;
     StarScore score;
     bool showTutorial = true;
     std::optional<int> starsWon;

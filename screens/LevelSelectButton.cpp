@@ -3,16 +3,16 @@
 #include "engine/app/Runtime.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/text/FormatComposite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
-#include "screens/GameUI.h"
 
 void LevelSelectButton::OnStart()
 {
     button = Object().Get<engine::Button>();
-    key = GameUI::FormatComposite(FORMAT, {std::to_string(level)}).value_or(FORMAT);
+    key = engine::FormatComposite(FORMAT, {std::to_string(level)}).value_or(FORMAT);
     GameManager* manager = GameManager::Instance();
     if (manager && level <= manager->MaxLevel() && level <= manager->LevelCount())
         EnableButton();

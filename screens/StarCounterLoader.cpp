@@ -1,9 +1,9 @@
 #include "screens/StarCounterLoader.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/text/FormatComposite.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
-#include "screens/GameUI.h"
 
 void StarCounterLoader::OnStart()
 {
@@ -13,5 +13,5 @@ void StarCounterLoader::OnStart()
         return;
     const std::string collected = std::to_string(manager->StarCollectedCount());
     const std::string most = std::to_string(3 * manager->LevelCount());
-    text->SetText(GameUI::FormatComposite(FORMAT, {collected, most}).value_or(collected + " / " + most));
+    text->SetText(engine::FormatComposite(FORMAT, {collected, most}).value_or(collected + " / " + most));
 }
