@@ -212,7 +212,7 @@ void FillOptionsPanel(engine::Scene& scene, WindowHandler& panel)
     auto& list = listObject.Add<engine::Dropdown>();
     list.SetRect({190, 1056, 700, 110});
     std::vector<std::string> entries;
-    const engine::Localisation& text = engine::Runtime::Current().Text();
+    const engine::Localisation& text = engine::Runtime::Current().Texts();
     for (const std::string& language : GameLanguages::Names())
     {
         const std::string native = text.NativeName(language);

@@ -30,7 +30,7 @@ engine::Routine TileToolLoader::Load()
         // screen's panels have taken their start-up looks.
         co_await engine::NextFrame{};
         if (PlayEvents::HasListener())
-            PlayEvents::LevelBroken(engine::Runtime::Current().Text().Text(LEVEL_BROKEN_TEXT));
+            PlayEvents::LevelBroken(engine::Runtime::Current().Texts().Lookup(LEVEL_BROKEN_TEXT));
         co_return;
     }
     built = true;

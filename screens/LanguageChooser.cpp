@@ -19,7 +19,7 @@ void LanguageChooser::OnStart()
     GameManager* manager = GameManager::Instance();
     if (!list || !manager)
         return;
-    const std::string& current = engine::Runtime::Current().Text().CurrentLanguage();
+    const std::string& current = engine::Runtime::Current().Texts().CurrentLanguage();
     // Showing the state must not choose it again.
     list->SetValueWithoutNotify(manager->GetLanguageIndex(current));
 }
@@ -33,6 +33,6 @@ void LanguageChooser::ChangeLanguage()
     // An entry without a language passes an empty name, which the localisation refuses with an
     // error line, keeping the language in use.
     const std::string name = manager->GetLanguageName(list->Value()).value_or("");
-    if (engine::Runtime::Current().Text().SetCurrentLanguage(name))
+    if (engine::Runtime::Current().Texts().SetCurrentLanguage(name))
         engine::Runtime::Current().Store().SetString(SettingsKeys::LANGUAGE, name);
 }

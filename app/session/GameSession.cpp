@@ -32,7 +32,7 @@ GameSession::~GameSession() = default;
 
 void GameSession::LoadLocalisation()
 {
-    engine::Localisation& text = runtime.Text();
+    engine::Localisation& text = runtime.Texts();
     for (const std::string& language : GameLanguages::Names())
     {
         const std::string path = "Localisation/" + language;

@@ -43,7 +43,7 @@ public:
     UiSystem& Ui() { return *ui; }
     SettingsStore& Store() { return *store; }
     TextResources& Resources() { return *resources; }
-    Localisation& Text() { return *localisation; }
+    Localisation& Texts() { return *localisation; }
     PictureLibrary& Pictures() { return *pictures; }
     Platform& GetPlatform() { return *platform; }
     AdService& Ads() { return *ads; }

@@ -122,18 +122,18 @@ void Localisation::SetToken(const std::string& name, const std::string& value)
     ++revision;
 }
 
-std::string Localisation::Text(const std::string& key) const
+std::string Localisation::Lookup(const std::string& key) const
 {
-    if (const std::string* text = Lookup(current, key))
+    if (const std::string* text = FindIn(current, key))
         return Fill(*text);
-    const std::string* fallback = current == FALLBACK_LANGUAGE ? nullptr : Lookup(FALLBACK_LANGUAGE, key);
+    const std::string* fallback = current == FALLBACK_LANGUAGE ? nullptr : FindIn(FALLBACK_LANGUAGE, key);
     ReportMissing(key, fallback != nullptr);
     return fallback ? Fill(*fallback) : key;
 }
 
 bool Localisation::HasText(const std::string& key) const
 {
-    return Lookup(current, key) || Lookup(FALLBACK_LANGUAGE, key);
+    return FindIn(current, key) || FindIn(FALLBACK_LANGUAGE, key);
 }
 
 const Localisation::Language* Localisation::Find(const std::string& language) const
@@ -144,7 +144,7 @@ const Localisation::Language* Localisation::Find(const std::string& language) co
     return nullptr;
 }
 
-const std::string* Localisation::Lookup(const std::string& language, const std::string& key) const
+const std::string* Localisation::FindIn(const std::string& language, const std::string& key) const
 {
     const Language* found = Find(language);
     if (!found)

@@ -14,7 +14,7 @@ namespace engine
 // values (a level number, a push count) that texts show where they say "{name}". Each language
 // comes as one JSON table:
 //     {"language": "English", "native": "English", "texts": {"level_title": "Level {level}", ...}}
-// Text(key) gives the current language's text with its tokens filled in; a key that language
+// Lookup(key) gives the current language's text with its tokens filled in; a key that language
 // lacks falls back to English, then to the key itself, and is logged once. Widgets showing
 // localised texts compare Revision() with the one they last drew to know when to refresh.
 class Localisation
@@ -42,8 +42,8 @@ public:
 
     // The current language's text for the key, "{name}" replaced by each set token's value;
     // placeholders without a token are left as written, and token values are not searched again.
-    std::string Text(const std::string& key) const;
-    // Whether Text(key) finds a text in the current or the fallback language.
+    std::string Lookup(const std::string& key) const;
+    // Whether Lookup(key) finds a text in the current or the fallback language.
     bool HasText(const std::string& key) const;
     // Grows by one with every change of a table, the current language or a token's value.
     int Revision() const { return revision; }
@@ -57,7 +57,7 @@ private:
     };
 
     const Language* Find(const std::string& language) const;
-    const std::string* Lookup(const std::string& language, const std::string& key) const;
+    const std::string* FindIn(const std::string& language, const std::string& key) const;
     void ReportMissing(const std::string& key, bool fellBack) const;
     std::string Fill(const std::string& text) const;
 

@@ -14,7 +14,7 @@ void LocalisationToken::SetValue(int number)
 void LocalisationToken::SetValue(const std::string& text)
 {
     value = text;
-    Runtime::Current().Text().SetToken(name, text);
+    Runtime::Current().Texts().SetToken(name, text);
 }
 
 } // namespace engine

@@ -10,7 +10,7 @@ std::string Text::Displayed() const
 {
     if (localisationKey.empty() || !Runtime::Exists())
         return text;
-    return Runtime::Current().Text().Text(localisationKey);
+    return Runtime::Current().Texts().Lookup(localisationKey);
 }
 
 } // namespace engine

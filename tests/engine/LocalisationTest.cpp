@@ -63,10 +63,10 @@ TEST_F(LocalisationTest, PlaceholdersAreFilledFromTokens)
         {"plain", "Play", "Spielen"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(text.Text(c.key), c.english) << c.key;
+        EXPECT_EQ(text.Lookup(c.key), c.english) << c.key;
     ASSERT_TRUE(text.SetCurrentLanguage("German"));
     for (const Case& c : cases)
-        EXPECT_EQ(text.Text(c.key), c.german) << c.key;
+        EXPECT_EQ(text.Lookup(c.key), c.german) << c.key;
 }
 
 TEST_F(LocalisationTest, PlaceholderEdgeCases)
@@ -91,7 +91,7 @@ TEST_F(LocalisationTest, PlaceholderEdgeCases)
     {
         text.AddTable(std::string(R"({"language":"English","texts":{"case":)") +
                       nlohmann::json(written).dump() + "}}");
-        EXPECT_EQ(text.Text("case"), shown) << '"' << written << '"';
+        EXPECT_EQ(text.Lookup("case"), shown) << '"' << written << '"';
     }
 }
 
@@ -99,10 +99,10 @@ TEST_F(LocalisationTest, MissingTextFallsBackToEnglishThenToTheKeyAndLogsOnce)
 {
     ASSERT_TRUE(text.SetCurrentLanguage("German"));
     LogCapture log;
-    EXPECT_EQ(text.Text("only_english"), "Only here");
-    EXPECT_EQ(text.Text("only_english"), "Only here");
-    EXPECT_EQ(text.Text("nowhere"), "nowhere");
-    EXPECT_EQ(text.Text("nowhere"), "nowhere");
+    EXPECT_EQ(text.Lookup("only_english"), "Only here");
+    EXPECT_EQ(text.Lookup("only_english"), "Only here");
+    EXPECT_EQ(text.Lookup("nowhere"), "nowhere");
+    EXPECT_EQ(text.Lookup("nowhere"), "nowhere");
     EXPECT_TRUE(log.HasError("\"only_english\" in German")) << log.Errors();
     EXPECT_TRUE(log.HasError("\"nowhere\" in German")) << log.Errors();
     EXPECT_EQ(std::count(log.Errors().begin(), log.Errors().end(), '\n'), 2) << log.Errors();
@@ -118,7 +118,7 @@ TEST_F(LocalisationTest, FallbackFillsTokensToo)
     text.SetToken("level", 2);
     ASSERT_TRUE(text.SetCurrentLanguage("German"));
     LogCapture log;
-    EXPECT_EQ(text.Text("moves"), "4 moves in level 2");
+    EXPECT_EQ(text.Lookup("moves"), "4 moves in level 2");
 }
 
 TEST_F(LocalisationTest, UnknownLanguageIsRefusedAndTheCurrentOneKept)
@@ -129,7 +129,7 @@ TEST_F(LocalisationTest, UnknownLanguageIsRefusedAndTheCurrentOneKept)
     EXPECT_FALSE(text.SetCurrentLanguage("Klingon"));
     EXPECT_FALSE(text.SetCurrentLanguage("german")) << "names are matched exactly";
     EXPECT_EQ(text.CurrentLanguage(), "German");
-    EXPECT_EQ(text.Text("plain"), "Spielen");
+    EXPECT_EQ(text.Lookup("plain"), "Spielen");
     EXPECT_TRUE(log.HasError("Klingon")) << log.Errors();
     EXPECT_EQ(text.Revision(), before);
 }
@@ -157,7 +157,7 @@ TEST_F(LocalisationTest, RevisionGrowsOnEveryChangeAndOnlyThen)
     EXPECT_FALSE(changed()) << "same language";
     text.AddTable(R"({"language":"French","native":"Français","texts":{}})");
     EXPECT_TRUE(changed()) << "new table";
-    EXPECT_FALSE((text.Text("plain"), changed())) << "reading changes nothing";
+    EXPECT_FALSE((text.Lookup("plain"), changed())) << "reading changes nothing";
 }
 
 TEST_F(LocalisationTest, TableForAKnownLanguageAddsAndReplacesTexts)
@@ -165,9 +165,9 @@ TEST_F(LocalisationTest, TableForAKnownLanguageAddsAndReplacesTexts)
     text.AddTable(R"({"language":"German","texts":{"plain":"Los","extra":"Mehr"}})");
     ASSERT_TRUE(text.SetCurrentLanguage("German"));
     EXPECT_EQ(text.Languages().size(), 2u);
-    EXPECT_EQ(text.Text("plain"), "Los");
-    EXPECT_EQ(text.Text("extra"), "Mehr");
-    EXPECT_EQ(text.Text("stars"), "{0} von {1}");
+    EXPECT_EQ(text.Lookup("plain"), "Los");
+    EXPECT_EQ(text.Lookup("extra"), "Mehr");
+    EXPECT_EQ(text.Lookup("stars"), "{0} von {1}");
     EXPECT_EQ(text.NativeName("German"), "Deutsch") << "a table without a native name keeps the old one";
 }
 
@@ -214,7 +214,7 @@ TEST(LocalisationTables, WithoutTablesTextsAreTheirKeys)
     LogCapture log;
     EXPECT_EQ(text.CurrentLanguage(), "");
     EXPECT_TRUE(text.Languages().empty());
-    EXPECT_EQ(text.Text("level_title"), "level_title");
+    EXPECT_EQ(text.Lookup("level_title"), "level_title");
     EXPECT_FALSE(text.HasText("level_title"));
     EXPECT_FALSE(text.SetCurrentLanguage("English"));
 }
@@ -224,7 +224,7 @@ TEST(LocalisationTables, WithoutEnglishAMissingTextShowsTheKey)
     Localisation text;
     text.AddTable(GERMAN);
     LogCapture log;
-    EXPECT_EQ(text.Text("only_english"), "only_english");
+    EXPECT_EQ(text.Lookup("only_english"), "only_english");
     EXPECT_TRUE(log.HasError("showing the key")) << log.Errors();
 }
 

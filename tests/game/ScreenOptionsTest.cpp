@@ -130,7 +130,7 @@ class LanguageChooserTest : public ScreenFixture
 protected:
     void SetUp() override
     {
-        engine::Localisation& text = runtime.Text();
+        engine::Localisation& text = runtime.Texts();
         text.AddTable(R"({"language":"English","native":"English","texts":{"hello":"Hello"}})");
         text.AddTable(R"({"language":"German","native":"Deutsch","texts":{"hello":"Hallo"}})");
         text.AddTable(R"({"language":"French","native":"Français","texts":{"hello":"Bonjour"}})");
@@ -159,7 +159,7 @@ protected:
 TEST_F(LanguageChooserTest, ListShowsTheLanguageInUseWithoutChoosingIt)
 {
     StartManager();
-    runtime.Text().SetCurrentLanguage("French");
+    runtime.Texts().SetCurrentLanguage("French");
     ShowList();
     EXPECT_EQ(list->Value(), 2);
     EXPECT_FALSE(Store().HasKey("Language"));
@@ -168,10 +168,10 @@ TEST_F(LanguageChooserTest, ListShowsTheLanguageInUseWithoutChoosingIt)
 TEST_F(LanguageChooserTest, ALanguageOutsideTheListShowsTheFirstEntry)
 {
     StartManager();
-    runtime.Text().SetCurrentLanguage("Welsh");
+    runtime.Texts().SetCurrentLanguage("Welsh");
     ShowList();
     EXPECT_EQ(list->Value(), 0);
-    EXPECT_EQ(runtime.Text().CurrentLanguage(), "Welsh");
+    EXPECT_EQ(runtime.Texts().CurrentLanguage(), "Welsh");
 }
 
 TEST_F(LanguageChooserTest, ChoosingAnEntrySwitchesTheTextsAndRemembersIt)
@@ -179,8 +179,8 @@ TEST_F(LanguageChooserTest, ChoosingAnEntrySwitchesTheTextsAndRemembersIt)
     StartManager();
     ShowList();
     list->SetValue(1);
-    EXPECT_EQ(runtime.Text().CurrentLanguage(), "German");
-    EXPECT_EQ(runtime.Text().Text("hello"), "Hallo");
+    EXPECT_EQ(runtime.Texts().CurrentLanguage(), "German");
+    EXPECT_EQ(runtime.Texts().Lookup("hello"), "Hallo");
     EXPECT_EQ(Store().GetString("Language"), "German");
 }
 
@@ -190,7 +190,7 @@ TEST_F(LanguageChooserTest, AnEntryWithoutALanguageKeepsTheLanguageInUse)
     ShowList(4);
     engine::LogCapture log;
     list->SetValue(3);
-    EXPECT_EQ(runtime.Text().CurrentLanguage(), "English");
+    EXPECT_EQ(runtime.Texts().CurrentLanguage(), "English");
     EXPECT_FALSE(Store().HasKey("Language"));
     EXPECT_TRUE(log.HasError("unknown language"));
 }
