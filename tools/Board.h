@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/tiles/Direction.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -8,22 +10,29 @@
 namespace Solver
 {
 
-// The four step directions, in the order the solver tries them, with their replay letters.
-enum Direction : int
-{
-    UP = 0,
-    DOWN = 1,
-    LEFT = 2,
-    RIGHT = 3
-};
-inline constexpr int DIRECTION_COUNT = 4;
+// The four step directions as indices of the solver's tables: the game's own directions in their
+// order, which is the order the solver tries them. A walk step is written with the direction's
+// letter, a push with its upper-case letter.
+inline constexpr int UP = static_cast<int>(engine::Direction::Up);
+inline constexpr int DOWN = static_cast<int>(engine::Direction::Down);
+inline constexpr int LEFT = static_cast<int>(engine::Direction::Left);
+inline constexpr int RIGHT = static_cast<int>(engine::Direction::Right);
+inline constexpr int DIRECTION_COUNT = static_cast<int>(engine::DIRECTIONS.size());
 inline constexpr int NO_DIRECTION = -1;
-inline constexpr std::array<char, DIRECTION_COUNT> WALK_LETTERS = {'u', 'd', 'l', 'r'};
+inline constexpr std::array<char, DIRECTION_COUNT> WALK_LETTERS = {
+    engine::LetterOf(engine::Direction::Up), engine::LetterOf(engine::Direction::Down),
+    engine::LetterOf(engine::Direction::Left), engine::LetterOf(engine::Direction::Right)};
 inline constexpr std::array<char, DIRECTION_COUNT> PUSH_LETTERS = {'U', 'D', 'L', 'R'};
+// The reverse direction; the order of the directions pairs each with its reverse.
 inline constexpr int Opposite(int direction)
 {
     return direction ^ 1;
 }
+static_assert(UP == 0 && DOWN == 1 && LEFT == 2 && RIGHT == 3);
+static_assert(Opposite(UP) == static_cast<int>(engine::Reverse(engine::Direction::Up)) &&
+              Opposite(LEFT) == static_cast<int>(engine::Reverse(engine::Direction::Left)));
+static_assert(engine::DirectionOfLetter(PUSH_LETTERS[UP]) == engine::Direction::Up &&
+              engine::DirectionOfLetter(PUSH_LETTERS[RIGHT]) == engine::Direction::Right);
 
 // Crate colours in the order of the crate codes L B G Y R.
 inline constexpr int COLOUR_COUNT = 5;

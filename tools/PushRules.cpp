@@ -67,9 +67,9 @@ Position PushRules::SettleStart()
         occupancy[from] = EMPTY;
         const int target = board.Step(from, arrow);
         const Blocker blocker = BlockerAt(position, occupancy, target, position.player);
-        if (blocker == Blocker::WALL || blocker == Blocker::CRATE || blocker == Blocker::PLAYER)
+        if (blocker == Blocker::Wall || blocker == Blocker::Crate || blocker == Blocker::Player)
         {
-            if (blocker == Blocker::PLAYER)
+            if (blocker == Blocker::Player)
                 throw std::invalid_argument(
                     "the crate starting at " + board.CellName(from) +
                     " rides into the player at once; the solver cannot tell where it ends");
@@ -78,21 +78,21 @@ Position PushRules::SettleStart()
         }
         outcome.path.assign(1, target);
         outcome.extraSeconds = 0;
-        startSeconds += (blocker == Blocker::HOLE ? MOVE_TIME : ARROW_MOVE_TIME) + FRAME_SLACK;
+        startSeconds += (blocker == Blocker::Hole ? MOVE_TIME : ARROW_MOVE_TIME) + FRAME_SLACK;
         int cell = target;
-        const Rest rest = blocker == Blocker::HOLE ? Rest::FELL
+        const Rest rest = blocker == Blocker::Hole ? Rest::Fell
                                                    : Resolve(position, occupancy, crates[i].colour, cell,
                                                              arrow, position.player, outcome);
         startSeconds += outcome.extraSeconds;
         startPaths.insert(startPaths.end(), outcome.path.begin(), outcome.path.end());
-        if (rest == Rest::FORBIDDEN)
+        if (rest == Rest::Forbidden)
             throw std::invalid_argument(
                 "the crate starting at " + board.CellName(from) +
                 " rides into the player or round a loop; the solver cannot tell where it ends");
         restingCell[i] = -1;
-        if (rest == Rest::FELL)
+        if (rest == Rest::Fell)
             position.filled |= std::uint64_t{1} << board.At(cell).holeIndex;
-        else if (rest == Rest::LOCKED)
+        else if (rest == Rest::Locked)
         {
             position.locked |= std::uint64_t{1} << board.At(cell).switchIndex;
             occupancy[cell] = LOCKED;
@@ -220,14 +220,14 @@ PushRules::Blocker PushRules::BlockerAt(const Position& position, const std::vec
 {
     const Board::Cell& c = board.At(cell);
     if (c.wall)
-        return Blocker::WALL;
+        return Blocker::Wall;
     if (occupancy[cell] != EMPTY)
-        return Blocker::CRATE;
+        return Blocker::Crate;
     if (cell == playerCell)
-        return Blocker::PLAYER;
+        return Blocker::Player;
     if (c.holeIndex >= 0 && !(position.filled >> c.holeIndex & 1))
-        return Blocker::HOLE;
-    return Blocker::FREE;
+        return Blocker::Hole;
+    return Blocker::Free;
 }
 
 PushRules::Rest PushRules::Resolve(const Position& position, const std::vector<std::int16_t>& occupancy,
@@ -243,15 +243,15 @@ PushRules::Rest PushRules::Resolve(const Position& position, const std::vector<s
         {
             const int next = board.Step(cell, direction);
             const Blocker blocker = BlockerAt(position, occupancy, next, playerCell);
-            if (blocker == Blocker::PLAYER)
-                return Rest::FORBIDDEN;
-            if (blocker == Blocker::FREE || blocker == Blocker::HOLE)
+            if (blocker == Blocker::Player)
+                return Rest::Forbidden;
+            if (blocker == Blocker::Free || blocker == Blocker::Hole)
             {
                 outcome.path.push_back(next);
                 outcome.extraSeconds += MOVE_TIME + FRAME_SLACK;
                 cell = next;
-                if (blocker == Blocker::HOLE)
-                    return Rest::FELL;
+                if (blocker == Blocker::Hole)
+                    return Rest::Fell;
                 continue;
             }
         }
@@ -259,24 +259,24 @@ PushRules::Rest PushRules::Resolve(const Position& position, const std::vector<s
         {
             const int next = board.Step(cell, here.arrow);
             const Blocker blocker = BlockerAt(position, occupancy, next, playerCell);
-            if (blocker == Blocker::PLAYER)
-                return Rest::FORBIDDEN;
-            if (blocker == Blocker::FREE || blocker == Blocker::HOLE)
+            if (blocker == Blocker::Player)
+                return Rest::Forbidden;
+            if (blocker == Blocker::Free || blocker == Blocker::Hole)
             {
                 outcome.path.push_back(next);
                 // Sliding into a hole always takes the crate's own step time.
                 outcome.extraSeconds +=
-                    (blocker == Blocker::HOLE ? MOVE_TIME : ARROW_MOVE_TIME) + FRAME_SLACK;
+                    (blocker == Blocker::Hole ? MOVE_TIME : ARROW_MOVE_TIME) + FRAME_SLACK;
                 cell = next;
                 direction = here.arrow;
-                if (blocker == Blocker::HOLE)
-                    return Rest::FELL;
+                if (blocker == Blocker::Hole)
+                    return Rest::Fell;
                 continue;
             }
         }
-        return here.switchColour == colour ? Rest::LOCKED : Rest::STOPPED;
+        return here.switchColour == colour ? Rest::Locked : Rest::Stopped;
     }
-    return Rest::FORBIDDEN;
+    return Rest::Forbidden;
 }
 
 bool PushRules::HasRestlessCrate(const Position& position) const
@@ -306,7 +306,7 @@ bool PushRules::HasRestlessCrate(const Position& position) const
 void PushRules::Push(const Position& from, std::vector<std::int16_t>& occupancy, int crateIndex,
                      int direction, Outcome& outcome) const
 {
-    outcome.kind = Kind::REFUSED;
+    outcome.kind = Kind::Refused;
     outcome.path.clear();
     outcome.extraSeconds = 0;
     const int origin = Position::CellOf(from.crates[crateIndex]);
@@ -317,19 +317,19 @@ void PushRules::Push(const Position& from, std::vector<std::int16_t>& occupancy,
     const int playerCell = board.Step(origin, Opposite(direction));
     const int target = board.Step(origin, direction);
     const Blocker blocker = BlockerAt(from, occupancy, target, playerCell);
-    if (blocker == Blocker::WALL || blocker == Blocker::CRATE)
+    if (blocker == Blocker::Wall || blocker == Blocker::Crate)
         return;
 
     occupancy[origin] = EMPTY;
     outcome.path.push_back(target);
     int cell = target;
-    Rest rest = Rest::FELL;
-    if (blocker == Blocker::FREE)
+    Rest rest = Rest::Fell;
+    if (blocker == Blocker::Free)
         rest = Resolve(from, occupancy, colour, cell, direction, origin, outcome);
     occupancy[origin] = static_cast<std::int16_t>(crateIndex);
-    if (rest == Rest::FORBIDDEN)
+    if (rest == Rest::Forbidden)
     {
-        outcome.kind = Kind::FORBIDDEN;
+        outcome.kind = Kind::Forbidden;
         return;
     }
 
@@ -338,7 +338,7 @@ void PushRules::Push(const Position& from, std::vector<std::int16_t>& occupancy,
     next.locked = from.locked;
     next.filled = from.filled;
     next.crates = from.crates;
-    if (rest == Rest::STOPPED)
+    if (rest == Rest::Stopped)
     {
         next.crates[crateIndex] = Position::Pack(cell, colour);
         std::sort(next.crates.begin(), next.crates.end());
@@ -346,12 +346,12 @@ void PushRules::Push(const Position& from, std::vector<std::int16_t>& occupancy,
     else
     {
         next.crates.erase(next.crates.begin() + crateIndex);
-        if (rest == Rest::LOCKED)
+        if (rest == Rest::Locked)
             next.locked |= std::uint64_t{1} << board.At(cell).switchIndex;
         else
             next.filled |= std::uint64_t{1} << board.At(cell).holeIndex;
     }
-    outcome.kind = HasRestlessCrate(next) ? Kind::FORBIDDEN : Kind::MOVED;
+    outcome.kind = HasRestlessCrate(next) ? Kind::Forbidden : Kind::Moved;
 }
 
 } // namespace Solver

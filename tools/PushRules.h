@@ -31,13 +31,13 @@ class PushRules
 public:
     enum class Kind
     {
-        REFUSED,   // nothing moves; the game counts no push
-        FORBIDDEN, // the game would move, but the result depends on timing
-        MOVED      // a push; `next` holds the position after it
+        Refused,   // nothing moves; the game counts no push
+        Forbidden, // the game would move, but the result depends on timing
+        Moved      // a push; `next` holds the position after it
     };
     struct Outcome
     {
-        Kind kind = Kind::REFUSED;
+        Kind kind = Kind::Refused;
         Position next;
         // Cells the crate entered, in order (the last is where it rests or the hole it fell into).
         std::vector<int> path;
@@ -89,18 +89,18 @@ public:
 private:
     enum class Blocker
     {
-        FREE,
-        WALL,
-        CRATE,
-        PLAYER,
-        HOLE
+        Free,
+        Wall,
+        Crate,
+        Player,
+        Hole
     };
     enum class Rest
     {
-        STOPPED,
-        LOCKED,
-        FELL,
-        FORBIDDEN
+        Stopped,
+        Locked,
+        Fell,
+        Forbidden
     };
     Blocker BlockerAt(const Position& position, const std::vector<std::int16_t>& occupancy, int cell,
                       int playerCell) const;

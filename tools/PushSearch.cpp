@@ -112,7 +112,7 @@ PushSearch::Outcome PushSearch::Run(double maxSeconds)
                 if (!PushRules::InRegion(reached, board.Step(cell, Opposite(dir))))
                     continue;
                 rules.Push(position, occupancy, static_cast<int>(i), dir, outcome);
-                if (outcome.kind != PushRules::Kind::MOVED)
+                if (outcome.kind != PushRules::Kind::Moved)
                     continue;
                 Position& child = outcome.next;
                 child.player = rules.Reach(child, childReached);

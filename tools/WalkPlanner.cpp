@@ -131,7 +131,7 @@ WalkPlanner::Plan WalkPlanner::Build(const std::vector<PushSearch::Step>& pushes
                 throw std::logic_error("the player cannot reach " + board.CellName(behind));
         }
         rules.Push(position, occupancy, crateIndex, step.direction, outcome);
-        if (outcome.kind != PushRules::Kind::MOVED)
+        if (outcome.kind != PushRules::Kind::Moved)
             throw std::logic_error("the push at " + board.CellName(step.crateCell) + " is not possible");
         plan.moves.push_back(PUSH_LETTERS[step.direction]);
         ++plan.pushes;

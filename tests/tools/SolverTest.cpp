@@ -66,7 +66,7 @@ std::string Level(const std::vector<std::string>& rows)
         if (occupancy[next] < 0)
             return ::testing::AssertionFailure() << "move " << i << " pushes no free crate";
         rules.Push(position, occupancy, occupancy[next], direction, outcome);
-        if (outcome.kind != Solver::PushRules::Kind::MOVED)
+        if (outcome.kind != Solver::PushRules::Kind::Moved)
             return ::testing::AssertionFailure() << "move " << i << " is a push the rules refuse";
         position = outcome.next;
         ++counted;
