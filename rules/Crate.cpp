@@ -58,8 +58,16 @@ void Crate::OnCantMove(engine::Component& blocker)
     if (other.CompareTag("Hole"))
     {
         engine::Vec2 position = Object().Position().XY();
-        if (auto direction = engine::DirectionTowards(position, other.Position().XY()))
-            StartRoutine(SmoothMovement(engine::Vec3(position + engine::VectorOf(*direction), 0), moveTime));
+        auto direction = engine::DirectionTowards(position, other.Position().XY());
+        if (!direction)
+            return;
+        const engine::Vec2 into = position + engine::VectorOf(*direction);
+        // Another crate already on its way into the hole fills it first; wait as behind a crate.
+        engine::RaycastHit claimed;
+        if (CellClaimed(into, claimed))
+            StartRoutine(OnCantMoveRoutine());
+        else
+            StartRoutine(SmoothMovement(engine::Vec3(into, 0), moveTime));
     }
     else if (other.CompareTag("Player") || other.CompareTag("Crate"))
         StartRoutine(OnCantMoveRoutine());

@@ -18,12 +18,35 @@ void MovingHistory::AddCratePosition(Crate& piece)
     cratePosition = piece.Object().Position().XY();
 }
 
+bool MovingHistory::MayGoBack(Crate* pushed, Player* walker) const
+{
+    if (pushed)
+    {
+        if (pushed->CellTaken(cratePosition, {walker}))
+            return false;
+        // A crate that fell in comes back out: its hole must be free to open again.
+        if (!pushed->Object().ActiveSelf())
+            if (Hole* filled = pushed->hole.Get();
+                filled && pushed->CellTaken(filled->Object().Position().XY(), {walker}))
+                return false;
+    }
+    if (walker && !walker->IsMoving() && walker->CellTaken(playerPosition, {pushed}))
+        return false;
+    return true;
+}
+
 bool MovingHistory::Back()
 {
-    if (Crate* pushed = crate.Get())
+    Crate* pushed = crate.Get();
+    Player* walker = player.Get();
+    if (pushed && pushed->IsMoving())
+        return false;
+    // A piece that moved on by itself (an arrow ride, a slide belonging to an older record) may
+    // stand where this record would put a piece back: wait until it has gone.
+    if (!MayGoBack(pushed, walker))
+        return false;
+    if (pushed)
     {
-        if (pushed->IsMoving())
-            return false;
         GameManager* manager = GameManager::Instance();
         if (!pushed->Object().ActiveSelf())
         {
@@ -43,7 +66,7 @@ bool MovingHistory::Back()
             PlayEvents::PushesChanged(manager->PushCount());
         }
     }
-    if (Player* walker = player.Get())
+    if (walker)
     {
         if (walker->IsMoving())
             return false;

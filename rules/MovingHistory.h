@@ -26,6 +26,10 @@ public:
     void AddPlayerPosition(Player& piece);
     void AddCratePosition(Crate& piece);
 
-    // Takes the record back; false means refused (a piece is still moving): try again later.
+    // Takes the record back; false means refused (a piece is still moving, or another piece
+    // stands where one would go back to): try again later.
     bool Back();
+
+private:
+    bool MayGoBack(Crate* pushed, Player* walker) const;
 };

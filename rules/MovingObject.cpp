@@ -4,9 +4,45 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/tiles/Direction.h"
 #include "engine/time/Time.h"
 
 #include <limits>
+#include <vector>
+
+namespace
+{
+engine::PhysicsWorld& Physics()
+{
+    return engine::Runtime::Current().Physics();
+}
+
+// A step's hold on the cell it is heading for, given up on arrival or with the routine's frame
+// (a step that stops for good because its object went away).
+class StepClaim
+{
+public:
+    StepClaim(engine::BoxCollider* box, engine::Cell cell) : box(box), cell(cell)
+    {
+        if (box)
+            Physics().Claim(*box, cell);
+    }
+    ~StepClaim() { Release(); }
+    StepClaim(const StepClaim&) = delete;
+    StepClaim& operator=(const StepClaim&) = delete;
+
+    void Release()
+    {
+        if (engine::BoxCollider* held = box.Get(); held && engine::Runtime::Exists())
+            Physics().Release(*held, cell);
+        box = nullptr;
+    }
+
+private:
+    engine::Ref<engine::BoxCollider> box;
+    engine::Cell cell;
+};
+} // namespace
 
 MovingObject::MovingObject(const MovingObject& other)
     : Component(other), moveTime(other.moveTime), blockingLayer(other.blockingLayer),
@@ -31,18 +67,61 @@ bool MovingObject::AttemptMove(engine::Vec2 dir, engine::RaycastHit& hit, float 
     engine::Vec2 end = start + dir;
     if (boxCollider)
         boxCollider->SetEnabled(false);
-    hit = engine::Runtime::Current().Physics().LineCast(start, end, blockingLayer);
+    hit = Physics().LineCast(start, end, blockingLayer);
     if (boxCollider)
         boxCollider->SetEnabled(true);
-    if (hit)
+    if (hit || CellClaimed(end, hit))
         return false;
     StartRoutine(SmoothMovement(engine::Vec3(end, 0), seconds));
+    return true;
+}
+
+bool MovingObject::CellClaimed(engine::Vec2 position, engine::RaycastHit& hit) const
+{
+    engine::BoxCollider* claimant = Physics().ClaimantOf(engine::CellUnder(position), blockingLayer);
+    if (!claimant || claimant == boxCollider)
+        return false;
+    hit.collider = claimant;
+    hit.object = &claimant->Object();
+    hit.fraction = 1;
+    hit.point = position;
+    return true;
+}
+
+bool MovingObject::CellTaken(engine::Vec2 position, std::initializer_list<const MovingObject*> besides) const
+{
+    std::vector<engine::BoxCollider*> ignored;
+    auto ignore = [&](const MovingObject* piece)
+    {
+        if (piece && piece->boxCollider && piece->boxCollider->Enabled())
+            ignored.push_back(piece->boxCollider);
+    };
+    ignore(this);
+    for (const MovingObject* piece : besides)
+        ignore(piece);
+    for (engine::BoxCollider* box : ignored)
+        box->SetEnabled(false);
+    // A cast of no length finds whatever covers the point.
+    const bool standing = static_cast<bool>(Physics().LineCast(position, position, blockingLayer));
+    for (engine::BoxCollider* box : ignored)
+        box->SetEnabled(true);
+    if (standing)
+        return true;
+    engine::BoxCollider* claimant = Physics().ClaimantOf(engine::CellUnder(position), blockingLayer);
+    if (!claimant)
+        return false;
+    if (claimant == boxCollider)
+        return false;
+    for (const MovingObject* piece : besides)
+        if (piece && claimant == piece->boxCollider)
+            return false;
     return true;
 }
 
 engine::Routine MovingObject::SmoothMovement(engine::Vec3 end, float seconds)
 {
     const engine::Vec2 target = end.XY();
+    StepClaim claim(boxCollider, engine::CellUnder(target));
     float sqrRemainingDistance = (Object().Position().XY() - target).SqrMagnitude();
     const float inverseMoveTime = 1 / seconds;
     while (sqrRemainingDistance > std::numeric_limits<float>::denorm_min() && isMoveable)
@@ -59,5 +138,7 @@ engine::Routine MovingObject::SmoothMovement(engine::Vec3 end, float seconds)
         co_await engine::EndOfFrame{};
     }
     isMoving = false;
+    // The step is over (arrived, so its own box covers the cell, or cut short).
+    claim.Release();
     OnMoved();
 }

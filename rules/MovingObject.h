@@ -7,6 +7,8 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/time/Routine.h"
 
+#include <initializer_list>
+
 namespace engine
 {
 class BoxCollider;
@@ -41,7 +43,14 @@ public:
     template <class T> bool Move(engine::Vec2 dir, float seconds = 1);
 
     // Moves to `end` over `seconds` per cell without a blocking test; calls OnMoved on arrival.
+    // The cell of `end` is claimed from the first turn until arrival (or until the step is cut
+    // short), so no other piece starts into it meanwhile: callers test it first (CellClaimed).
     engine::Routine SmoothMovement(engine::Vec3 end, float seconds = 1);
+
+    // Whether another piece stands on the cell around `position` or is stepping into it, on the
+    // layers that block this piece. The pieces in `besides` (going back together with this one)
+    // do not count.
+    bool CellTaken(engine::Vec2 position, std::initializer_list<const MovingObject*> besides = {}) const;
 
 protected:
     void OnStart() override;
@@ -52,6 +61,9 @@ protected:
 
     bool AttemptMove(float horizontal, float vertical, engine::RaycastHit& hit, float seconds = 1);
     bool AttemptMove(engine::Vec2 dir, engine::RaycastHit& hit, float seconds = 1);
+    // Whether another piece's step has claimed the cell around `position`; `hit` then names that
+    // piece as the blocker, as a cast that hit it would.
+    bool CellClaimed(engine::Vec2 position, engine::RaycastHit& hit) const;
 
     engine::BoxCollider* boxCollider = nullptr;
     engine::Body* rb2D = nullptr;

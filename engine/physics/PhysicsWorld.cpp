@@ -128,6 +128,38 @@ void PhysicsWorld::Unindex(BoxCollider& box)
 void PhysicsWorld::Remove(BoxCollider& box)
 {
     Unindex(box);
+    if (auto it = claimOf.find(&box); it != claimOf.end())
+        Release(box, it->second);
+}
+
+bool PhysicsWorld::Claim(BoxCollider& box, Cell cell)
+{
+    if (BoxCollider* holder = ClaimantOf(cell, ~LayerMask{0}); holder && holder != &box)
+        return false;
+    if (auto it = claimOf.find(&box); it != claimOf.end())
+        Release(box, it->second);
+    if (auto stale = claims.find(cell); stale != claims.end())
+        claimOf.erase(stale->second);
+    claims[cell] = &box;
+    claimOf[&box] = cell;
+    return true;
+}
+
+void PhysicsWorld::Release(const BoxCollider& box, Cell cell)
+{
+    auto it = claims.find(cell);
+    if (it == claims.end() || it->second != &box)
+        return;
+    claims.erase(it);
+    claimOf.erase(&box);
+}
+
+BoxCollider* PhysicsWorld::ClaimantOf(Cell cell, LayerMask mask) const
+{
+    auto it = claims.find(cell);
+    if (it == claims.end() || !MayHit(*it->second, mask))
+        return nullptr;
+    return it->second;
 }
 
 void PhysicsWorld::AddGrid(GridCollider& grid)

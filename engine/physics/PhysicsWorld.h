@@ -2,6 +2,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/tiles/Cell.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -27,6 +28,17 @@ public:
     // The physics step: applies every body's requested position.
     void Step();
 
+    // A box heading for a cell claims it for the length of its step, so that whoever tests the
+    // cell meanwhile finds it taken although the box has not reached it yet. A box holds at most
+    // one claim (a new one replaces its old one). False, and nothing claimed, when another box
+    // that still counts holds the cell.
+    bool Claim(BoxCollider& box, Cell cell);
+    // Gives the claim up if `box` still holds `cell`.
+    void Release(const BoxCollider& box, Cell cell);
+    // The box holding a claim on `cell` that a cast against `mask` would count (enabled, its
+    // object active, on a layer of the mask), or nothing.
+    BoxCollider* ClaimantOf(Cell cell, LayerMask mask) const;
+
     void Index(BoxCollider& box);
     void Remove(BoxCollider& box);
     void AddGrid(GridCollider& grid);
@@ -48,6 +60,8 @@ private:
 
     std::unordered_map<std::int64_t, std::vector<BoxCollider*>> cells;
     std::unordered_map<const BoxCollider*, CellRange> indexed;
+    std::unordered_map<Cell, BoxCollider*> claims;
+    std::unordered_map<const BoxCollider*, Cell> claimOf;
     std::vector<GridCollider*> grids;
     std::vector<Body*> bodies;
 };

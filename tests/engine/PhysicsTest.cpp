@@ -156,4 +156,43 @@ TEST_F(PhysicsTest, SmoothOneCellStepLastsItsMoveTimePlusAtMostOneFixedStep)
     EXPECT_FLOAT_EQ(mover.Position().x, 1.5f);
 }
 
+TEST_F(PhysicsTest, AClaimHoldsItsCellForOneBoxUntilReleased)
+{
+    BoxCollider& first = *Box("first", {0.5f, 0.5f}).Get<BoxCollider>();
+    BoxCollider& second = *Box("second", {2.5f, 0.5f}).Get<BoxCollider>();
+    PhysicsWorld& world = runtime.Physics();
+    const Cell between{1, 0};
+    EXPECT_EQ(world.ClaimantOf(between, blocking), nullptr);
+    EXPECT_TRUE(world.Claim(first, between));
+    EXPECT_EQ(world.ClaimantOf(between, blocking), &first);
+    EXPECT_FALSE(world.Claim(second, between)) << "the first to start wins";
+    EXPECT_EQ(world.ClaimantOf(between, blocking), &first);
+    world.Release(second, between);
+    EXPECT_EQ(world.ClaimantOf(between, blocking), &first) << "only the holder gives a claim up";
+    EXPECT_TRUE(world.Claim(first, {0, 1}));
+    EXPECT_EQ(world.ClaimantOf(between, blocking), nullptr) << "a new claim replaces the old";
+    world.Release(first, {0, 1});
+    EXPECT_TRUE(world.Claim(second, between));
+    EXPECT_EQ(world.ClaimantOf(between, blocking), &second);
+}
+
+TEST_F(PhysicsTest, AClaimCountsOnlyWhereACastWouldCountItsBox)
+{
+    GameObject& mover = Box("mover", {0.5f, 0.5f});
+    PhysicsWorld& world = runtime.Physics();
+    ASSERT_TRUE(world.Claim(*mover.Get<BoxCollider>(), {1, 0}));
+    EXPECT_EQ(world.ClaimantOf({1, 0}, Layers::Mask({"Ignore Raycast"})), nullptr)
+        << "layer outside the mask";
+    mover.SetActive(false);
+    EXPECT_EQ(world.ClaimantOf({1, 0}, blocking), nullptr) << "inactive object";
+    GameObject& other = Box("other", {2.5f, 0.5f});
+    EXPECT_TRUE(world.Claim(*other.Get<BoxCollider>(), {1, 0}))
+        << "a claim that no longer counts is taken over";
+    mover.SetActive(true);
+    EXPECT_EQ(world.ClaimantOf({1, 0}, blocking), other.Get<BoxCollider>());
+    runtime.World().Destroy(other);
+    runner.Step();
+    EXPECT_EQ(world.ClaimantOf({1, 0}, blocking), nullptr) << "a destroyed box's claim goes with it";
+}
+
 } // namespace

@@ -4,9 +4,8 @@
 #include "ReplayFixture.h"
 #include "TimedPlayFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <random>
 
 namespace
@@ -18,7 +17,7 @@ const std::vector<std::string> WAITING_CRATE = {"#;#;#;#;#;#", "#;;>L;P;;#", "#;
 const std::vector<std::string> TWO_ARROWS = {"#;#;#;#;#", "#;;P;;#", "#;>L;;<B;#", "#;;;;#", "#;#;#;#;#"};
 // Pushed right, the blue crate slides along the ice, an arrow turns it up and another back left
 // along the upper lane, where the player can push the brown crate down across its way.
-const std::vector<std::string> ICE_LOOP = {"#;#;#;#;#;#;#;#;#", "#;;;;;;;#",          "#;;;B;;;;#",
+const std::vector<std::string> ICE_LOOP = {"#;#;#;#;#;#;#;#;#", "#;;;;;;;#",         "#;;;B;;;;#",
                                            "#;I;I;I;I;I;I;<;#", "#;P;L;I;I;I;I;^;#", "#;#;#;#;#;#;#;#;#"};
 // The player's way from the ice crate's push to above the brown crate.
 const std::string AROUND_THE_ICE = "r 0.32 u 0.32 u 0.32 u 0.32 r ";
@@ -33,10 +32,17 @@ struct TimedCase
     std::optional<std::size_t> recordsLeft;
 };
 
+void PrintTo(const TimedCase& c, std::ostream* out)
+{
+    *out << c.name << " \"" << c.script << "\"";
+}
+
 std::vector<TimedCase> Cases()
 {
     std::vector<TimedCase> cases = {
-        {"BackBeforeTheCrateTriesAgain", WAITING_CRATE, "r 0.32 l", 0},
+        // Undo puts the player on its first step's cell, the crate rides into its start cell
+        // there and then, and the last undo must wait.
+        {"BackBeforeTheCrateTriesAgain", WAITING_CRATE, "r 0.4 l", 1},
         {"BackWhileTheCrateRides", WAITING_CRATE, "r 0.55 l", 1},
         {"UndoOntoTheCrateThatRodeIn", WAITING_CRATE, "r", 1},
         {"TwoArrowsAtLevelStart", TWO_ARROWS, "", 0},
@@ -116,8 +122,8 @@ TEST(RandomKeys, NoSettledPieceEverSharesACellOnAShippedLevel)
         {
             play.Press(KEYS[random() % std::size(KEYS)]);
             play.Runner().Step(static_cast<int>(random() % 25));
-            ASSERT_EQ(play.SharedCells(), "") << "level " << level << " action " << action << ": "
-                                              << play.Snapshot();
+            ASSERT_EQ(play.SharedCells(), "")
+                << "level " << level << " action " << action << ": " << play.Snapshot();
         }
         play.Settle();
         ASSERT_EQ(play.SharedCells(), "") << "level " << level << ": " << play.Snapshot();

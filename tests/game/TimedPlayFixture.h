@@ -41,7 +41,8 @@ public:
             folder = std::filesystem::temp_directory_path() /
                      ("crateswitch-timed-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
             std::filesystem::create_directories(folder);
-            std::ofstream(folder / ("level_" + std::to_string(level) + ".txt"), std::ios::binary) << *levelText;
+            std::ofstream(folder / ("level_" + std::to_string(level) + ".txt"), std::ios::binary)
+                << *levelText;
             options.levelsDir = folder;
         }
         session = std::make_unique<GameSession>(options);
@@ -169,8 +170,9 @@ public:
         for (Crate* crate : Crates())
         {
             engine::Vec3 c = crate->Object().Position();
-            out << " crate " << c.x << "," << c.y << "," << c.z << (crate->Object().ActiveSelf() ? "" : " fallen")
-                << (crate->IsMoveable() ? "" : " still") << ";";
+            out << " crate " << c.x << "," << c.y << "," << c.z
+                << (crate->Object().ActiveSelf() ? "" : " fallen") << (crate->IsMoveable() ? "" : " still")
+                << ";";
         }
         for (const auto& ref : *builder->holes)
             if (Hole* hole = ref.Get())
