@@ -85,3 +85,13 @@ std::optional<std::filesystem::path> CommandLine::Folder(const std::string& name
         throw UsageError("option " + name + ": \"" + *text + "\" is not a folder");
     return folder;
 }
+
+bool CommandLine::TwoFileLevels(const std::optional<std::filesystem::path>& levelsDir) const
+{
+    if (!Has("--two-file"))
+        return false;
+    if (!levelsDir)
+        throw UsageError(
+            "option --two-file needs --levels-dir (its Level and LevelInfo folders hold the levels)");
+    return true;
+}

@@ -30,6 +30,9 @@ public:
     std::optional<double> Number(const std::string& name, double min, double max) const;
     // An existing folder, or a new one when `create` is set.
     std::optional<std::filesystem::path> Folder(const std::string& name, bool create) const;
+    // Whether --two-file is given: levels in the two-file form, read from the Level and LevelInfo
+    // folders of the --levels-dir folder, which it therefore needs.
+    bool TwoFileLevels(const std::optional<std::filesystem::path>& levelsDir) const;
 
 private:
     std::map<std::string, std::string> values;

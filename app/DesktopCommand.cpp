@@ -19,10 +19,11 @@ int RunDesktop(const Arguments& args)
     GameSession::Options sessionOptions;
     try
     {
-        CommandLine line(args, {"--data-dir", "--levels-dir", "--exit-after-frames"});
+        CommandLine line(args, {"--data-dir", "--levels-dir", "--exit-after-frames"}, {"--two-file"});
         appOptions.exitAfterFrames = line.Int("--exit-after-frames", 1, 100000000).value_or(0);
         sessionOptions.dataDir = line.Folder("--data-dir", true);
         sessionOptions.levelsDir = line.Folder("--levels-dir", false);
+        sessionOptions.twoFileLevels = line.TwoFileLevels(sessionOptions.levelsDir);
     }
     catch (const CommandLine::UsageError& error)
     {

@@ -14,10 +14,11 @@ int RunDrive(const Arguments& args)
 {
     try
     {
-        CommandLine line(args, {"--data-dir", "--levels-dir"});
+        CommandLine line(args, {"--data-dir", "--levels-dir"}, {"--two-file"});
         Driver::Options options;
         options.dataDir = line.Folder("--data-dir", true);
         options.levelsDir = line.Folder("--levels-dir", false);
+        options.twoFileLevels = line.TwoFileLevels(options.levelsDir);
         // Standard output carries the commands' answers; information lines would only mix in.
         engine::Log::SetInfoEnabled(false);
         Driver driver(options);

@@ -8,7 +8,8 @@ int RunReplay(const Arguments& args)
 {
     try
     {
-        CommandLine line(args, {"--level", "--moves", "--levels-dir", "--data-dir", "--scheme"});
+        CommandLine line(args, {"--level", "--moves", "--levels-dir", "--data-dir", "--scheme"},
+                         {"--two-file"});
         LevelReplay::Options options;
         line.Required("--level");
         options.level = *line.Int("--level", 1, 1000000);
@@ -19,6 +20,7 @@ int RunReplay(const Arguments& args)
         if (scheme != "swipe" && scheme != "pad")
             throw CommandLine::UsageError("option --scheme takes swipe or pad, not \"" + scheme + "\"");
         options.padScheme = scheme == "pad";
+        options.twoFile = line.TwoFileLevels(options.levelsDir);
         std::cout << LevelReplay::Run(options).dump() << std::endl;
         return 0;
     }

@@ -11,12 +11,13 @@ namespace
 const char* USAGE = R"(Crate Switch: push coloured crates onto switches of their colour.
 
 Usage:
-  crateswitch [--data-dir DIR] [--levels-dir DIR] [--exit-after-frames N]
+  crateswitch [--data-dir DIR] [--levels-dir DIR [--two-file]] [--exit-after-frames N]
       Starts the game in a window. The mouse is your finger; Escape is the back key;
       arrow keys or W A S D steer. --exit-after-frames presents N frames and exits.
-  crateswitch replay --level N --moves MOVES [--levels-dir DIR] [--data-dir DIR] [--scheme swipe|pad]
+  crateswitch replay --level N --moves MOVES [--levels-dir DIR [--two-file]] [--data-dir DIR]
+                     [--scheme swipe|pad]
       Plays level N headless and prints where everything ended, as one line of JSON.
-  crateswitch drive [--data-dir DIR] [--levels-dir DIR]
+  crateswitch drive [--data-dir DIR] [--levels-dir DIR [--two-file]]
       Runs the whole game headless, reading commands from standard input.
   crateswitch solve --level N [--levels-dir DIR] [--max-seconds S]
       Finds a solution with the fewest pushes.
@@ -28,6 +29,8 @@ Usage:
 
 --data-dir keeps the settings file in DIR instead of the user's data folder.
 --levels-dir reads level N from DIR/level_N.txt instead of the shipped levels.
+--two-file reads level N in the two-file form: the map DIR/Level/level_N.txt and the info
+  DIR/LevelInfo/level_N.json (star thresholds, camera and board origin).
 )";
 
 } // namespace

@@ -22,6 +22,28 @@ inline constexpr int RED = 4;
 inline constexpr const char* FLOOR = "floor";
 inline constexpr const char* WALL = "wall";
 inline constexpr const char* ICE = "ice";
+// Ice that joins its neighbours into one sheet with a rim round its outside, one picture per shape
+// of a cell within its area, in the order of TileTool::Data::IceShapes: the nine pieces of an area
+// (corners, edges, inside) in reading order, a single cell, the top and bottom ends of a vertical
+// strip, the left and right ends of a horizontal strip, the middles of a horizontal and a vertical
+// strip. Open corners are rounded and show what lies under the sheet.
+inline constexpr int ICE_SHEET_COUNT = 16;
+inline constexpr std::array<const char*, ICE_SHEET_COUNT> ICE_SHEET = {"ice_top_left",
+                                                                       "ice_top",
+                                                                       "ice_top_right",
+                                                                       "ice_left",
+                                                                       "ice_inside",
+                                                                       "ice_right",
+                                                                       "ice_bottom_left",
+                                                                       "ice_bottom",
+                                                                       "ice_bottom_right",
+                                                                       "ice_single",
+                                                                       "ice_strip_top",
+                                                                       "ice_strip_bottom",
+                                                                       "ice_strip_left",
+                                                                       "ice_strip_right",
+                                                                       "ice_strip_middle_horizontal",
+                                                                       "ice_strip_middle_vertical"};
 // These four are also the tile names the crate's arrow rule reads.
 inline constexpr const char* ARROW_UP = "arrow_up";
 inline constexpr const char* ARROW_DOWN = "arrow_down";

@@ -2,6 +2,7 @@
 
 #include "art/ArtNames.h"
 #include "art/Palette.h"
+#include "level/IceShapes.h"
 
 #include <algorithm>
 #include <atomic>
@@ -138,6 +139,8 @@ void ArtPainter::BoardJobs(Jobs& jobs)
     paint(FLOOR, [](Painter& p) { DrawFloor(p, CELL); });
     paint(WALL, [](Painter& p) { DrawWall(p, CELL); });
     paint(ICE, [](Painter& p) { DrawIce(p, CELL); });
+    for (int shape = 0; shape < ICE_SHEET_COUNT; ++shape)
+        paint(ICE_SHEET[shape], [shape](Painter& p) { DrawIceSheet(p, CELL, shape); });
     paint(ARROW_UP, [](Painter& p) { DrawArrow(p, CELL, engine::Direction::Up); });
     paint(ARROW_DOWN, [](Painter& p) { DrawArrow(p, CELL, engine::Direction::Down); });
     paint(ARROW_LEFT, [](Painter& p) { DrawArrow(p, CELL, engine::Direction::Left); });
@@ -183,6 +186,57 @@ void ArtPainter::DrawIce(Painter& painter, const Frame& f)
     painter.Line(f.P(76, 108), f.P(104, 80), f.L(4.5f), Solid(Palette::WithAlpha(Palette::WHITE, 0.45f)));
     auto sparkle = Painter::Star(f.P(98, 34), f.L(11), f.L(2.6f), 4, -PI / 2);
     painter.FillPolygon(sparkle, Solid(Palette::WithAlpha(Palette::WHITE, 0.9f)));
+}
+
+void ArtPainter::DrawIceSheet(Painter& painter, const Frame& f, int shape)
+{
+    const TileTool::Data::IceShapes::Neighbours joins = TileTool::Data::IceShapes::JoinsOf(shape);
+    // The sheet's outline runs well past every joined side, so only its open sides and the corners
+    // between two open sides show: pieces side by side draw one unbroken sheet.
+    constexpr float RADIUS = 20, PAST = 40;
+    const Rect sheet = f.R(joins.left ? -PAST : 0, joins.up ? -PAST : 0, joins.right ? 128 + PAST : 128,
+                           joins.down ? 128 + PAST : 128);
+    // The slab's lower lip shows along an open bottom side, lighter rim ice along the others.
+    painter.FillRoundedRect(sheet, f.L(RADIUS),
+                            Solid(Palette::Mix(Palette::ICE_EDGE, Palette::ICE_BOTTOM, 0.3f)));
+    Rect top = sheet;
+    if (!joins.down)
+        top.y1 -= f.L(9);
+    painter.FillRoundedRect(top, f.L(RADIUS),
+                            Solid(Palette::Mix(Palette::ICE_TOP, Palette::ICE_BOTTOM, 0.45f)));
+
+    // Streaks along lines u + v = c, one set per 128 units, so that they run on from one piece into
+    // the next and cross the whole sheet; kept clear of the open sides.
+    const float margin = 12;
+    const float u0 = joins.left ? -PAST : margin, u1 = joins.right ? 128 + PAST : 128 - margin;
+    const float v0 = joins.up ? -PAST : margin, v1 = joins.down ? 128 + PAST : 128 - margin - 9;
+    auto streak = [&](float c, float width, float alpha)
+    {
+        for (int period = -1; period <= 2; ++period)
+        {
+            const float line = c + 128.0f * static_cast<float>(period);
+            const float from = std::max(u0, line - v1), to = std::min(u1, line - v0);
+            if (from < to)
+                painter.Line(f.P(from, line - from), f.P(to, line - to), f.L(width),
+                             Solid(Palette::WithAlpha(Palette::WHITE, alpha)));
+        }
+    };
+    streak(44, 6, 0.5f);
+    streak(60, 2.5f, 0.4f);
+    streak(118, 3.5f, 0.3f);
+
+    // Rim: a deeper line round the open outside, a bright one just inside it.
+    painter.StrokeRoundedRect(sheet.Inset(f.L(1.5f)), f.L(RADIUS - 1.5f), f.L(3),
+                              Solid(Palette::WithAlpha(Palette::ICE_EDGE, 0.95f)));
+    painter.StrokeRoundedRect(top.Inset(f.L(6)), f.L(RADIUS - 6), f.L(2.5f),
+                              Solid(Palette::WithAlpha(Palette::WHITE, 0.7f)));
+
+    // A sparkle where the light first catches the sheet: its top-left piece.
+    if (!joins.up && !joins.left)
+    {
+        auto sparkle = Painter::Star(f.P(34, 34), f.L(11), f.L(2.6f), 4, -PI / 2);
+        painter.FillPolygon(sparkle, Solid(Palette::WithAlpha(Palette::WHITE, 0.9f)));
+    }
 }
 
 void ArtPainter::DrawArrow(Painter& painter, const Frame& f, engine::Direction facing)

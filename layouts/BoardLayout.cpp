@@ -11,6 +11,7 @@
 #include "engine/render/SpriteDisplay.h"
 #include "engine/tiles/TileLayer.h"
 #include "layouts/SceneBuilding.h"
+#include "level/LevelLoader.h"
 #include "level/TileIO.h"
 #include "level/TileToolBuilder.h"
 #include "level/TileToolLoader.h"
@@ -19,6 +20,7 @@
 #include "rules/Hole.h"
 #include "rules/Player.h"
 #include "rules/Wall.h"
+#include "screens/IceSheet.h"
 
 namespace BoardLayout
 {
@@ -116,42 +118,119 @@ Player& AddPlayer(engine::Scene& scene)
     player.blockingLayer = BlockingMask();
     return player;
 }
+
+// Everything both forms share: camera, grids, templates, holders and the player.
+struct Pieces
+{
+    Board board;
+    engine::Camera* camera = nullptr;
+    Hole* holeTemplate = nullptr;
+    Crate* crateTemplates[Art::COLOUR_COUNT] = {};
+};
+
+Pieces BuildPieces(engine::Scene& scene)
+{
+    Pieces pieces;
+    Board& board = pieces.board;
+    board.camera = &scene.Create("Main Camera");
+    pieces.camera = &board.camera->Add<engine::Camera>();
+
+    engine::GameObject& gridRoot = scene.Create("Grid");
+    board.walls = &AddGrid(scene, gridRoot, "Walls", 10);
+    board.walls->Object().SetLayerByName(BLOCKING_LAYER);
+    board.walls->Object().Add<engine::GridCollider>();
+    board.walls->Object().Add<Wall>();
+    board.ice = &AddGrid(scene, gridRoot, "Ice", 1);
+    board.arrows = &AddGrid(scene, gridRoot, "Arrows", 2);
+    board.switches = &AddGrid(scene, gridRoot, "Switches", 3);
+
+    engine::GameObject& templates = scene.Create("Templates");
+    board.crateHolder = &scene.Create("Crates");
+    board.holeHolder = &scene.Create("Holes");
+    board.player = &AddPlayer(scene);
+    pieces.holeTemplate = &AddHoleTemplate(scene, templates);
+    for (int colour = 0; colour < Art::COLOUR_COUNT; ++colour)
+        pieces.crateTemplates[colour] = &AddCrateTemplate(scene, templates, colour);
+    return pieces;
+}
+
+std::vector<engine::TileRef> IceSheetTiles()
+{
+    std::vector<engine::TileRef> tiles;
+    for (const char* name : Art::ICE_SHEET)
+        tiles.push_back(MakeTile(name));
+    return tiles;
+}
+
+// The single-file board draws its ice joined over the builder's own ice grid.
+void AddIceSheet(engine::Scene& scene, const Board& board)
+{
+    auto& layer = scene.Create("IceSheet", board.ice->Object().Parent()).Add<engine::TileLayer>();
+    layer.SetSortingOrder(board.ice->SortingOrder());
+    auto& sheet = layer.Object().Add<IceSheet>();
+    sheet.ice = *board.ice;
+    sheet.pictures = IceSheetTiles();
+    sheet.isBuilt = board.isBuilt;
+}
 } // namespace
 
 Board Build(engine::Scene& scene)
 {
-    Board board;
-    board.camera = &scene.Create("Main Camera");
-    auto& camera = board.camera->Add<engine::Camera>();
-
-    engine::GameObject& gridRoot = scene.Create("Grid");
-    engine::TileLayer& walls = AddGrid(scene, gridRoot, "Walls", 10);
-    walls.Object().SetLayerByName(BLOCKING_LAYER);
-    walls.Object().Add<engine::GridCollider>();
-    walls.Object().Add<Wall>();
-    engine::TileLayer& ice = AddGrid(scene, gridRoot, "Ice", 1);
-    engine::TileLayer& arrows = AddGrid(scene, gridRoot, "Arrows", 2);
-    engine::TileLayer& switches = AddGrid(scene, gridRoot, "Switches", 3);
-
-    engine::GameObject& templates = scene.Create("Templates");
-    engine::GameObject& crateHolder = scene.Create("Crates");
-    engine::GameObject& holeHolder = scene.Create("Holes");
-    board.player = &AddPlayer(scene);
+    Pieces pieces = BuildPieces(scene);
+    Board& board = pieces.board;
 
     engine::GameObject& builderObject = scene.Create("TileTool");
     auto& builder = builderObject.Add<TileTool::Builder::TileToolBuilder>();
-    builder.cam = camera;
+    builder.cam = *pieces.camera;
     builder.player = *board.player;
-    builder.holeTemplate = AddHoleTemplate(scene, templates);
-    builder.crateHolder = &crateHolder;
-    builder.holeHolder = &holeHolder;
-    builder.tilemaps = {walls, ice, arrows, switches};
+    builder.holeTemplate = *pieces.holeTemplate;
+    builder.crateHolder = board.crateHolder;
+    builder.holeHolder = board.holeHolder;
+    builder.tilemaps = {*board.walls, *board.ice, *board.arrows, *board.switches};
     for (int colour = 0; colour < Art::COLOUR_COUNT; ++colour)
-        builder.cratesDictionary.Set(CRATE_CODES[colour], AddCrateTemplate(scene, templates, colour));
+        builder.cratesDictionary.Set(CRATE_CODES[colour], *pieces.crateTemplates[colour]);
     FillTileSet(builder);
     builderObject.Add<TileTool::IO::TileIO>().builder = builder;
-    builderObject.Add<TileTool::Loader::TileToolLoader>().builder = builder;
+    auto& loader = builderObject.Add<TileTool::Loader::TileToolLoader>();
+    loader.builder = builder;
     board.builder = &builder;
+    board.isBuilt = [ref = engine::Ref<TileTool::Loader::TileToolLoader>(loader)]
+    {
+        const auto* levelLoader = ref.Get();
+        return levelLoader && levelLoader->Built();
+    };
+    AddIceSheet(scene, board);
+    return board;
+}
+
+Board BuildTwoFile(engine::Scene& scene, int level)
+{
+    Pieces pieces = BuildPieces(scene);
+    Board& board = pieces.board;
+
+    auto& loader = scene.Create("LevelLoader").Add<LevelLoader>();
+    loader.level = level;
+    loader.cam = *pieces.camera;
+    loader.player = *board.player;
+    loader.wallTilemap = *board.walls;
+    loader.wallTile = MakeTile(Art::WALL);
+    loader.iceTilemap = *board.ice;
+    loader.iceTiles = IceSheetTiles();
+    loader.switchesTilemap = *board.switches;
+    for (int colour = 0; colour < Art::COLOUR_COUNT; ++colour)
+    {
+        loader.switchTiles.push_back(MakeTile(Art::SWITCHES[colour]));
+        loader.crates.emplace_back(*pieces.crateTemplates[colour]);
+    }
+    loader.hole = *pieces.holeTemplate;
+    loader.crateHolder = board.crateHolder;
+    loader.holeHolder = board.holeHolder;
+    board.levelLoader = &loader;
+    board.isBuilt = [ref = engine::Ref<LevelLoader>(loader)]
+    {
+        const LevelLoader* levelLoader = ref.Get();
+        return levelLoader && levelLoader->LevelInfoReady() && levelLoader->LevelReady();
+    };
     return board;
 }
 

@@ -1,6 +1,7 @@
 #include "layouts/GameScenes.h"
 
 #include "engine/core/Scene.h"
+#include "game/GameManager.h"
 #include "layouts/LevelScene.h"
 #include "layouts/LevelSelectScene.h"
 #include "layouts/MainMenuScene.h"
@@ -10,11 +11,21 @@ namespace GameScenes
 {
 
 // The tutorial (build index 1) has no layout yet: loading it logs an error and the screen stays.
-void Register(engine::SceneManager& scenes)
+void Register(engine::SceneManager& scenes, bool twoFileLevels)
 {
     scenes.Register(GameUI::MAIN_MENU, MainMenuScene::NAME, MainMenuScene::Build);
     scenes.Register(GameUI::LEVEL_SELECT, LevelSelectScene::NAME, LevelSelectScene::Build);
-    scenes.Register(GameUI::LEVEL, LevelScene::NAME, LevelScene::Build);
+    if (!twoFileLevels)
+    {
+        scenes.Register(GameUI::LEVEL, LevelScene::NAME, LevelScene::Build);
+        return;
+    }
+    scenes.Register(GameUI::LEVEL, LevelScene::NAME,
+                    [](engine::Scene& scene)
+                    {
+                        const GameManager* manager = GameManager::Instance();
+                        LevelScene::BuildTwoFile(scene, manager ? manager->CurrentLevel() : 0);
+                    });
 }
 
 } // namespace GameScenes

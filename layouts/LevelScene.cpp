@@ -13,8 +13,6 @@
 #include "layouts/SceneBuilding.h"
 #include "layouts/ScreenStyle.h"
 #include "level/BoardArea.h"
-#include "level/TileToolBuilder.h"
-#include "level/TileToolLoader.h"
 #include "rules/Player.h"
 #include "screens/BoardFloor.h"
 #include "screens/Clickable.h"
@@ -45,8 +43,12 @@ void AddFloor(engine::Scene& scene, const BoardLayout::Board& board)
     engine::GameObject& floorObject = scene.Create("Floor");
     floorObject.Add<engine::TileLayer>().SetSortingOrder(FLOOR_SORTING_ORDER);
     auto& floor = floorObject.Add<BoardFloor>();
-    floor.builder = *board.builder;
-    floor.loader = *board.builder->Object().Get<TileTool::Loader::TileToolLoader>();
+    floor.walls = *board.walls;
+    floor.grids = {*board.ice, *board.arrows, *board.switches};
+    floor.player = *board.player;
+    floor.crateHolder = board.crateHolder;
+    floor.holeHolder = board.holeHolder;
+    floor.isBuilt = board.isBuilt;
 }
 
 void AddBoardInput(engine::Scene& scene, const BoardLayout::Board& board, engine::Button& undo)
@@ -65,7 +67,7 @@ void AddBoardInput(engine::Scene& scene, const BoardLayout::Board& board, engine
     keys.undoButton = undo;
 
     auto& clicks = scene.Create("CellReporter").Add<Clickable>();
-    clicks.grid = board.builder->tilemaps[TileTool::Builder::TileToolBuilder::WALL_GRID];
+    clicks.grid = *board.walls;
 }
 
 engine::Text& HudText(engine::Scene& scene, const std::string& name, engine::GameObject& canvas,
@@ -237,7 +239,16 @@ void WireCongratulationsPanel(engine::Scene& scene, GameUI& ui, WindowHandler& p
 
 void Build(engine::Scene& scene)
 {
-    BoardLayout::Board board = BoardLayout::Build(scene);
+    AddScreen(scene, BoardLayout::Build(scene));
+}
+
+void BuildTwoFile(engine::Scene& scene, int level)
+{
+    AddScreen(scene, BoardLayout::BuildTwoFile(scene, level));
+}
+
+void AddScreen(engine::Scene& scene, const BoardLayout::Board& board)
+{
     AddFloor(scene, board);
 
     // The HUD comes first so that the panels are drawn over it; the panels come before the

@@ -4,9 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/PictureLibrary.h"
 #include "engine/tiles/TileLayer.h"
-#include "level/TileToolBuilder.h"
-#include "level/TileToolLoader.h"
-#include "rules/Hole.h"
 #include "rules/Player.h"
 
 #include <algorithm>
@@ -74,10 +71,7 @@ std::vector<engine::Cell> BoardFloor::FloorCells(const engine::TileLayer& walls,
 
 void BoardFloor::OnFrame()
 {
-    if (laid)
-        return;
-    const TileTool::Loader::TileToolLoader* levelLoader = loader.Get();
-    if (levelLoader && levelLoader->Built())
+    if (!laid && isBuilt && isBuilt())
         Lay();
 }
 
@@ -85,10 +79,9 @@ void BoardFloor::Lay()
 {
     laid = true;
     auto* floor = Object().Get<engine::TileLayer>();
-    TileTool::Builder::TileToolBuilder* board = builder.Get();
-    if (!floor || !board || board->tilemaps.empty() || !board->tilemaps[0])
+    const engine::TileLayer* wallGrid = walls.Get();
+    if (!floor || !wallGrid)
         return;
-    const engine::TileLayer& walls = *board->tilemaps[TileTool::Builder::TileToolBuilder::WALL_GRID];
 
     std::vector<engine::Cell> seeds;
     bool any = false;
@@ -105,27 +98,21 @@ void BoardFloor::Lay()
         seeds.push_back(cell);
         note(cell);
     };
-    for (const auto& grid : board->tilemaps)
-        if (const engine::TileLayer* layer = grid.Get())
-        {
-            const bool isWalls = layer == &walls;
-            layer->Grid().ForEach([&](engine::Cell cell, const engine::TileRef&)
-                                  { isWalls ? note(cell) : seed(cell); });
-        }
-    if (Player* player = board->player.Get())
-        seed(CellOf(player->Object()));
-    if (engine::GameObject* holder = board->crateHolder.Get())
-        for (engine::GameObject* crate : holder->Children())
-            seed(CellOf(*crate));
-    if (board->holes)
-        for (const auto& hole : *board->holes)
-            if (Hole* piece = hole.Get())
-                seed(CellOf(piece->Object()));
+    wallGrid->Grid().ForEach([&](engine::Cell cell, const engine::TileRef&) { note(cell); });
+    for (const auto& grid : grids)
+        if (const engine::TileLayer* layer = grid.Get(); layer && layer != wallGrid)
+            layer->Grid().ForEach([&](engine::Cell cell, const engine::TileRef&) { seed(cell); });
+    if (Player* piece = player.Get())
+        seed(CellOf(piece->Object()));
+    for (const engine::ObjectRef& holder : {crateHolder, holeHolder})
+        if (engine::GameObject* parent = holder.Get())
+            for (engine::GameObject* child : parent->Children())
+                seed(CellOf(*child));
     if (!any)
         return;
 
     const auto tile =
         std::make_shared<engine::Tile>(FLOOR_TILE, engine::Runtime::Current().Pictures().Find(FLOOR_TILE));
-    for (engine::Cell cell : FloorCells(walls, seeds, min, max))
+    for (engine::Cell cell : FloorCells(*wallGrid, seeds, min, max))
         floor->SetTile(cell, tile);
 }

@@ -94,6 +94,7 @@ Driver::Driver(const Options& options)
     GameSession::Options sessionOptions;
     sessionOptions.dataDir = dataDir;
     sessionOptions.levelsDir = options.levelsDir;
+    sessionOptions.twoFileLevels = options.twoFileLevels;
     sessionOptions.paintArt = options.paintArt;
     session = std::make_unique<GameSession>(sessionOptions);
     runner = std::make_unique<engine::HeadlessRunner>(session->Runtime());

@@ -46,6 +46,8 @@ public:
         // Folder of the settings file; nothing means a fresh temporary folder, removed at the end.
         std::optional<std::filesystem::path> dataDir;
         std::optional<std::filesystem::path> levelsDir;
+        // Levels in the two-file form (see GameSession::Options).
+        bool twoFileLevels = false;
         bool paintArt = true;
     };
     // Renders the screen on show into a PNG file; false with a reason when it could not.

@@ -20,12 +20,17 @@ GameSession::GameSession(const Options& options)
             options.dataDir ? *options.dataDir / "settings.json" : engine::SettingsStore::DefaultFile();
         runtime.SetStore(std::make_unique<engine::SettingsStore>(file));
     }
-    if (options.levelsDir)
+    if (options.levelsDir && options.twoFileLevels)
+    {
+        runtime.Resources().OverrideFolder("Level/", *options.levelsDir / "Level");
+        runtime.Resources().OverrideFolder("LevelInfo/", *options.levelsDir / "LevelInfo");
+    }
+    else if (options.levelsDir)
         runtime.Resources().OverrideFolder("Level/", *options.levelsDir);
     if (options.paintArt)
         Art::ArtPainter::PaintAll(runtime.Pictures());
     LoadLocalisation();
-    GameScenes::Register(runtime.Scenes());
+    GameScenes::Register(runtime.Scenes(), options.twoFileLevels);
 }
 
 GameSession::~GameSession() = default;

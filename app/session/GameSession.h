@@ -18,8 +18,11 @@ public:
         std::optional<std::filesystem::path> dataDir;
         // A settings store in memory only (replays without --data-dir, tests).
         bool memoryStore = false;
-        // Level N is read from DIR/level_N.txt instead of the shipped resource.
+        // Level N is read from DIR/level_N.txt instead of the shipped resource; in the two-file
+        // form from DIR/Level/level_N.txt and DIR/LevelInfo/level_N.json.
         std::optional<std::filesystem::path> levelsDir;
+        // The level screen reads levels in the two-file form (a map and an info file).
+        bool twoFileLevels = false;
         // Headless rule runs need no pictures.
         bool paintArt = true;
     };

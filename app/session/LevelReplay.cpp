@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "game/GameManager.h"
+#include "level/LevelLoader.h"
 #include "level/TileToolBuilder.h"
 #include "level/TileToolLoader.h"
 #include "rules/Crate.h"
@@ -16,17 +17,21 @@
 #include "screens/GameUI.h"
 
 #include <cctype>
+#include <functional>
 #include <optional>
 
 namespace
 {
 
+// The level screen on show, whichever form of level it built.
 struct Screen
 {
     GameManager* manager = nullptr;
     GameUI* ui = nullptr;
     Player* player = nullptr;
-    TileTool::Builder::TileToolBuilder* builder = nullptr;
+    engine::GameObject* crateHolder = nullptr;
+    std::shared_ptr<Crate::Holes> holes;
+    std::function<char(const Crate&)> crateCode;
 };
 
 bool AnythingMoves(const Screen& screen)
@@ -68,16 +73,34 @@ engine::Cell CellOf(const engine::GameObject& object)
     return engine::CellUnder(object.Position());
 }
 
+// The screen with its board; no player when no board has been built.
 Screen FindScreen()
 {
     Screen screen;
     screen.manager = GameManager::Instance();
     screen.ui = GameUI::Instance();
-    if (auto* loader = engine::Runtime::Current().World().FindComponent<TileTool::Loader::TileToolLoader>())
-        if (loader->Built())
-            screen.builder = loader->builder.Get();
-    if (screen.builder)
-        screen.player = screen.builder->player.Get();
+    const engine::Scene& world = engine::Runtime::Current().World();
+    if (auto* loader = world.FindComponent<TileTool::Loader::TileToolLoader>())
+    {
+        if (TileTool::Builder::TileToolBuilder* builder = loader->Built() ? loader->builder.Get() : nullptr)
+        {
+            screen.player = builder->player.Get();
+            screen.crateHolder = builder->crateHolder.Get();
+            screen.holes = builder->holes;
+            screen.crateCode = [builder](const Crate& crate)
+            { return builder->cratesDictionary.GetKeyFromValue(crate); };
+        }
+    }
+    else if (auto* levelLoader = world.FindComponent<LevelLoader>())
+    {
+        if (levelLoader->LevelInfoReady() && levelLoader->LevelReady())
+        {
+            screen.player = levelLoader->player.Get();
+            screen.crateHolder = levelLoader->crateHolder.Get();
+            screen.holes = levelLoader->Holes();
+            screen.crateCode = [levelLoader](const Crate& crate) { return levelLoader->CrateCode(crate); };
+        }
+    }
     return screen;
 }
 
@@ -93,7 +116,7 @@ nlohmann::ordered_json Report(const Screen& screen, int level, bool unsettled, d
     engine::Cell player = CellOf(screen.player->Object());
     out["player"] = {player.x, player.y};
     out["crates"] = nlohmann::ordered_json::array();
-    if (engine::GameObject* holder = screen.builder->crateHolder.Get())
+    if (engine::GameObject* holder = screen.crateHolder)
         for (engine::GameObject* child : holder->Children())
             if (Crate* crate = child->Get<Crate>())
             {
@@ -101,19 +124,19 @@ nlohmann::ordered_json Report(const Screen& screen, int level, bool unsettled, d
                 const char* state = !child->ActiveSelf()   ? "fallen"
                                     : !crate->IsMoveable() ? "locked"
                                                            : "free";
-                out["crates"].push_back(
-                    {{"code", std::string(1, screen.builder->cratesDictionary.GetKeyFromValue(*crate))},
-                     {"x", cell.x},
-                     {"y", cell.y},
-                     {"state", state}});
+                out["crates"].push_back({{"code", std::string(1, screen.crateCode(*crate))},
+                                         {"x", cell.x},
+                                         {"y", cell.y},
+                                         {"state", state}});
             }
     out["holes"] = nlohmann::ordered_json::array();
-    for (const auto& ref : *screen.builder->holes)
-        if (Hole* hole = ref.Get())
-        {
-            engine::Cell cell = CellOf(hole->Object());
-            out["holes"].push_back({{"x", cell.x}, {"y", cell.y}, {"filled", hole->IsFilled()}});
-        }
+    if (screen.holes)
+        for (const auto& ref : *screen.holes)
+            if (Hole* hole = ref.Get())
+            {
+                engine::Cell cell = CellOf(hole->Object());
+                out["holes"].push_back({{"x", cell.x}, {"y", cell.y}, {"filled", hole->IsFilled()}});
+            }
     out["history"] = screen.manager->HistoryList().size();
     out["unsettled"] = unsettled;
     out["simulatedSeconds"] = seconds;
@@ -142,6 +165,7 @@ nlohmann::ordered_json LevelReplay::Run(const Options& options)
     sessionOptions.memoryStore = !options.dataDir;
     sessionOptions.dataDir = options.dataDir;
     sessionOptions.levelsDir = options.levelsDir;
+    sessionOptions.twoFileLevels = options.twoFile;
     sessionOptions.paintArt = false;
 
     engine::LogCapture log;
@@ -162,12 +186,17 @@ nlohmann::ordered_json LevelReplay::Run(const Options& options)
     runner.Step();
 
     screen = FindScreen();
-    if (!screen.builder || !screen.player)
+    if (!screen.player)
     {
         std::string why = log.Errors();
         while (!why.empty() && why.back() == '\n')
             why.pop_back();
-        if (auto newline = why.rfind('\n'); newline != std::string::npos)
+        // The two-file loader says which file failed on a line of its own after any details.
+        if (options.twoFile)
+            for (auto newline = why.find('\n'); newline != std::string::npos;
+                 newline = why.find('\n', newline))
+                why.replace(newline, 1, "; ");
+        else if (auto newline = why.rfind('\n'); newline != std::string::npos)
             why = why.substr(newline + 1);
         throw Error(why.empty() ? "level " + std::to_string(options.level) + " did not build" : why);
     }
@@ -200,7 +229,7 @@ nlohmann::ordered_json LevelReplay::Run(const Options& options)
 nlohmann::ordered_json LevelReplay::DescribeLevel(bool unsettled, double simulatedSeconds)
 {
     Screen screen = FindScreen();
-    if (!screen.manager || !screen.builder || !screen.player)
+    if (!screen.manager || !screen.player)
         return nullptr;
     return Report(screen, screen.manager->CurrentLevel(), unsettled, simulatedSeconds);
 }

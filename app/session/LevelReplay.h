@@ -31,6 +31,8 @@ public:
         std::optional<std::filesystem::path> dataDir;
         // The on-screen pad instead of swipes (in memory only, never stored).
         bool padScheme = false;
+        // The level in the two-file form (see GameSession::Options).
+        bool twoFile = false;
     };
 
     static constexpr double SETTLE_SECONDS = 0.6;

@@ -17,9 +17,17 @@ std::optional<std::string> TextResources::Load(std::string_view path) const
         return std::nullopt;
     if (!singlePath.empty() && path == singlePath)
         return ReadFile(singleFile);
-    if (!folderPrefix.empty() && path.starts_with(folderPrefix))
-        return ReadFile(folderOverride / (std::string(path.substr(folderPrefix.size())) + ".txt"));
-    return ReadFile(root / (std::string(path) + ".txt"));
+    for (const auto& [prefix, folder] : folderOverrides)
+        if (path.starts_with(prefix))
+            return ReadResource(folder / std::string(path.substr(prefix.size())));
+    return ReadResource(root / std::string(path));
+}
+
+std::optional<std::string> TextResources::ReadResource(const std::filesystem::path& stem)
+{
+    if (auto text = ReadFile(stem.string() + ".txt"))
+        return text;
+    return ReadFile(stem.string() + ".json");
 }
 
 void TextResources::Override(std::string path, std::filesystem::path file)
@@ -30,8 +38,15 @@ void TextResources::Override(std::string path, std::filesystem::path file)
 
 void TextResources::OverrideFolder(std::string prefix, std::filesystem::path folder)
 {
-    folderPrefix = std::move(prefix);
-    folderOverride = std::move(folder);
+    if (prefix.empty())
+        return;
+    for (auto& entry : folderOverrides)
+        if (entry.first == prefix)
+        {
+            entry.second = std::move(folder);
+            return;
+        }
+    folderOverrides.emplace_back(std::move(prefix), std::move(folder));
 }
 
 std::optional<std::string> TextResources::ReadFile(const std::filesystem::path& file)

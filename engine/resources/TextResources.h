@@ -4,13 +4,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine
 {
 
 // Text resources looked up by path without extension ("Level/level_7"), below a root folder
-// (the shipped assets unless a setting points elsewhere). On disk a resource is its path + ".txt".
+// (the shipped assets unless a setting points elsewhere). On disk a resource is its path + ".txt",
+// or, when there is no such file, its path + ".json" (JSON texts keep their usual extension).
 // Single overrides let a tool or test replace one resource path by a file of its own.
 class TextResources
 {
@@ -21,7 +23,8 @@ public:
     std::optional<std::string> Load(std::string_view path) const;
     // From now on `path` reads the given file instead of the shipped one.
     void Override(std::string path, std::filesystem::path file);
-    // The folder for paths below `prefix` ("Level/") is replaced by `folder`.
+    // The folder for paths below `prefix` ("Level/") is replaced by `folder`. Each prefix keeps
+    // its own folder; a second call for the same prefix replaces the first.
     void OverrideFolder(std::string prefix, std::filesystem::path folder);
 
     const std::filesystem::path& Root() const { return root; }
@@ -39,8 +42,9 @@ public:
 
 private:
     std::filesystem::path root;
-    std::string folderPrefix;
-    std::filesystem::path folderOverride;
+    static std::optional<std::string> ReadResource(const std::filesystem::path& stem);
+
+    std::vector<std::pair<std::string, std::filesystem::path>> folderOverrides;
     std::string singlePath;
     std::filesystem::path singleFile;
 };

@@ -96,4 +96,22 @@ TEST_F(TextResourcesTest, AFolderOverrideServesItsPrefix)
     EXPECT_EQ(resources.Load("Level/level_7"), "my seven");
 }
 
+TEST_F(TextResourcesTest, EachPrefixKeepsItsOwnFolderAndAJsonFileServesWhenNoTextFileIs)
+{
+    std::filesystem::create_directories(root / "maps");
+    std::filesystem::create_directories(root / "infos");
+    std::ofstream(root / "maps" / "level_7.txt") << "map";
+    std::ofstream(root / "infos" / "level_7.json") << "{}";
+    std::ofstream(root / "infos" / "level_8.json") << "json";
+    std::ofstream(root / "infos" / "level_8.txt") << "text";
+    TextResources resources(root);
+    resources.OverrideFolder("Level/", root / "maps");
+    resources.OverrideFolder("LevelInfo/", root / "infos");
+    EXPECT_EQ(resources.Load("Level/level_7"), "map");
+    EXPECT_EQ(resources.Load("LevelInfo/level_7"), "{}");
+    EXPECT_EQ(resources.Load("LevelInfo/level_8"), "text") << "the text file comes first";
+    resources.OverrideFolder("Level/", root / "infos");
+    EXPECT_EQ(resources.Load("Level/level_8"), "text") << "a prefix given again takes its new folder";
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "art/Painter.h"
 #include "art/Palette.h"
 #include "engine/render/PictureLibrary.h"
+#include "level/IceShapes.h"
 
 #include <algorithm>
 #include <array>
@@ -263,6 +264,10 @@ std::vector<Expected> ExpectedPictures()
     {
         cell(name);
     }
+    for (auto name : Art::ICE_SHEET)
+    {
+        cell(name);
+    }
     for (int colour = 0; colour < Art::COLOUR_COUNT; ++colour)
     {
         cell(Art::SWITCHES[colour]);
@@ -381,6 +386,69 @@ TEST_F(GamePictures, FloorLikeCellsAreOpaque)
                                 [](std::uint32_t pixel) { return Alpha(pixel) == 255; }))
             << name;
     }
+}
+
+// Pieces of an ice sheet side by side must read as one sheet: every joined side is covered to the
+// edge and runs on into its neighbour's first column or row, open corners are rounded off (the
+// floor shows there), and the rim lies only along open sides.
+TEST_F(GamePictures, IceSheetPiecesJoinWithoutSeams)
+{
+    using Shapes = TileTool::Data::IceShapes;
+    auto at = [&](int shape, int x, int y) { return Get(Art::ICE_SHEET[shape]).At(x, y); };
+    // Per channel, how far apart two pixels are.
+    auto gap = [](std::uint32_t a, std::uint32_t b)
+    {
+        int worst = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            worst = std::max(
+                worst, std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)));
+        return worst;
+    };
+    for (int shape = 0; shape < Shapes::COUNT; ++shape)
+    {
+        const Shapes::Neighbours joins = Shapes::JoinsOf(shape);
+        EXPECT_EQ(Alpha(at(shape, 64, 64)), 255u) << Art::ICE_SHEET[shape];
+        for (int i = 0; i < 128; ++i)
+        {
+            if (joins.up)
+            {
+                EXPECT_EQ(Alpha(at(shape, i, 0)), 255u) << Art::ICE_SHEET[shape] << " top, column " << i;
+            }
+            if (joins.left)
+            {
+                EXPECT_EQ(Alpha(at(shape, 0, i)), 255u) << Art::ICE_SHEET[shape] << " left, row " << i;
+            }
+        }
+        EXPECT_EQ(Alpha(at(shape, 0, 0)) == 0u, !joins.up && !joins.left) << Art::ICE_SHEET[shape];
+        EXPECT_EQ(Alpha(at(shape, 127, 127)) == 0u, !joins.down && !joins.right) << Art::ICE_SHEET[shape];
+    }
+    // A piece and its right-hand neighbour with the same top and bottom: the last column of one
+    // meets the first of the other (a streak falls one row per column to the right).
+    for (int left = 0; left < Shapes::COUNT; ++left)
+        for (int right = 0; right < Shapes::COUNT; ++right)
+        {
+            const Shapes::Neighbours a = Shapes::JoinsOf(left), b = Shapes::JoinsOf(right);
+            if (!a.right || !b.left || a.up != b.up || a.down != b.down)
+                continue;
+            int worst = 0;
+            for (int y = 1; y < 127; ++y)
+                worst = std::max(worst, std::min(gap(at(left, 127, y), at(right, 0, y)),
+                                                 gap(at(left, 127, y + 1), at(right, 0, y))));
+            EXPECT_LT(worst, 40) << Art::ICE_SHEET[left] << " beside " << Art::ICE_SHEET[right];
+        }
+    // The same down the sheet: a piece over the one below it with the same sides.
+    for (int top = 0; top < Shapes::COUNT; ++top)
+        for (int bottom = 0; bottom < Shapes::COUNT; ++bottom)
+        {
+            const Shapes::Neighbours a = Shapes::JoinsOf(top), b = Shapes::JoinsOf(bottom);
+            if (!a.down || !b.up || a.left != b.left || a.right != b.right)
+                continue;
+            int worst = 0;
+            for (int x = 1; x < 127; ++x)
+                worst = std::max(worst, std::min(gap(at(top, x, 127), at(bottom, x, 0)),
+                                                 gap(at(top, x + 1, 127), at(bottom, x, 0))));
+            EXPECT_LT(worst, 40) << Art::ICE_SHEET[top] << " above " << Art::ICE_SHEET[bottom];
+        }
 }
 
 TEST_F(GamePictures, PiecesStandOnTransparentGround)

@@ -45,6 +45,36 @@ public:
         return text;
     }
 
+    // The info file of a two-file level: its thresholds, camera and the grid cell of its first
+    // (top) row's first cell.
+    static std::string Info(int startX, int startY, std::array<int, 3> thresholds = {2, 4, 6})
+    {
+        return "{\"star3\": " + std::to_string(thresholds[0]) +
+               ", \"star2\": " + std::to_string(thresholds[1]) +
+               ", \"star1\": " + std::to_string(thresholds[2]) +
+               ", \"cameraSize\": 6, \"cameraHorizontal\": 3, \"startPositionX\": " + std::to_string(startX) +
+               ", \"startPositionY\": " + std::to_string(startY) + "}\n";
+    }
+
+    // A two-file level below this folder: Level/level_N.txt holds the rows, LevelInfo/level_N.json
+    // the info; either is left out when empty.
+    void WriteTwoFile(int level, const std::string& info, const std::vector<std::string>& rows) const
+    {
+        const std::string name = "level_" + std::to_string(level);
+        std::filesystem::create_directories(folder / "Level");
+        std::filesystem::create_directories(folder / "LevelInfo");
+        std::filesystem::remove(folder / "Level" / (name + ".txt"));
+        std::filesystem::remove(folder / "LevelInfo" / (name + ".json"));
+        if (!info.empty())
+            std::ofstream(folder / "LevelInfo" / (name + ".json"), std::ios::binary) << info;
+        if (!rows.empty())
+        {
+            std::ofstream map(folder / "Level" / (name + ".txt"), std::ios::binary);
+            for (const auto& row : rows)
+                map << row << "\n";
+        }
+    }
+
     void Write(int level, const std::string& text) const
     {
         std::ofstream(folder / ("level_" + std::to_string(level) + ".txt"), std::ios::binary) << text;
