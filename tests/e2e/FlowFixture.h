@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Widget.h"
+#include "tests/support/LevelFile.h"
 
 #include <filesystem>
 #include <fstream>
@@ -47,11 +48,15 @@ protected:
     // A level of the given rows under a header with thresholds 1 / 2 / 3 pushes.
     void WriteLevel(int level, const std::string& rows) const
     {
-        std::ofstream(LevelsDir() / ("level_" + std::to_string(level) + ".txt"))
-            << "{\n\"star3\": 1,\n\"star2\": 2,\n\"star1\": 3,\n\"cameraSize\": 5,\n\"cameraHorizontal\": "
-               "2.5,\n"
-               "\"cameraVertical\": 1.5,\n\"startPositionX\": 0,\n\"startPositionY\": 2\n}\n"
-            << rows;
+        const LevelHeader header{.star3 = 1,
+                                 .star2 = 2,
+                                 .star1 = 3,
+                                 .cameraSize = 5,
+                                 .cameraHorizontal = 2.5,
+                                 .cameraVertical = 1.5,
+                                 .startPositionX = 0,
+                                 .startPositionY = 2};
+        LevelFile::Write(LevelsDir(), level, LevelFile::Header(header) + rows);
     }
 
     // Settings a player's earlier runs left behind, written before the game starts.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/session/LevelReplay.h"
+#include "tests/support/LevelFile.h"
 
 #include <array>
 #include <filesystem>
@@ -33,16 +34,15 @@ public:
     {
         if (startY < 0 && startX == 0)
             startY = static_cast<int>(rows.size()) - 1;
-        std::string text = "{" + lineEnd + "\"star3\": " + std::to_string(thresholds[0]) + "," + lineEnd +
-                           "\"star2\": " + std::to_string(thresholds[1]) + "," + lineEnd +
-                           "\"star1\": " + std::to_string(thresholds[2]) + "," + lineEnd +
-                           "\"cameraSize\": 6," + lineEnd + "\"cameraHorizontal\": 3," + lineEnd +
-                           "\"cameraVertical\": 1," + lineEnd +
-                           "\"startPositionX\": " + std::to_string(startX) + "," + lineEnd +
-                           "\"startPositionY\": " + std::to_string(startY) + lineEnd + "}" + lineEnd;
-        for (const auto& row : rows)
-            text += row + lineEnd;
-        return text;
+        return LevelFile::Text({.star3 = thresholds[0],
+                                .star2 = thresholds[1],
+                                .star1 = thresholds[2],
+                                .cameraSize = 6,
+                                .cameraHorizontal = 3,
+                                .cameraVertical = 1,
+                                .startPositionX = startX,
+                                .startPositionY = startY},
+                               rows, lineEnd);
     }
 
     // The info file of a two-file level: its thresholds, camera and the grid cell of its first
@@ -75,10 +75,7 @@ public:
         }
     }
 
-    void Write(int level, const std::string& text) const
-    {
-        std::ofstream(folder / ("level_" + std::to_string(level) + ".txt"), std::ios::binary) << text;
-    }
+    void Write(int level, const std::string& text) const { LevelFile::Write(folder, level, text); }
 
     nlohmann::ordered_json Replay(const std::string& text, const std::string& moves, bool pad = false,
                                   std::optional<std::filesystem::path> dataDir = std::nullopt) const

@@ -1,5 +1,6 @@
 #include "tools/LevelCommands.h"
 
+#include "tests/support/LevelFile.h"
 #include "tools/LevelChecker.h"
 
 #include <filesystem>
@@ -20,14 +21,15 @@ namespace fs = std::filesystem;
 std::string LevelText(int star3, int star2, int star1, const std::vector<std::string>& rows,
                       double cameraSize = 7.2, double cameraX = 3.5, double cameraY = 0.77)
 {
-    std::ostringstream text;
-    text << "{\n\"star3\": " << star3 << ",\n\"star2\": " << star2 << ",\n\"star1\": " << star1
-         << ",\n\"cameraSize\": " << cameraSize << ",\n\"cameraHorizontal\": " << cameraX
-         << ",\n\"cameraVertical\": " << cameraY
-         << ",\n\"startPositionX\": 0,\n\"startPositionY\": " << rows.size() - 1 << "\n}\n";
-    for (const auto& row : rows)
-        text << row << "\n";
-    return text.str();
+    return LevelFile::Text({.star3 = star3,
+                            .star2 = star2,
+                            .star1 = star1,
+                            .cameraSize = cameraSize,
+                            .cameraHorizontal = cameraX,
+                            .cameraVertical = cameraY,
+                            .startPositionX = 0,
+                            .startPositionY = static_cast<int>(rows.size()) - 1},
+                           rows);
 }
 
 const std::vector<std::string> CORRIDOR = {"#;#;#;#;#;#;#", "#;P;;L;;l;#", "#;#;#;#;#;#;#"};

@@ -1,5 +1,6 @@
 #include "tools/Solver.h"
 
+#include "tests/support/LevelFile.h"
 #include "tools/Board.h"
 #include "tools/PushDistances.h"
 #include "tools/PushRules.h"
@@ -18,9 +19,14 @@ namespace
 // on ice), top row first.
 std::string Level(const std::vector<std::string>& rows)
 {
-    std::string text =
-        "{\n\"star3\": 1,\n\"star2\": 2,\n\"star1\": 3,\n\"cameraSize\": 8,\n\"cameraHorizontal\": 0,\n"
-        "\"cameraVertical\": 0,\n\"startPositionX\": 0,\n\"startPositionY\": 10\n}\n";
+    std::string text = LevelFile::Header({.star3 = 1,
+                                          .star2 = 2,
+                                          .star1 = 3,
+                                          .cameraSize = 8,
+                                          .cameraHorizontal = 0,
+                                          .cameraVertical = 0,
+                                          .startPositionX = 0,
+                                          .startPositionY = 10});
     for (const std::string& row : rows)
     {
         std::istringstream words(row);
