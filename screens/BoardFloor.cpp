@@ -3,19 +3,18 @@
 #include "engine/app/Runtime.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/PictureLibrary.h"
+#include "engine/tiles/Direction.h"
 #include "engine/tiles/TileLayer.h"
 #include "rules/Player.h"
 
 #include <algorithm>
-#include <cmath>
 #include <unordered_set>
 
 namespace
 {
 engine::Cell CellOf(const engine::GameObject& object)
 {
-    const engine::Vec3 p = object.Position();
-    return {static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))};
+    return engine::CellUnder(object.Position());
 }
 
 void Grow(engine::Cell& min, engine::Cell& max, engine::Cell cell)

@@ -2,9 +2,9 @@
 
 #include "engine/core/Vector.h"
 #include "engine/tiles/Cell.h"
+#include "engine/tiles/TileGrid.h"
 
 #include <array>
-#include <cmath>
 #include <optional>
 
 namespace engine
@@ -113,11 +113,11 @@ constexpr Cell Neighbour(Cell cell, Direction direction)
     return {cell.x + static_cast<int>(step.x), cell.y + static_cast<int>(step.y)};
 }
 
-// The cell whose unit square holds the position (each coordinate rounded down); a piece at rest
-// stands on its cell's centre, far from any edge.
+// The cell whose unit square holds the position (each coordinate rounded down, as the tile grids
+// do); a piece at rest stands on its cell's centre, far from any edge.
 inline Cell CellUnder(Vec2 position)
 {
-    return {static_cast<int>(std::floor(position.x)), static_cast<int>(std::floor(position.y))};
+    return TileGrid::WorldToCell(position.x, position.y);
 }
 inline Cell CellUnder(Vec3 position)
 {
