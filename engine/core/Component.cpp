@@ -1,10 +1,23 @@
 #include "engine/core/Component.h"
 
 #include "engine/app/Runtime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/time/RoutineScheduler.h"
 
 namespace engine
 {
+
+void Component::RunCreate()
+{
+    created = true;
+    HookIndex& hooks = owner->OwnerScene().Hooks();
+    const int index = owner->IndexOf(this);
+    for (auto hook : {HookIndex::Hook::Start, HookIndex::Hook::FixedStep, HookIndex::Hook::Frame})
+        hooks.Add(hook, *this, owner->CreationOrder(), index);
+    OnCreate();
+    OnResume();
+}
 
 void Component::StartRoutine(Routine routine)
 {

@@ -48,8 +48,9 @@ public:
 protected:
     virtual void OnCreate() {}
     virtual void OnStart() {}
-    virtual void OnFixedStep() {}
-    virtual void OnFrame() {}
+    // The defaults note that the component has no such hook, so the frame loop stops calling it.
+    virtual void OnFixedStep() { unusedHooks |= NO_FIXED_STEP; }
+    virtual void OnFrame() { unusedHooks |= NO_FRAME; }
     virtual void OnPause() {}
     virtual void OnResume() {}
     virtual void OnQuit() {}
@@ -61,13 +62,12 @@ protected:
     virtual void OnPositionChanged() {}
 
 private:
-    // OnCreate, followed by the resume notice that the platform gives every new component.
-    void RunCreate()
-    {
-        created = true;
-        OnCreate();
-        OnResume();
-    }
+    static constexpr unsigned char NO_FIXED_STEP = 1;
+    static constexpr unsigned char NO_FRAME = 2;
+
+    // OnCreate, followed by the resume notice that the platform gives every new component; from
+    // then on the frame loop knows it.
+    void RunCreate();
 
     friend class GameObject;
     friend class Scene;
@@ -75,6 +75,7 @@ private:
     GameObject* owner = nullptr;
     bool created = false;
     bool started = false;
+    unsigned char unusedHooks = 0;
 };
 
 // Gives a component class its copy operation for template cloning.

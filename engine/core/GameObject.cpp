@@ -10,7 +10,8 @@ namespace engine
 {
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene(&scene), name(std::move(name)), handle(std::make_shared<ObjectHandle>())
+    : scene(&scene), creationOrder(scene.NextCreationOrder()), name(std::move(name)),
+      handle(std::make_shared<ObjectHandle>())
 {
     handle->object = this;
 }
@@ -62,6 +63,7 @@ void GameObject::SetParent(GameObject* newParent)
     if (parent)
         std::erase(parent->children, this);
     parent = newParent;
+    scene->StructureChanged();
     if (parent)
         parent->children.push_back(this);
     SetPosition(world);
@@ -109,6 +111,7 @@ void GameObject::Attach(std::unique_ptr<Component> component)
     component->owner = this;
     Component& attached = *component;
     components.push_back(std::move(component));
+    scene->StructureChanged();
     attached.OnAttached();
     if (scene->IsBuilding())
         scene->CreateLater(attached);

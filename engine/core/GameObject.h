@@ -5,6 +5,7 @@
 #include "engine/core/Vector.h"
 
 #include <cassert>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ public:
     void SetLocalPosition(Vec3 local);
 
     Scene& OwnerScene() const { return *scene; }
+    // Objects made later have larger numbers; the frame loop calls hooks in this order.
+    std::uint64_t CreationOrder() const { return creationOrder; }
     const std::shared_ptr<ObjectHandle>& Handle() const { return handle; }
 
     // Adds a component. Outside a layout build its OnCreate runs at once when the object is active.
@@ -92,6 +95,7 @@ private:
     void BumpRoutineEpoch();
 
     Scene* scene;
+    std::uint64_t creationOrder;
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;

@@ -17,6 +17,7 @@ Scene::~Scene()
 GameObject& Scene::Create(std::string name, GameObject* parent)
 {
     objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    StructureChanged();
     GameObject& created = *objects.back();
     if (parent)
         created.SetParent(parent);
@@ -46,6 +47,7 @@ GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent)
             }
         }
     }
+    StructureChanged();
     copy->localPosition = original.Position();
     if (parent)
         copy->SetParent(parent);
@@ -86,6 +88,8 @@ void Scene::Destroy(GameObject& object)
     if (object.destroyed)
         return;
     object.MarkDestroyed();
+    destroyedSinceRemoval = true;
+    StructureChanged();
     if (object.parent && !object.parent->destroyed)
     {
         std::erase(object.parent->children, &object);
@@ -161,8 +165,24 @@ void Scene::DestroyAllButKept()
 
 void Scene::RemoveDestroyed()
 {
+    // Most frames destroy nothing: they must not pay for walking every object.
+    if (!destroyedSinceRemoval)
+        return;
+    destroyedSinceRemoval = false;
+    hooks.DropDestroyed();
     std::erase_if(keptRoots, [](const GameObject* root) { return root->destroyed; });
     std::erase_if(objects, [](const std::unique_ptr<GameObject>& object) { return object->destroyed; });
+}
+
+const std::vector<void*>& Scene::Cached(std::type_index kind, Collector collect) const
+{
+    KindCache& cache = kindCaches[kind];
+    if (cache.version != structureVersion)
+    {
+        cache.components = collect(*this);
+        cache.version = structureVersion;
+    }
+    return cache.components;
 }
 
 void Scene::Clear()
@@ -171,7 +191,9 @@ void Scene::Clear()
     for (auto* object : Objects())
         if (!object->parent)
             Destroy(*object);
+    hooks.DropDestroyed();
     objects.clear();
+    kindCaches.clear();
 }
 
 void SceneManager::Register(int buildIndex, std::string name, Layout layout)

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HookIndex.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace engine
@@ -33,27 +37,30 @@ public:
     void KeepAcrossLoads(GameObject& object);
     bool IsKept(const GameObject& object) const;
 
-    // Live objects in creation order.
+    // Live objects in creation order (a copy: safe to destroy objects while walking it).
     std::vector<GameObject*> Objects() const;
     GameObject* Find(const std::string& name) const;
+    // The first T on an active object, in creation order.
     template <class T> T* FindComponent() const
     {
-        for (auto* object : Objects())
-            if (object->ActiveInHierarchy())
-                if (auto* found = object->Get<T>())
-                    return found;
+        for (void* found : Cached(typeid(T), &CollectAll<T>))
+            if (static_cast<T*>(found)->Object().ActiveInHierarchy())
+                return static_cast<T*>(found);
         return nullptr;
     }
     template <class T> std::vector<T*> FindComponents(bool includeInactive = false) const
     {
         std::vector<T*> found;
-        for (auto* object : Objects())
-            if (includeInactive || object->ActiveInHierarchy())
-                for (auto& component : object->Components())
-                    if (auto* typed = dynamic_cast<T*>(component.get()))
-                        found.push_back(typed);
+        for (void* each : Cached(typeid(T), &CollectAll<T>))
+            if (includeInactive || static_cast<T*>(each)->Object().ActiveInHierarchy())
+                found.push_back(static_cast<T*>(each));
         return found;
     }
+
+    // Counts changes to which objects and components exist and how they hang together (not to
+    // positions or active flags), so that lists derived from them know when to be made again.
+    std::uint64_t StructureVersion() const { return structureVersion; }
+    HookIndex& Hooks() { return hooks; }
 
     // Layout build: components made inside get their OnCreate when EndBuild runs.
     void BeginBuild();
@@ -68,6 +75,21 @@ public:
 
 private:
     friend class GameObject;
+    using Collector = std::vector<void*> (*)(const Scene&);
+    template <class T> static std::vector<void*> CollectAll(const Scene& scene)
+    {
+        std::vector<void*> found;
+        for (auto& object : scene.objects)
+            if (!object->destroyed)
+                for (auto& component : object->Components())
+                    if (auto* typed = dynamic_cast<T*>(component.get()))
+                        found.push_back(typed);
+        return found;
+    }
+    // Every component of one kind, active or not, made again only after the structure changed.
+    const std::vector<void*>& Cached(std::type_index kind, Collector collect) const;
+    void StructureChanged() { ++structureVersion; }
+    std::uint64_t NextCreationOrder() { return nextCreationOrder++; }
     void CreateLater(Component& component);
     GameObject& CopyTree(const GameObject& original, GameObject* parent, CloneRemap& remap,
                          std::vector<std::pair<const GameObject*, GameObject*>>& pairs);
@@ -75,7 +97,17 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<const GameObject*> keptRoots;
     bool building = false;
+    bool destroyedSinceRemoval = false;
     std::vector<Ref<Component>> pendingCreates;
+    HookIndex hooks;
+    std::uint64_t structureVersion = 0;
+    std::uint64_t nextCreationOrder = 0;
+    struct KindCache
+    {
+        std::uint64_t version = ~std::uint64_t{0};
+        std::vector<void*> components;
+    };
+    mutable std::unordered_map<std::type_index, KindCache> kindCaches;
 };
 
 // The screens of the game, registered by build index with a name and a layout function.

@@ -23,6 +23,11 @@ void Body::MovePosition(Vec2 position)
 {
     requested = position;
     pending = true;
+    if (!queued && registered)
+    {
+        queued = true;
+        Runtime::Current().Physics().RequestMove(*this);
+    }
 }
 
 Vec2 Body::Position() const

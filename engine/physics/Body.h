@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
 
+#include <cstdint>
+
 namespace engine
 {
 
@@ -23,16 +25,22 @@ public:
 
     // Called by the physics step.
     void ApplyPendingMove();
+    // The order bodies were made in; the physics step moves them in this order.
+    std::uint64_t Number() const { return number; }
 
 protected:
     void OnAttached() override;
     void OnPositionChanged() override;
 
 private:
+    friend class PhysicsWorld;
+    std::uint64_t number = 0;
     Vec2 requested;
     bool pending = false;
     bool applying = false;
     bool registered = false;
+    // Waiting in the world's list for the next physics step.
+    bool queued = false;
 };
 
 } // namespace engine

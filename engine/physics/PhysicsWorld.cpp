@@ -83,10 +83,16 @@ RaycastHit PhysicsWorld::LineCast(Vec2 a, Vec2 b, LayerMask mask) const
 
 void PhysicsWorld::Step()
 {
-    // A body's move may destroy nothing, but copy anyway: applying moves notifies components.
-    auto snapshot = bodies;
-    for (Body* body : snapshot)
+    // Applying a move notifies components, which may ask for further moves: those wait for the
+    // next step, as they always have.
+    auto due = std::move(moving);
+    moving.clear();
+    std::sort(due.begin(), due.end(), [](const Body* l, const Body* r) { return l->Number() < r->Number(); });
+    for (Body* body : due)
+    {
+        body->queued = false;
         body->ApplyPendingMove();
+    }
 }
 
 void PhysicsWorld::Index(BoxCollider& box)
@@ -172,11 +178,16 @@ void PhysicsWorld::RemoveGrid(GridCollider& grid)
 }
 void PhysicsWorld::AddBody(Body& body)
 {
-    bodies.push_back(&body);
+    body.number = nextBodyNumber++;
 }
 void PhysicsWorld::RemoveBody(Body& body)
 {
-    std::erase(bodies, &body);
+    if (body.queued)
+        std::erase(moving, &body);
+}
+void PhysicsWorld::RequestMove(Body& body)
+{
+    moving.push_back(&body);
 }
 
 } // namespace engine

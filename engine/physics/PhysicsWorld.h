@@ -25,7 +25,7 @@ public:
     // containing a counts, at fraction 0. Disabled colliders and inactive objects are skipped.
     RaycastHit LineCast(Vec2 a, Vec2 b, LayerMask mask) const;
 
-    // The physics step: applies every body's requested position.
+    // The physics step: applies every body's requested position, in the order the bodies came.
     void Step();
 
     // A box heading for a cell claims it for the length of its step, so that whoever tests the
@@ -43,8 +43,10 @@ public:
     void Remove(BoxCollider& box);
     void AddGrid(GridCollider& grid);
     void RemoveGrid(GridCollider& grid);
+    // Bodies tell the world when they want to move, so a step visits only those.
     void AddBody(Body& body);
     void RemoveBody(Body& body);
+    void RequestMove(Body& body);
 
 private:
     struct CellRange
@@ -63,7 +65,8 @@ private:
     std::unordered_map<Cell, BoxCollider*> claims;
     std::unordered_map<const BoxCollider*, Cell> claimOf;
     std::vector<GridCollider*> grids;
-    std::vector<Body*> bodies;
+    std::vector<Body*> moving;
+    std::uint64_t nextBodyNumber = 0;
 };
 
 } // namespace engine

@@ -28,6 +28,22 @@ template <class Hook> void FrameLoop::ForEachActive(Hook hook)
     }
 }
 
+template <class Call>
+void FrameLoop::ForEachWithHook(HookIndex::Hook hook, unsigned char unusedFlag, Call call)
+{
+    runtime.World().Hooks().Walk(hook,
+                                 [&](Component& component)
+                                 {
+                                     GameObject& object = component.Object();
+                                     if (object.IsDestroyed())
+                                         return false;
+                                     if (component.started && object.ActiveInHierarchy())
+                                         call(component);
+                                     // A component whose hook is the empty default is not asked again.
+                                     return (component.unusedHooks & unusedFlag) == 0;
+                                 });
+}
+
 void FrameLoop::RunFrame(double frameSeconds)
 {
     Time& time = runtime.GetTime();
@@ -51,23 +67,24 @@ void FrameLoop::RunFrame(double frameSeconds)
 
 void FrameLoop::StartPending()
 {
-    // A start may create objects (a level build makes its crates); they start in the same pass.
+    // A start may create objects (a level build makes its crates); they start in the next pass.
     for (int pass = 0; pass < 16; ++pass)
     {
         bool startedAny = false;
-        for (GameObject* object : runtime.World().Objects())
-        {
-            for (std::size_t i = 0; i < object->Components().size(); ++i)
-            {
-                Component& component = *object->Components()[i];
-                if (component.created && !component.started && object->ActiveInHierarchy())
-                {
-                    component.started = true;
-                    startedAny = true;
-                    component.OnStart();
-                }
-            }
-        }
+        runtime.World().Hooks().Walk(HookIndex::Hook::Start,
+                                     [&](Component& component)
+                                     {
+                                         GameObject& object = component.Object();
+                                         if (object.IsDestroyed() || component.started)
+                                             return false;
+                                         // Waits for its object to become active.
+                                         if (!object.ActiveInHierarchy())
+                                             return true;
+                                         component.started = true;
+                                         startedAny = true;
+                                         component.OnStart();
+                                         return false;
+                                     });
         if (!startedAny)
             return;
     }
@@ -84,7 +101,8 @@ void FrameLoop::FixedSteps()
         ++steps;
         ++time.fixedStepCount;
         time.inFixedStep = true;
-        ForEachActive([](Component& component) { component.OnFixedStep(); });
+        ForEachWithHook(HookIndex::Hook::FixedStep, Component::NO_FIXED_STEP,
+                        [](Component& component) { component.OnFixedStep(); });
         runtime.Physics().Step();
         time.inFixedStep = false;
     }
@@ -95,7 +113,8 @@ void FrameLoop::FixedSteps()
 
 void FrameLoop::FrameHooks()
 {
-    ForEachActive([](Component& component) { component.OnFrame(); });
+    ForEachWithHook(HookIndex::Hook::Frame, Component::NO_FRAME,
+                    [](Component& component) { component.OnFrame(); });
 }
 
 void FrameLoop::NotifyPause()

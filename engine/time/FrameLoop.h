@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/HookIndex.h"
+
 #include <functional>
 
 namespace engine
@@ -35,7 +37,10 @@ private:
     void StartPending();
     void FixedSteps();
     void FrameHooks();
+    // Every started component of an active object, for the rare notices (pause, resume, quit).
     template <class Hook> void ForEachActive(Hook hook);
+    // The started components of active objects that have the hook, in creation order.
+    template <class Call> void ForEachWithHook(HookIndex::Hook hook, unsigned char unusedFlag, Call call);
 
     Runtime& runtime;
     std::function<void()> renderer;

@@ -12,10 +12,9 @@ namespace engine
 
 namespace
 {
+// Every widget of the object's tree, shown or not, depth first.
 void Collect(GameObject& object, std::vector<Widget*>& out)
 {
-    if (!object.ActiveInHierarchy())
-        return;
     for (auto& component : object.Components())
         if (auto* widget = dynamic_cast<Widget*>(component.get()))
             out.push_back(widget);
@@ -24,12 +23,26 @@ void Collect(GameObject& object, std::vector<Widget*>& out)
 }
 } // namespace
 
+const std::vector<Widget*>& UiSystem::AllWidgets() const
+{
+    // Boards hold many thousand objects and few widgets: walk the world only when it changed.
+    if (allWidgetsVersion != world.StructureVersion())
+    {
+        allWidgets.clear();
+        for (auto* object : world.Objects())
+            if (!object->Parent())
+                Collect(*object, allWidgets);
+        allWidgetsVersion = world.StructureVersion();
+    }
+    return allWidgets;
+}
+
 std::vector<Widget*> UiSystem::DrawOrder() const
 {
     std::vector<Widget*> order;
-    for (auto* object : world.Objects())
-        if (!object->Parent())
-            Collect(*object, order);
+    for (Widget* widget : AllWidgets())
+        if (widget->Object().ActiveInHierarchy())
+            order.push_back(widget);
     return order;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine
@@ -30,11 +31,14 @@ public:
     void DispatchPointer();
 
 private:
+    const std::vector<Widget*>& AllWidgets() const;
     bool HandleOpenDropdown(Vec2 point);
     Button* ButtonAt(Vec2 point) const;
 
     Scene& world;
     Ref<Button> pressedButton;
+    mutable std::vector<Widget*> allWidgets;
+    mutable std::uint64_t allWidgetsVersion = ~std::uint64_t{0};
 };
 
 } // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace engine
+{
+
+class Component;
+
+// The components that still have a start, a fixed-step or a frame hook to run, in the order the
+// frame loop has always called them: by object creation, then by place on the object. A frame visits
+// only these lists, never every object of the world, so a board of a hundred thousand crates that
+// have no per-frame work costs nothing per frame.
+//
+// Components enter when they are created. While a list is walked, components added to it wait
+// until the walk ends, so a hook never sees a component that arrived during the same walk.
+class HookIndex
+{
+public:
+    enum class Hook
+    {
+        Start,
+        FixedStep,
+        Frame,
+    };
+
+    // Adds the component to the hook's list at its place; `order` is its object's creation number.
+    void Add(Hook hook, Component& component, std::uint64_t order, int indexOnObject);
+    // Calls visit(component) for each component of the list, in order. A visit returning false
+    // drops that component from the list for good.
+    template <class Visit> void Walk(Hook hook, Visit visit);
+    // Drops every component whose object has been destroyed; runs before their memory goes.
+    void DropDestroyed();
+    std::size_t Count(Hook hook) const { return lists[Index(hook)].entries.size(); }
+
+private:
+    struct Entry
+    {
+        std::uint64_t key;
+        Component* component;
+    };
+    struct List
+    {
+        std::vector<Entry> entries;
+        std::vector<Entry> arrived;
+        bool walking = false;
+    };
+    static constexpr std::size_t Index(Hook hook) { return static_cast<std::size_t>(hook); }
+    static void Insert(std::vector<Entry>& entries, Entry entry);
+    void EndWalk(List& list, bool dropped);
+
+    std::array<List, 3> lists;
+};
+
+template <class Visit> void HookIndex::Walk(Hook hook, Visit visit)
+{
+    List& list = lists[Index(hook)];
+    list.walking = true;
+    bool dropped = false;
+    const std::size_t count = list.entries.size();
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        Component* component = list.entries[i].component;
+        if (component && !visit(*component))
+        {
+            list.entries[i].component = nullptr;
+            dropped = true;
+        }
+    }
+    EndWalk(list, dropped);
+}
+
+} // namespace engine
