@@ -78,6 +78,37 @@ void LevelBuild(benchmark::State& state)
 
 BENCHMARK(LevelBuild)->Arg(16)->Arg(128)->Arg(512)->Unit(benchmark::kMillisecond);
 
+// The same boards in the two-file form: the rows alone in Level/, the header as LevelInfo/ JSON.
+void TwoFileLevelBuild(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    const std::string text = GeneratedLevel(side);
+    const std::size_t rowsStart = text.find("}\n") + 2;
+    const std::filesystem::path folder = Folder() / "twofile";
+    std::filesystem::create_directories(folder / "Level");
+    std::filesystem::create_directories(folder / "LevelInfo");
+    std::ofstream(folder / "Level" / "level_1.txt") << text.substr(rowsStart);
+    std::ofstream(folder / "LevelInfo" / "level_1.json") << text.substr(0, rowsStart);
+    GameSession::Options options;
+    options.memoryStore = true;
+    options.levelsDir = folder;
+    options.twoFileLevels = true;
+    options.paintArt = false;
+    GameSession session(options);
+    engine::HeadlessRunner runner(session.Runtime());
+    session.Start();
+    runner.Step();
+    GameManager::Instance()->SetCurrentLevel(1);
+    for (auto _ : state)
+    {
+        session.Runtime().Scenes().Load(GameUI::LEVEL);
+        runner.Step();
+    }
+    state.counters["cells"] = side * side;
+}
+
+BENCHMARK(TwoFileLevelBuild)->Arg(16)->Arg(128)->Arg(512)->Unit(benchmark::kMillisecond);
+
 void ReplaySpeed(benchmark::State& state)
 {
     // A long walk with pushes back and forth over a corridor.
