@@ -11,6 +11,11 @@
 
 class Player;
 class Crate;
+namespace Tutorial
+{
+class PlayerTutorial;
+class CrateTutorial;
+} // namespace Tutorial
 
 // The one object that holds the game's state across screens: progress (highest unlocked level,
 // stars collected), the level in play and its counters, the control scheme, the languages on
@@ -72,6 +77,11 @@ public:
     void AddToHistory(Player& player, Crate& crate, engine::Vec2 direction);
     // Takes back the newest record; a record whose pieces are still moving stays for a later press.
     void BackMovement();
+    // The tutorial's records and undo, in the same shared list; defined with the tutorial.
+    void AddToHistory(Tutorial::PlayerTutorial& player, engine::Vec2 direction);
+    void AddToHistory(Tutorial::PlayerTutorial& player, Tutorial::CrateTutorial& crate,
+                      engine::Vec2 direction);
+    void BackMovementTutorial();
     const std::vector<MovingHistory>& HistoryList() const { return historyList; }
 
 protected:

@@ -5,15 +5,16 @@
 #include "layouts/LevelScene.h"
 #include "layouts/LevelSelectScene.h"
 #include "layouts/MainMenuScene.h"
+#include "layouts/TutorialScene.h"
 #include "screens/GameUI.h"
 
 namespace GameScenes
 {
 
-// The tutorial (build index 1) has no layout yet: loading it logs an error and the screen stays.
 void Register(engine::SceneManager& scenes, bool twoFileLevels)
 {
     scenes.Register(GameUI::MAIN_MENU, MainMenuScene::NAME, MainMenuScene::Build);
+    scenes.Register(GameUI::LEVEL_TUTORIAL, TutorialScene::NAME, TutorialScene::Build);
     scenes.Register(GameUI::LEVEL_SELECT, LevelSelectScene::NAME, LevelSelectScene::Build);
     if (!twoFileLevels)
     {

@@ -1,6 +1,5 @@
 // The main menu's first touch: the tutorial is offered once, then touches open level selection.
 #include "FlowFixture.h"
-#include "engine/core/Log.h"
 
 namespace
 {
@@ -27,14 +26,13 @@ TEST_F(FirstTouchFlow, FreshInstallOffersTheTutorialAndNoOpensLevelSelection)
     EXPECT_EQ(Screen(), 2) << "later touches go straight to level selection";
 }
 
-TEST_F(FirstTouchFlow, YesAsksForTheTutorialScreenWhichIsNotThereSoTheMenuStays)
+TEST_F(FirstTouchFlow, YesOpensTheTutorial)
 {
     Launch();
     Run("touch 540 1460");
-    engine::LogCapture log;
     Run("tap TutorialYesButton");
-    EXPECT_TRUE(log.HasError("build index 1")) << log.Errors();
-    EXPECT_EQ(Screen(), 0);
+    EXPECT_EQ(Screen(), 1);
+    EXPECT_TRUE(Shown("TutorialWindow0"));
     EXPECT_EQ(Store().GetString("Tutorial"), "False");
 }
 
@@ -98,6 +96,9 @@ TEST_F(FirstTouchFlow, EveryWidgetOfEveryScreenHasANameOfItsOwn)
     EXPECT_EQ(names(), std::vector<std::string>{}) << "level selection";
     Run("tap Level1Button");
     EXPECT_EQ(names(), std::vector<std::string>{}) << "level";
+    Run("key escape\nkey escape\ntap TutorialButton\ntap TutorialYesButton");
+    ASSERT_EQ(Screen(), 1);
+    EXPECT_EQ(names(), std::vector<std::string>{}) << "tutorial";
 }
 
 } // namespace

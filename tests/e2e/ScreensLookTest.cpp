@@ -2,6 +2,9 @@
 // real picture: many colours and no large blank stretch where content belongs.
 #include "FlowFixture.h"
 #include "engine/sdl/Screenshot.h"
+#include "engine/text/Localisation.h"
+#include "tutorial/TutorialUI.h"
+#include "tutorial/WindowHandlerTutorial.h"
 
 #include <SDL.h>
 #include <set>
@@ -67,6 +70,38 @@ TEST_F(ScreensLook, EveryScreenShowsAPicture)
     ExpectLooksLikeAScreen("level");
     WinLevel();
     ExpectLooksLikeAScreen("success panel");
+}
+
+// Every tutorial window in a language with short words and one with long ones; each window is
+// shown alone, as the script shows them.
+TEST_F(ScreensLook, EveryTutorialWindowShowsAPictureInTwoLanguages)
+{
+    Launch();
+    for (const char* language : {"English", "German"})
+    {
+        ASSERT_TRUE(driver->Runtime().Text().SetCurrentLanguage(language));
+        driver->Runtime().Scenes().Load(1);
+        Run("wait 0.1");
+        ASSERT_EQ(Screen(), 1);
+        auto& windows = TutorialUI::Instance()->tutorialWindows;
+        for (std::size_t i = 0; i < windows.size(); ++i)
+        {
+            // The first window is on show from the start; each window shows only once a visit.
+            for (std::size_t other = 0; other < windows.size(); ++other)
+                if (other != i)
+                    windows[other].Get()->Hide();
+            windows[i].Get()->Show();
+            Run("wait 0.1");
+            const std::string which = std::string(language) + " tutorial window " + std::to_string(i);
+            EXPECT_TRUE(Shown("TutorialWindow" + std::to_string(i) + "Text")) << which;
+            ExpectLooksLikeAScreen(which.c_str());
+        }
+        for (auto& window : windows)
+            window.Get()->Hide();
+        TutorialUI::Instance()->Completed();
+        Run("wait 0.1");
+        ExpectLooksLikeAScreen("tutorial success panel");
+    }
 }
 
 } // namespace

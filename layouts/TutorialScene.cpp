@@ -1,0 +1,540 @@
+#include "layouts/TutorialScene.h"
+
+#include "art/ArtNames.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Scene.h"
+#include "engine/input/SwipeDetector.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/GridCollider.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteDisplay.h"
+#include "engine/text/LocalisationToken.h"
+#include "engine/tiles/TileLayer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetGroup.h"
+#include "layouts/BoardLayout.h"
+#include "layouts/LevelScene.h"
+#include "layouts/SceneBuilding.h"
+#include "layouts/ScreenStyle.h"
+#include "rules/Wall.h"
+#include "screens/PlayerLook.h"
+#include "screens/WindowHandler.h"
+#include "tutorial/ButtonShine.h"
+#include "tutorial/ControlChooserTutorial.h"
+#include "tutorial/ControlManagerTutorial.h"
+#include "tutorial/CrateTutorial.h"
+#include "tutorial/KeyboardControlsTutorial.h"
+#include "tutorial/PlayerTutorial.h"
+#include "tutorial/TutorialUI.h"
+#include "tutorial/WindowHandlerTutorial.h"
+
+#include <array>
+#include <functional>
+
+namespace TutorialScene
+{
+
+using namespace SceneBuilding;
+using namespace ScreenStyle;
+using Tutorial::ControlChooserTutorial;
+using Tutorial::CrateTutorial;
+using Tutorial::PlayerTutorial;
+
+namespace
+{
+
+constexpr float CELL_PIXELS = 100;
+// Canvas height of the middle of the corridor: below the score bar, above the windows' cards.
+constexpr float BOARD_CENTRE_Y = 525;
+constexpr float TOP_BAR_HEIGHT = 330;
+constexpr float TEXT_LEFT = 100;
+constexpr float SMALL_STAR = 48;
+constexpr float BAR_BUTTON = 150;
+// The pad keeps the size it has on the level screen.
+constexpr float PAD_SIZE = 169;
+constexpr float SCHEME_BUTTON = 150;
+constexpr float BOTTOM_ROW = 1920 - MARGIN - ROUND_SIZE;
+
+// The windows' cards sit below the board, so that what a window speaks of stays in view.
+constexpr engine::Rect WINDOW_CARD{CARD_X, 690, CARD_WIDTH, 680};
+constexpr engine::Rect SUCCEED_CARD{CARD_X, 420, CARD_WIDTH, 1000};
+// Behind a tutorial window the screen dims only a little: the board still reads.
+constexpr engine::Color WINDOW_DIM{0.05f, 0.08f, 0.12f, 0.4f};
+
+engine::Vec3 CellCentre(int x, int y)
+{
+    return {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 0};
+}
+
+engine::LayerMask Blocking()
+{
+    return engine::Layers::Mask({"Default", BoardLayout::BLOCKING_LAYER});
+}
+
+engine::TileRef Tile(const char* name)
+{
+    return std::make_shared<engine::Tile>(name, Picture(name));
+}
+
+struct Board
+{
+    PlayerTutorial* player = nullptr;
+    CrateTutorial* crate = nullptr;
+};
+
+void AddCamera(engine::Scene& scene)
+{
+    engine::GameObject& camera = scene.Create("Main Camera");
+    camera.Add<engine::Camera>().SetOrthographicSize(engine::CANVAS_HEIGHT / (2 * CELL_PIXELS));
+    const float boardMiddle = static_cast<float>(CORRIDOR_ROW) + 0.5f;
+    camera.SetPosition({static_cast<float>(BOARD_WIDTH) / 2,
+                        boardMiddle - (engine::CANVAS_HEIGHT / 2 - BOARD_CENTRE_Y) / CELL_PIXELS, -10});
+}
+
+// A corridor one cell high, walled all round, with the crate's switch near its far end.
+void AddGrids(engine::Scene& scene)
+{
+    engine::GameObject& gridRoot = scene.Create("Grid");
+    auto& floor = scene.Create("Floor", &gridRoot).Add<engine::TileLayer>();
+    floor.SetSortingOrder(LevelScene::FLOOR_SORTING_ORDER);
+    engine::GameObject& wallObject = scene.Create("Walls", &gridRoot);
+    wallObject.SetLayerByName(BoardLayout::BLOCKING_LAYER);
+    auto& walls = wallObject.Add<engine::TileLayer>();
+    walls.SetSortingOrder(10);
+    wallObject.Add<engine::GridCollider>();
+    wallObject.Add<Wall>();
+    auto& switches = scene.Create("Switches", &gridRoot).Add<engine::TileLayer>();
+    switches.SetSortingOrder(3);
+
+    const engine::TileRef floorTile = Tile(Art::FLOOR);
+    const engine::TileRef wallTile = Tile(Art::WALL);
+    for (int x = 0; x < BOARD_WIDTH; ++x)
+        for (int y = CORRIDOR_ROW - 1; y <= CORRIDOR_ROW + 1; ++y)
+        {
+            const bool inside = y == CORRIDOR_ROW && x > 0 && x < BOARD_WIDTH - 1;
+            (inside ? floor : walls).SetTile({x, y}, inside ? floorTile : wallTile);
+        }
+    switches.SetTile({SWITCH_X, CORRIDOR_ROW}, Tile(Art::SWITCH_RED));
+}
+
+engine::GameObject& AddPiece(engine::Scene& scene, const char* name, const char* tag, const char* picture,
+                             int sortingOrder, engine::Vec3 position)
+{
+    engine::GameObject& piece = scene.Create(name);
+    piece.SetTag(tag);
+    piece.SetLayerByName(BoardLayout::BLOCKING_LAYER);
+    piece.Add<engine::BoxCollider>();
+    piece.Add<engine::SpriteDisplay>(Picture(picture)).SetSortingOrder(sortingOrder);
+    piece.Add<engine::Body>();
+    piece.SetPosition(position);
+    return piece;
+}
+
+Board AddBoard(engine::Scene& scene)
+{
+    AddCamera(scene);
+    AddGrids(scene);
+    Board board;
+    engine::GameObject& crateObject = AddPiece(scene, "TutorialCrate", "Crate", Art::CRATE_RED, 20,
+                                               CellCentre(CRATE_START_X, CORRIDOR_ROW));
+    board.crate = &crateObject.Add<CrateTutorial>();
+    board.crate->blockingLayer = Blocking();
+    board.crate->successfulSprite = Picture(Art::CRATE_RED_LOCKED);
+    board.crate->switchPositions = {CellCentre(SWITCH_X, CORRIDOR_ROW).XY()};
+
+    engine::GameObject& figure = AddPiece(scene, "TutorialPlayer", "Player", Art::PLAYER_RIGHT_IDLE, 30,
+                                          CellCentre(PLAYER_START_X, CORRIDOR_ROW));
+    figure.Add<engine::Animator>();
+    board.player = &figure.Add<PlayerTutorial>();
+    board.player->blockingLayer = Blocking();
+    // Only the walking look reads it: every tutorial step takes one second.
+    board.player->moveTime = PlayerTutorial::STEP_SECONDS;
+    figure.Add<PlayerLook>();
+    board.crate->player = *board.player;
+    return board;
+}
+
+// A button that can shine: its animator carries the "Shine" flag that the controller sets.
+engine::Animator& Shining(engine::Button& button)
+{
+    auto& anim = button.Object().Add<engine::Animator>();
+    button.Object().Add<Tutorial::ButtonShine>();
+    return anim;
+}
+
+template <class T> engine::Ref<T> RefTo(T& component)
+{
+    return engine::Ref<T>(component);
+}
+
+engine::Text& HudText(engine::Scene& scene, const std::string& name, engine::GameObject& canvas,
+                      engine::Rect rect, const std::string& key, float size, bool bold)
+{
+    auto& text = AddLocalisedText(scene, name, &canvas, rect, key, size);
+    text.SetTextColor(ON_CARD);
+    text.SetBold(bold);
+    text.SetAlign(engine::TextAlign::Left);
+    return text;
+}
+
+// One star limit: as many small stars as it earns, then the highest push count that earns them.
+void AddLimit(engine::Scene& scene, engine::GameObject& canvas, int stars, float x, int pushes)
+{
+    const float y = 254;
+    for (int i = 0; i < stars; ++i)
+        AddDecoration(scene, "Limit" + std::to_string(stars) + "Star" + std::to_string(i + 1), &canvas,
+                      {x + static_cast<float>(i) * (SMALL_STAR + 4), y, SMALL_STAR, SMALL_STAR},
+                      Art::STAR_FILLED);
+    const float textX = x + static_cast<float>(stars) * (SMALL_STAR + 4) + 12;
+    auto& text = AddText(scene, "Star" + std::to_string(stars) + "Text", &canvas, {textX, y - 6, 140, 60},
+                         std::to_string(pushes), CAPTION_SIZE + 4);
+    text.SetTextColor(ON_CARD);
+    text.SetBold(true);
+    text.SetAlign(engine::TextAlign::Left);
+}
+
+void AddTopBar(engine::Scene& scene, TutorialUI& ui, engine::GameObject& canvas)
+{
+    auto& bar = AddDecoration(scene, "TopBar", &canvas, {24, 24, 1080 - 48, TOP_BAR_HEIGHT}, Art::PANEL);
+    bar.SetPreserveAspect(false);
+    // A little smaller than a level's title, so that the longest language's word fits beside the
+    // three buttons.
+    HudText(scene, "TutorialTitleText", canvas, {TEXT_LEFT, 56, 410, 96}, "tutorial_title", HEADING_SIZE - 8,
+            true);
+    HudText(scene, "PushesText", canvas, {TEXT_LEFT, 152, 420, 72}, "pushes", BODY_SIZE, false);
+    auto& pushes = scene.Create("PushesToken", &canvas).Add<engine::LocalisationToken>("pushes");
+    pushes.SetValue(0);
+    ui.pushesCounter = pushes;
+
+    ui.moveCountFor3Stars = PUSHES_FOR_3_STARS;
+    ui.moveCountFor2Stars = PUSHES_FOR_2_STARS;
+    ui.moveCountFor1Star = PUSHES_FOR_1_STAR;
+    AddLimit(scene, canvas, 3, TEXT_LEFT, PUSHES_FOR_3_STARS);
+    AddLimit(scene, canvas, 2, 430, PUSHES_FOR_2_STARS);
+    AddLimit(scene, canvas, 1, 750, PUSHES_FOR_1_STAR);
+
+    const float right = 1080 - 80;
+    const float y = 60;
+    AddIconButton(scene, "HomeButton", &canvas, {right - 3 * BAR_BUTTON - 32, y, BAR_BUTTON, BAR_BUTTON},
+                  Art::ROUND_BUTTON, Art::ICON_HOME)
+        .OnClick(Call(ui, &TutorialUI::BackToMainMenuButtonClicked));
+    AddIconButton(scene, "LevelsButton", &canvas, {right - 2 * BAR_BUTTON - 16, y, BAR_BUTTON, BAR_BUTTON},
+                  Art::ROUND_BUTTON, Art::ICON_LEVELS)
+        .OnClick(Call(ui, &TutorialUI::LevelSelectButtonClicked));
+    auto& music =
+        AddIconButton(scene, "MusicButton", &canvas, {right - BAR_BUTTON, y, BAR_BUTTON, BAR_BUTTON},
+                      Art::ROUND_BUTTON, Art::ICON_MUSIC_ON);
+    music.OnClick(Call(ui, &TutorialUI::MuteMusic));
+    ui.musicImage = *music.Object().Children().front()->Get<engine::Image>();
+    ui.musicOn = Picture(Art::ICON_MUSIC_ON);
+    ui.musicOff = Picture(Art::ICON_MUSIC_OFF);
+}
+
+struct Bottom
+{
+    engine::Button* undo = nullptr;
+    engine::Animator* undoShine = nullptr;
+};
+
+Bottom AddBottomButtons(engine::Scene& scene, TutorialUI& ui, engine::GameObject& canvas)
+{
+    Bottom bottom;
+    auto& undo = AddIconButton(scene, "UndoButton", &canvas, {MARGIN, BOTTOM_ROW, ROUND_SIZE, ROUND_SIZE},
+                               Art::ROUND_BUTTON, Art::ICON_UNDO);
+    // Usable once the script reaches undo.
+    undo.SetInteractable(false);
+    engine::Animator& shine = Shining(undo);
+    undo.OnClick(
+        [ui = RefTo(ui), anim = RefTo(shine)]
+        {
+            TutorialUI* controller = ui.Get();
+            if (!controller)
+                return;
+            if (controller->IsClickEnabled())
+                if (engine::Animator* flags = anim.Get())
+                    controller->StopAnimButton(*flags);
+            controller->BackMovementButtonClicked();
+        });
+    ui.backMovementButton = undo;
+    AddIconButton(scene, "ReloadButton", &canvas,
+                  {MARGIN + ROUND_SIZE + 24, BOTTOM_ROW, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
+                  Art::ICON_RELOAD)
+        .OnClick(Call(ui, &TutorialUI::ReloadButtonClicked));
+    bottom.undo = &undo;
+    bottom.undoShine = &shine;
+    return bottom;
+}
+
+struct Pad
+{
+    WindowHandler* panel = nullptr;
+    engine::Animator* rightShine = nullptr;
+};
+
+engine::Animator& AddPadButton(engine::Scene& scene, engine::GameObject& pad, TutorialUI& ui,
+                               const std::string& name, engine::Rect rect, const char* picture,
+                               PlayerTutorial& player, void (PlayerTutorial::*hold)())
+{
+    auto& button = scene.Create(name, &pad).Add<engine::Button>();
+    button.SetRect(rect);
+    button.normalPicture = Picture(picture);
+    button.pressedPicture = button.normalPicture;
+    button.disabledPicture = button.normalPicture;
+    button.tint = {1, 1, 1, 0.85f};
+    engine::Animator& shine = Shining(button);
+    button.OnPress(Call(player, hold));
+    button.OnPress(
+        [ui = RefTo(ui), anim = RefTo(shine)]
+        {
+            if (TutorialUI* controller = ui.Get())
+                if (engine::Animator* flags = anim.Get())
+                    controller->StopAnimButton(*flags);
+        });
+    button.OnRelease(Call(player, &PlayerTutorial::Stop));
+    return shine;
+}
+
+// A cross of four buttons in the bottom-right corner, as on the level screen.
+Pad AddPad(engine::Scene& scene, TutorialUI& ui, engine::GameObject& canvas, PlayerTutorial& player)
+{
+    const float right = 1080 - MARGIN;
+    const float bottom = 1920 - MARGIN;
+    const engine::Rect area{right - 3 * PAD_SIZE, bottom - 3 * PAD_SIZE, 3 * PAD_SIZE, 3 * PAD_SIZE};
+    WindowHandler& panel = AddPanel(scene, "PadPanel", &canvas, area, true);
+    panel.Object().Get<engine::Image>()->SetPointerTarget(false);
+    panel.Object().Add<Tutorial::ControlManagerTutorial>();
+    engine::GameObject& root = panel.Object();
+    AddPadButton(scene, root, ui, "PadUpButton", {PAD_SIZE, 0, PAD_SIZE, PAD_SIZE}, Art::PAD_UP, player,
+                 &PlayerTutorial::MoveUp);
+    AddPadButton(scene, root, ui, "PadLeftButton", {0, PAD_SIZE, PAD_SIZE, PAD_SIZE}, Art::PAD_LEFT, player,
+                 &PlayerTutorial::MoveLeft);
+    engine::Animator& rightShine =
+        AddPadButton(scene, root, ui, "PadRightButton", {2 * PAD_SIZE, PAD_SIZE, PAD_SIZE, PAD_SIZE},
+                     Art::PAD_RIGHT, player, &PlayerTutorial::MoveRight);
+    AddPadButton(scene, root, ui, "PadDownButton", {PAD_SIZE, 2 * PAD_SIZE, PAD_SIZE, PAD_SIZE},
+                 Art::PAD_DOWN, player, &PlayerTutorial::MoveDown);
+    return {&panel, &rightShine};
+}
+
+engine::Button& AddSchemeButton(engine::Scene& scene, engine::GameObject& canvas, const std::string& name,
+                                float x, const char* icon, const std::string& captionKey)
+{
+    const float y = 1386;
+    auto& button = scene.Create(name + "Button", &canvas).Add<engine::Button>();
+    button.SetRect({x, y, SCHEME_BUTTON, SCHEME_BUTTON});
+    AddDecoration(scene, name + "Icon", &button.Object(), {0, 0, SCHEME_BUTTON, SCHEME_BUTTON}, icon);
+    auto& caption = AddLocalisedText(scene, name + "Label", &canvas, {x - 40, y + SCHEME_BUTTON + 4, 230, 60},
+                                     captionKey, CAPTION_SIZE - 4);
+    caption.SetTextColor(ON_CARD);
+    return button;
+}
+
+// The two scheme pictures above the undo and reload buttons; a tap chooses that scheme for this
+// visit and shows or hides the pad to match.
+ControlChooserTutorial& AddSchemeChooser(engine::Scene& scene, engine::GameObject& canvas, WindowHandler& pad)
+{
+    // On a light card, as in the options, so that the chosen scheme's black reads.
+    AddDecoration(scene, "SchemeCard", &canvas, {MARGIN - 14, 1356, 2 * SCHEME_BUTTON + 130, 300}, Art::PANEL)
+        .SetPreserveAspect(false);
+    auto& chooser = scene.Create("ControlChooser", &canvas).Add<ControlChooserTutorial>();
+    auto& onscreen =
+        AddSchemeButton(scene, canvas, "PadScheme", MARGIN + 26, Art::CONTROL_PAD, "options_pad");
+    auto& swipe = AddSchemeButton(scene, canvas, "SwipeScheme", MARGIN + 26 + SCHEME_BUTTON + 50,
+                                  Art::CONTROL_SWIPE, "options_swipe");
+    chooser.onscreenControl = *onscreen.Object().Children().front()->Get<engine::Image>();
+    chooser.swipeControl = *swipe.Object().Children().front()->Get<engine::Image>();
+    onscreen.OnClick(Call(chooser, &ControlChooserTutorial::ChangeToOnscreen));
+    onscreen.OnClick(Call(pad, &WindowHandler::Show));
+    swipe.OnClick(Call(chooser, &ControlChooserTutorial::ChangeToSwipe));
+    swipe.OnClick(Call(pad, &WindowHandler::Hide));
+    return chooser;
+}
+
+// A tutorial window: the lightly dimmed canvas (which keeps touches from the screen below), a
+// card with a title, a text and one button ("TutorialWindowN", "...Title", "...Text", "...Button").
+WindowHandlerTutorial& AddWindow(engine::Scene& scene, engine::GameObject& canvas, int index,
+                                 const std::string& buttonKey, engine::Button*& button)
+{
+    const std::string name = "TutorialWindow" + std::to_string(index);
+    const std::string keys = "tutorial_window" + std::to_string(index);
+    const engine::Rect card = WINDOW_CARD;
+    engine::GameObject& root = scene.Create(name, &canvas);
+    auto& dim = root.Add<engine::Image>(Picture(Art::MENU_BACKGROUND));
+    dim.SetRect({0, 0, engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT});
+    dim.SetPreserveAspect(false);
+    dim.SetTint(WINDOW_DIM);
+    root.Add<engine::WidgetGroup>();
+    auto& window = root.Add<WindowHandlerTutorial>();
+    window.defaultVisible = index == 0;
+
+    AddImage(scene, name + "Card", &root, card, Art::PANEL).SetPreserveAspect(false);
+    auto& title =
+        AddLocalisedText(scene, name + "Title", &root, {card.x + 60, card.y + 56, card.width - 120, 90},
+                         keys + "_title", HEADING_SIZE);
+    title.SetTextColor(ON_CARD);
+    title.SetBold(true);
+    auto& text =
+        AddLocalisedText(scene, name + "Text", &root, {card.x + 70, card.y + 150, card.width - 140, 290},
+                         keys + "_text", CAPTION_SIZE);
+    text.SetTextColor(ON_CARD);
+    button = &AddLabelButton(
+        scene, name + "Button", &root,
+        {WIDE_BUTTON_X, card.y + card.height - BUTTON_HEIGHT - 50, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
+        Art::BUTTON, buttonKey);
+    return window;
+}
+
+void AddSucceedPanel(engine::Scene& scene, TutorialUI& ui, engine::GameObject& canvas)
+{
+    WindowHandler& panel = AddDialog(scene, "SucceedPanel", &canvas, SUCCEED_CARD, "tutorial_done_title");
+    engine::GameObject& root = panel.Object();
+    const float starSize = 180;
+    auto starRect = [&](int i)
+    {
+        return engine::Rect{300.0f + static_cast<float>(i) * 240 - starSize / 2, i == 1 ? 600.0f : 640.0f,
+                            starSize, starSize};
+    };
+    for (int i = 0; i < 3; ++i)
+        AddDecoration(scene, "SucceedStarEmpty" + std::to_string(i + 1), &root, starRect(i), Art::STAR_EMPTY);
+    for (int i = 0; i < 3; ++i)
+    {
+        auto& star =
+            AddDecoration(scene, "SucceedStar" + std::to_string(i + 1), &root, starRect(i), Art::STAR_FILLED);
+        star.Object().SetActive(false);
+        ui.stars.emplace_back(star);
+    }
+    auto& text = AddLocalisedText(scene, "SucceedText", &root,
+                                  {SUCCEED_CARD.x + 70, 836, SUCCEED_CARD.width - 140, 120},
+                                  "tutorial_done_text", CAPTION_SIZE);
+    text.SetTextColor(ON_CARD);
+    AddLabelButton(scene, "SucceedPlayButton", &root, {WIDE_BUTTON_X, 970, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
+                   Art::BUTTON, "tutorial_play")
+        .OnClick(Call(ui, &TutorialUI::LevelSelectButtonClicked));
+    const float row = 1176;
+    AddIconButton(scene, "SucceedReloadButton", &root, {332, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
+                  Art::ICON_RELOAD)
+        .OnClick(Call(ui, &TutorialUI::ReloadButtonClicked));
+    AddIconButton(scene, "SucceedHomeButton", &root, {572, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
+                  Art::ICON_HOME)
+        .OnClick(Call(ui, &TutorialUI::BackToMainMenuButtonClicked));
+    ui.succeedPanel = panel;
+}
+
+struct Wiring
+{
+    TutorialUI* ui = nullptr;
+    PlayerTutorial* player = nullptr;
+    ControlChooserTutorial* chooser = nullptr;
+    WindowHandler* pad = nullptr;
+    engine::Animator* padShine = nullptr;
+    engine::Animator* undoShine = nullptr;
+};
+
+// The script's own part: what each window's button does. Windows 1, 3, 6 and 7 are shown by the
+// player and the crate at the moments they stand for; the buttons show the windows in between
+// and unlock the player when it is the player's turn.
+void WireWindows(engine::Scene& scene, engine::GameObject& canvas, const Wiring& with)
+{
+    const std::array<const char*, WINDOW_COUNT> buttonKeys = {
+        "ok", "next", "ok", "next", "next", "tutorial_use_swipes", "ok", "ok"};
+    std::array<engine::Button*, WINDOW_COUNT> buttons{};
+    for (int i = 0; i < WINDOW_COUNT; ++i)
+        with.ui->tutorialWindows.emplace_back(AddWindow(
+            scene, canvas, i, buttonKeys[static_cast<std::size_t>(i)], buttons[static_cast<std::size_t>(i)]));
+
+    const auto ui = RefTo(*with.ui);
+    const auto player = RefTo(*with.player);
+    const auto chooser = RefTo(*with.chooser);
+    const auto pad = RefTo(*with.pad);
+    const auto padShine = RefTo(*with.padShine);
+    const auto undoShine = RefTo(*with.undoShine);
+    auto on = [&](int index, std::function<void(TutorialUI&, PlayerTutorial&)> step)
+    {
+        engine::Ref<WindowHandlerTutorial> window = with.ui->tutorialWindows[static_cast<std::size_t>(index)];
+        buttons[static_cast<std::size_t>(index)]->OnClick(
+            [ui, player, window, step]
+            {
+                TutorialUI* controller = ui.Get();
+                PlayerTutorial* walker = player.Get();
+                if (WindowHandlerTutorial* shown = window.Get())
+                    shown->Hide();
+                if (controller && walker)
+                    step(*controller, *walker);
+            });
+    };
+    auto unlock = [](TutorialUI&, PlayerTutorial& walker) { walker.SetIsMoveable(true); };
+
+    // Walking: the pad's right button shines until it is first pressed.
+    on(0,
+       [padShine](TutorialUI& controller, PlayerTutorial& walker)
+       {
+           walker.SetIsMoveable(true);
+           if (engine::Animator* flags = padShine.Get())
+               controller.HandleAnimButton(*flags);
+       });
+    on(1, [](TutorialUI& controller, PlayerTutorial&) { controller.ShowTutorial(2); });
+    // Pushing.
+    on(2, unlock);
+    on(3, [](TutorialUI& controller, PlayerTutorial&) { controller.ShowTutorial(4); });
+    // The goal, then swiping: the next movement that ends shows the undo window.
+    on(4, [](TutorialUI& controller, PlayerTutorial&) { controller.ShowTutorial(5); });
+    on(5,
+       [chooser, pad](TutorialUI&, PlayerTutorial& walker)
+       {
+           if (ControlChooserTutorial* schemes = chooser.Get())
+               schemes->ChangeToSwipe();
+           if (WindowHandler* buttons = pad.Get())
+               buttons->Hide();
+           walker.SetFirstSwipe(true);
+           walker.SetIsMoveable(true);
+       });
+    // Undo: the player stays locked until an undo has reached it; the undo button shines.
+    on(6,
+       [undoShine](TutorialUI& controller, PlayerTutorial&)
+       {
+           controller.SetIsClickEnabled(true);
+           if (engine::Animator* flags = undoShine.Get())
+               controller.AnimButton(*flags);
+       });
+    // Finishing.
+    on(7, unlock);
+}
+
+void AddBoardInput(engine::Scene& scene, PlayerTutorial& player, engine::Button& undo)
+{
+    auto& swipes = scene.Create("SwipeInput").Add<engine::SwipeDetector>();
+    swipes.OnSwipeUp(Call(player, &PlayerTutorial::SwipeUp));
+    swipes.OnSwipeDown(Call(player, &PlayerTutorial::SwipeDown));
+    swipes.OnSwipeLeft(Call(player, &PlayerTutorial::SwipeLeft));
+    swipes.OnSwipeRight(Call(player, &PlayerTutorial::SwipeRight));
+
+    auto& keys = scene.Create("KeyboardInput").Add<Tutorial::KeyboardControlsTutorial>();
+    keys.player = player;
+    keys.undoButton = undo;
+    keys.boardPoint = {engine::CANVAS_WIDTH / 2, BOARD_CENTRE_Y};
+}
+
+} // namespace
+
+void Build(engine::Scene& scene)
+{
+    Board board = AddBoard(scene);
+
+    // The HUD comes first so that the windows and the success panel are drawn over it.
+    engine::GameObject& canvas = scene.Create("Canvas");
+    engine::GameObject& hud = scene.Create("Hud", &canvas);
+    TutorialUI& ui = scene.Create("TutorialUI").Add<TutorialUI>();
+    AddTopBar(scene, ui, hud);
+    const Bottom bottom = AddBottomButtons(scene, ui, hud);
+    const Pad pad = AddPad(scene, ui, hud, *board.player);
+    ControlChooserTutorial& chooser = AddSchemeChooser(scene, hud, *pad.panel);
+    WireWindows(scene, canvas, {&ui, board.player, &chooser, pad.panel, pad.rightShine, bottom.undoShine});
+    AddSucceedPanel(scene, ui, canvas);
+    AddBoardInput(scene, *board.player, *bottom.undo);
+}
+
+} // namespace TutorialScene

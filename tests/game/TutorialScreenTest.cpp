@@ -1,0 +1,441 @@
+// The tutorial screen driven frame by frame: the script's fixed moments, the tutorial's own
+// control scheme and push counter, its undo, its stars and the ways out of it.
+#include "app/session/GameSession.h"
+#include "engine/app/HeadlessRunner.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteDisplay.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/GameManager.h"
+#include "layouts/TutorialScene.h"
+#include "screens/GameUI.h"
+#include "screens/WindowHandler.h"
+#include "tutorial/ButtonShine.h"
+#include "tutorial/CrateTutorial.h"
+#include "tutorial/PlayerTutorial.h"
+#include "tutorial/TutorialUI.h"
+#include "tutorial/WindowHandlerTutorial.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using Tutorial::CrateTutorial;
+using Tutorial::PlayerTutorial;
+
+class TutorialScreenTest : public ::testing::Test
+{
+protected:
+    TutorialScreenTest()
+    {
+        GameSession::Options options;
+        options.memoryStore = true;
+        options.paintArt = false;
+        session = std::make_unique<GameSession>(options);
+        runner = std::make_unique<engine::HeadlessRunner>(session->Runtime());
+        session->Start();
+        runner->Step();
+        OpenTutorial();
+    }
+
+    void OpenTutorial()
+    {
+        session->Runtime().Scenes().Load(GameUI::LEVEL_TUTORIAL);
+        runner->Step();
+    }
+
+    engine::Scene& World() { return session->Runtime().World(); }
+    engine::SettingsStore& Store() { return session->Runtime().Store(); }
+    engine::Input& Input() { return session->Runtime().GetInput(); }
+    TutorialUI& UI() { return *TutorialUI::Instance(); }
+    PlayerTutorial& Player() { return *World().FindComponent<PlayerTutorial>(); }
+    CrateTutorial& Crate() { return *World().FindComponent<CrateTutorial>(); }
+    WindowHandlerTutorial& Window(int index) { return *UI().tutorialWindows.at(index).Get(); }
+    engine::Button& Button(const std::string& name) { return *World().Find(name)->Get<engine::Button>(); }
+    int CellX(const engine::Component& piece) { return static_cast<int>(piece.Object().Position().x - 0.5f); }
+    int Screen() { return session->Runtime().Scenes().CurrentIndex(); }
+
+    std::vector<int> VisibleWindows()
+    {
+        std::vector<int> shown;
+        for (int i = 0; i < TutorialScene::WINDOW_COUNT; ++i)
+            if (Window(i).IsVisible())
+                shown.push_back(i);
+        return shown;
+    }
+    // The window's button, as a player taps it.
+    void Answer(int index) { Button("TutorialWindow" + std::to_string(index) + "Button").Click(); }
+
+    // Holds a pad direction for one step's worth of frames, then lets go and lets it settle.
+    void HoldRight(double seconds = 0.1)
+    {
+        Button("PadRightButton").PointerDown();
+        runner->StepSeconds(seconds);
+        Button("PadRightButton").PointerUp(true);
+        runner->StepSeconds(1.2);
+    }
+    void Key(engine::Key key)
+    {
+        Input().KeyDown(key);
+        runner->Step();
+        Input().KeyUp(key);
+        runner->Step();
+    }
+
+    // Walks the script up to the moment undo is taught: walk, push, the goal, a swipe.
+    void PlayToUndoWindow()
+    {
+        Answer(0);
+        HoldRight();
+        Answer(1);
+        Answer(2);
+        HoldRight();
+        Answer(3);
+        Answer(4);
+        Answer(5);
+        Player().SwipeLeft();
+        runner->StepSeconds(1.2);
+        ASSERT_EQ(VisibleWindows(), std::vector<int>{6});
+    }
+
+    int ActiveStars()
+    {
+        int count = 0;
+        for (auto& star : UI().stars)
+            count += star.Get()->Object().ActiveSelf();
+        return count;
+    }
+
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<engine::HeadlessRunner> runner;
+};
+
+TEST_F(TutorialScreenTest, StartsWithTheFirstWindowThePadAndTheWalkerLocked)
+{
+    EXPECT_EQ(VisibleWindows(), std::vector<int>{0});
+    EXPECT_FALSE(Player().IsMoveable());
+    EXPECT_TRUE(UI().IsOnscreenControl());
+    EXPECT_FALSE(UI().IsSwipeControl());
+    EXPECT_TRUE(World().Find("PadPanel")->Get<WindowHandler>()->IsActive());
+    EXPECT_FALSE(Button("UndoButton").Interactable());
+
+    // Held direction and swipe alike do nothing while locked.
+    Player().MoveRight();
+    runner->StepSeconds(1.5);
+    Player().Stop();
+    UI().ChangeToSwipe();
+    Player().SwipeRight();
+    runner->StepSeconds(1.5);
+    EXPECT_EQ(CellX(Player()), TutorialScene::PLAYER_START_X);
+    EXPECT_TRUE(GameManager::Instance()->HistoryList().empty());
+}
+
+TEST_F(TutorialScreenTest, EachFixedMomentShowsItsWindowOnceAndLocksTheWalker)
+{
+    Answer(0);
+    EXPECT_TRUE(Player().IsMoveable());
+    HoldRight();
+    EXPECT_EQ(CellX(Player()), TutorialScene::PLAYER_START_X + 1);
+    EXPECT_EQ(VisibleWindows(), std::vector<int>{1}) << "the first step";
+    EXPECT_FALSE(Player().IsMoveable());
+
+    Answer(1);
+    EXPECT_EQ(VisibleWindows(), std::vector<int>{2});
+    Answer(2);
+    HoldRight();
+    EXPECT_EQ(CellX(Crate()), TutorialScene::CRATE_START_X + 1);
+    EXPECT_EQ(VisibleWindows(), std::vector<int>{3}) << "the crate's first movement";
+    EXPECT_FALSE(Player().IsMoveable());
+    EXPECT_EQ(UI().PushCount(), 1);
+
+    Answer(3);
+    Answer(4);
+    EXPECT_EQ(VisibleWindows(), std::vector<int>{5});
+    Answer(5);
+    EXPECT_TRUE(UI().IsSwipeControl());
+    EXPECT_FALSE(Button("UndoButton").Interactable());
+    Player().SwipeRight();
+    runner->StepSeconds(1.2);
+    EXPECT_EQ(VisibleWindows(), std::vector<int>{6}) << "the first movement after the swipe lesson";
+    EXPECT_FALSE(Player().IsMoveable());
+    EXPECT_TRUE(Button("UndoButton").Interactable());
+
+    // No window comes twice, whatever the script asks again.
+    for (int i : {1, 3})
+    {
+        UI().ShowTutorial(i);
+        UI().ShowTutorialWithDelay(i);
+    }
+    runner->StepSeconds(1);
+    EXPECT_EQ(VisibleWindows(), std::vector<int>{6});
+}
+
+TEST_F(TutorialScreenTest, AFirstMovementThatIsAPushShowsBothWindows)
+{
+    // The scene could unlock the walker right beside the crate.
+    Answer(0);
+    Player().Object().SetPosition({TutorialScene::CRATE_START_X - 0.5f, 1.5f, 0});
+    HoldRight();
+    EXPECT_EQ(VisibleWindows(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(UI().PushCount(), 1);
+}
+
+TEST_F(TutorialScreenTest, AStepTakesOneSecondAndAPushMovesBothOneCellInOneSecond)
+{
+    Answer(0);
+    Button("PadRightButton").PointerDown();
+    runner->Step();
+    Button("PadRightButton").PointerUp(true);
+    runner->StepSeconds(0.9);
+    EXPECT_TRUE(Player().IsMoving());
+    runner->StepSeconds(0.2);
+    EXPECT_FALSE(Player().IsMoving());
+    EXPECT_EQ(CellX(Player()), TutorialScene::PLAYER_START_X + 1);
+
+    Answer(1);
+    Answer(2);
+    Player().MoveRight();
+    runner->Step(2);
+    Player().Stop();
+    EXPECT_TRUE(Crate().IsMoving());
+    runner->StepSeconds(0.9);
+    EXPECT_TRUE(Crate().IsMoving());
+    runner->StepSeconds(0.2);
+    EXPECT_FALSE(Crate().IsMoving());
+    EXPECT_EQ(CellX(Crate()), TutorialScene::CRATE_START_X + 1);
+    EXPECT_EQ(CellX(Player()), TutorialScene::CRATE_START_X);
+    EXPECT_EQ(UI().PushCount(), 1);
+}
+
+TEST_F(TutorialScreenTest, DirectionButtonsCountOnlyUnderThePadAndSwipesOnlyUnderSwipes)
+{
+    Answer(0);
+    UI().ChangeToSwipe();
+    HoldRight();
+    EXPECT_EQ(CellX(Player()), TutorialScene::PLAYER_START_X) << "pad under swipes";
+    EXPECT_EQ(Player().HeldDirection(), (engine::Vec2{0, 0}));
+
+    UI().ChangeToOnscreen();
+    Player().SwipeRight();
+    runner->StepSeconds(1.2);
+    EXPECT_EQ(CellX(Player()), TutorialScene::PLAYER_START_X) << "swipe under the pad";
+    EXPECT_TRUE(GameManager::Instance()->HistoryList().empty());
+}
+
+TEST_F(TutorialScreenTest, UndoIsIgnoredWhileClicksAreNotEnabled)
+{
+    Answer(0);
+    HoldRight();
+    const std::size_t records = GameManager::Instance()->HistoryList().size();
+    UI().BackMovementButtonClicked();
+    EXPECT_FALSE(UI().IsBackMovementButtonClicked()) << "not even the click flag is set";
+    EXPECT_EQ(GameManager::Instance()->HistoryList().size(), records);
+    EXPECT_EQ(CellX(Player()), TutorialScene::PLAYER_START_X + 1);
+}
+
+TEST_F(TutorialScreenTest, TheFirstUndoThatReachesTheWalkerShowsWindowSevenHalfASecondLater)
+{
+    PlayToUndoWindow();
+    Answer(6);
+    EXPECT_TRUE(UI().IsClickEnabled());
+    EXPECT_TRUE(World().Find("UndoButton")->Get<engine::Animator>()->GetBool(TutorialUI::SHINE));
+    const int before = CellX(Player());
+    Button("UndoButton").Click();
+    EXPECT_EQ(CellX(Player()), before + 1) << "the swipe left is taken back";
+    EXPECT_FALSE(UI().IsBackMovementButtonClicked());
+    EXPECT_FALSE(World().Find("UndoButton")->Get<engine::Animator>()->GetBool(TutorialUI::SHINE));
+    runner->StepSeconds(0.45);
+    EXPECT_TRUE(VisibleWindows().empty());
+    runner->StepSeconds(0.1);
+    EXPECT_EQ(VisibleWindows(), std::vector<int>{7});
+
+    Answer(7);
+    EXPECT_TRUE(Player().IsMoveable());
+    Button("UndoButton").Click();
+    runner->StepSeconds(1);
+    EXPECT_TRUE(VisibleWindows().empty()) << "later undos show nothing new";
+}
+
+TEST_F(TutorialScreenTest, AnUndoPressThatFindsNothingShowsWindowSevenAtTheNextMovement)
+{
+    PlayToUndoWindow();
+    Answer(6);
+    // Something the tutorial's undo cannot reach: the walker is mid-step.
+    Player().SetIsMoveable(true);
+    Player().SwipeRight();
+    Button("UndoButton").Click();
+    EXPECT_TRUE(UI().IsBackMovementButtonClicked());
+    runner->StepSeconds(1.2);
+    EXPECT_EQ(VisibleWindows(), std::vector<int>{7});
+    EXPECT_FALSE(UI().IsBackMovementButtonClicked());
+}
+
+TEST_F(TutorialScreenTest, UndoOfAPushLowersTheCounterAndUndoOfAStepLeavesIt)
+{
+    PlayToUndoWindow();
+    Answer(6);
+    Button("UndoButton").Click(); // the swipe step
+    EXPECT_EQ(UI().PushCount(), 1);
+    Button("UndoButton").Click(); // the push
+    EXPECT_EQ(UI().PushCount(), 0);
+    EXPECT_EQ(CellX(Crate()), TutorialScene::CRATE_START_X);
+    EXPECT_EQ(CellX(Player()), TutorialScene::PLAYER_START_X + 1);
+}
+
+TEST_F(TutorialScreenTest, PushingAgainstAWallRecordsAndCountsNothing)
+{
+    Answer(0);
+    Crate().Object().SetPosition({TutorialScene::BOARD_WIDTH - 1.5f, 1.5f, 0});
+    Player().Object().SetPosition({TutorialScene::BOARD_WIDTH - 2.5f, 1.5f, 0});
+    HoldRight();
+    EXPECT_EQ(UI().PushCount(), 0);
+    EXPECT_TRUE(GameManager::Instance()->HistoryList().empty());
+    EXPECT_EQ(CellX(Player()), TutorialScene::BOARD_WIDTH - 3);
+}
+
+TEST_F(TutorialScreenTest, TheCrateOnItsSwitchFinishesAndStaysLockedThroughUndo)
+{
+    Answer(0);
+    Player().Object().SetPosition({TutorialScene::SWITCH_X - 1.5f, 1.5f, 0});
+    Crate().Object().SetPosition({TutorialScene::SWITCH_X - 0.5f, 1.5f, 0});
+    UI().SetIsClickEnabled(true);
+    UI().SetIsBackMovementButtonEnabled(true);
+    Player().MoveRight();
+    runner->StepSeconds(1.2);
+    Player().Stop();
+    EXPECT_TRUE(World().Find("SucceedPanel")->Get<WindowHandler>()->IsActive());
+    EXPECT_FALSE(Crate().IsMoveable());
+    EXPECT_EQ(ActiveStars(), 3);
+    EXPECT_TRUE(Button("UndoButton").Interactable()) << "finishing leaves the undo button alone";
+
+    UI().BackMovementButtonClicked();
+    EXPECT_EQ(CellX(Crate()), TutorialScene::SWITCH_X - 1);
+    EXPECT_FALSE(Crate().IsMoveable()) << "undo moves the crate back but does not free it";
+    EXPECT_FALSE(Store().HasKey("MaxLevel") && Store().GetInt("MaxLevel", 1) > 1);
+}
+
+struct StarCase
+{
+    int pushes;
+    int stars;
+};
+
+class TutorialStarsTest : public TutorialScreenTest, public ::testing::WithParamInterface<StarCase>
+{
+};
+
+TEST_P(TutorialStarsTest, StarsFollowThePushCountAndThePanelShowsEvenWithoutAStar)
+{
+    for (int i = 0; i < GetParam().pushes; ++i)
+        UI().AddPushesCounter();
+    UI().Completed();
+    EXPECT_EQ(ActiveStars(), GetParam().stars);
+    EXPECT_TRUE(World().Find("SucceedPanel")->Get<WindowHandler>()->IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds, TutorialStarsTest,
+                         ::testing::Values(StarCase{0, 3}, StarCase{TutorialScene::PUSHES_FOR_3_STARS, 3},
+                                           StarCase{TutorialScene::PUSHES_FOR_3_STARS + 1, 2},
+                                           StarCase{TutorialScene::PUSHES_FOR_2_STARS, 2},
+                                           StarCase{TutorialScene::PUSHES_FOR_1_STAR, 1},
+                                           StarCase{TutorialScene::PUSHES_FOR_1_STAR + 1, 0},
+                                           StarCase{100, 0}));
+
+TEST_F(TutorialScreenTest, OnlyLeavingForLevelSelectionStoresThatTheTutorialWasSeen)
+{
+    Button("ReloadButton").Click();
+    runner->Step(2);
+    EXPECT_EQ(Screen(), GameUI::LEVEL_TUTORIAL);
+    EXPECT_EQ(VisibleWindows(), std::vector<int>{0}) << "a reload starts the script over";
+    Button("HomeButton").Click();
+    runner->Step(2);
+    EXPECT_EQ(Screen(), GameUI::MAIN_MENU);
+    EXPECT_FALSE(Store().HasKey("Tutorial"));
+
+    OpenTutorial();
+    Button("LevelsButton").Click();
+    runner->Step(2);
+    EXPECT_EQ(Screen(), GameUI::LEVEL_SELECT);
+    EXPECT_EQ(Store().GetString("Tutorial"), "False");
+}
+
+TEST_F(TutorialScreenTest, TheTutorialsSchemeNeverTouchesTheStoredOptions)
+{
+    const std::string stored = Store().GetString("SwipeControl", "<none>");
+    Button("SwipeSchemeButton").Click();
+    EXPECT_TRUE(UI().IsSwipeControl());
+    EXPECT_FALSE(World().Find("PadPanel")->Get<WindowHandler>()->IsActive());
+    EXPECT_FALSE(GameManager::Instance()->IsSwipeControl());
+    EXPECT_EQ(Store().GetString("SwipeControl", "<none>"), stored);
+    EXPECT_EQ(World().Find("SwipeSchemeIcon")->Get<engine::Image>()->Tint(), (engine::Color{0, 0, 0, 1}));
+
+    OpenTutorial();
+    EXPECT_TRUE(UI().IsOnscreenControl()) << "every visit starts with the pad";
+    EXPECT_TRUE(World().Find("PadPanel")->Get<WindowHandler>()->IsActive());
+}
+
+TEST_F(TutorialScreenTest, OnlyTheFirstButtonAskedToShineShines)
+{
+    auto& first = *World().Find("PadRightButton")->Get<engine::Animator>();
+    auto& second = *World().Find("UndoButton")->Get<engine::Animator>();
+    UI().HandleAnimButton(first);
+    UI().HandleAnimButton(second);
+    EXPECT_TRUE(first.GetBool(TutorialUI::SHINE));
+    EXPECT_FALSE(second.GetBool(TutorialUI::SHINE));
+    // The shine shows: the button's tint pulses towards gold and back.
+    auto& glow = *World().Find("PadRightButton")->Get<Tutorial::ButtonShine>();
+    runner->StepSeconds(Tutorial::ButtonShine::PERIOD / 2);
+    EXPECT_GT(glow.Glow(), 0.9f);
+    EXPECT_NE(Button("PadRightButton").tint, (engine::Color{1, 1, 1, 0.85f}));
+    UI().StopAnimButton(first);
+    runner->Step();
+    EXPECT_EQ(Button("PadRightButton").tint, (engine::Color{1, 1, 1, 0.85f}));
+}
+
+TEST_F(TutorialScreenTest, KeysUnderAShownWindowChangeNothing)
+{
+    // Even a walker free to move stays put while a window lies over the board.
+    Player().SetIsMoveable(true);
+    for (bool swipes : {false, true})
+    {
+        swipes ? UI().ChangeToSwipe() : UI().ChangeToOnscreen();
+        Key(engine::Key::Right);
+        runner->StepSeconds(1.2);
+        EXPECT_EQ(CellX(Player()), TutorialScene::PLAYER_START_X) << (swipes ? "swipes" : "pad");
+    }
+    EXPECT_EQ(Player().HeldDirection(), (engine::Vec2{0, 0}));
+    EXPECT_EQ(VisibleWindows(), std::vector<int>{0});
+
+    UI().ChangeToOnscreen();
+    Answer(0);
+    Key(engine::Key::D);
+    runner->StepSeconds(1.2);
+    EXPECT_EQ(CellX(Player()), TutorialScene::PLAYER_START_X + 1) << "with the window gone, keys walk";
+    EXPECT_EQ(VisibleWindows(), std::vector<int>{1});
+}
+
+TEST_F(TutorialScreenTest, ZUnderTheUndoWindowDoesNotUndoButOnceItIsClosedItDoes)
+{
+    PlayToUndoWindow();
+    UI().SetIsClickEnabled(true);
+    const int before = CellX(Player());
+    Key(engine::Key::Z);
+    EXPECT_EQ(CellX(Player()), before);
+    Answer(6);
+    Key(engine::Key::Z);
+    EXPECT_EQ(CellX(Player()), before + 1);
+}
+
+TEST_F(TutorialScreenTest, TheBackKeyReturnsToTheMainMenu)
+{
+    Key(engine::Key::Escape);
+    runner->Step();
+    EXPECT_EQ(Screen(), GameUI::MAIN_MENU);
+    EXPECT_FALSE(Store().HasKey("Tutorial"));
+}
+
+} // namespace

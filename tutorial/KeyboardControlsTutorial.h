@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
+#include "engine/input/Input.h"
+
+#include <array>
+#include <vector>
+
+namespace engine
+{
+class Button;
+}
+
+namespace Tutorial
+{
+
+class PlayerTutorial;
+
+// The keyboard on the tutorial screen, for the desktop edition, as on the level screen: the arrow
+// keys and W A S D steer the tutorial player in the tutorial's current scheme (a held key holds
+// a pad direction; under swipes each press is one swipe), Z presses the undo button, and the back
+// key returns to the main menu. A key stands for the touch it replaces, so it does nothing that
+// touch could not do: while a panel that catches the pointer lies over the board (a tutorial
+// window, the success panel), the direction keys are ignored, and Z only presses the undo button
+// when nothing covers it.
+class KeyboardControlsTutorial : public engine::Cloneable<KeyboardControlsTutorial>
+{
+public:
+    KeyboardControlsTutorial() = default;
+    KeyboardControlsTutorial(const KeyboardControlsTutorial&) = default;
+
+    // Set by the layout: the player, the undo button, and the canvas point at the middle of the
+    // board (where a swipe would begin).
+    engine::Ref<PlayerTutorial> player;
+    engine::Ref<engine::Button> undoButton;
+    engine::Vec2 boardPoint{540, 960};
+
+protected:
+    void OnFrame() override;
+
+private:
+    enum class Direction
+    {
+        Up,
+        Down,
+        Left,
+        Right
+    };
+    struct Binding
+    {
+        engine::Key key;
+        Direction direction;
+    };
+
+    static const std::array<Binding, 8> BINDINGS;
+
+    bool BoardCovered() const;
+    bool UndoCovered(const engine::Button& undo) const;
+    void Release(PlayerTutorial& walker);
+    static void Swipe(PlayerTutorial& walker, Direction direction);
+    void Hold(PlayerTutorial& walker, Direction direction);
+    void HeldKeys(PlayerTutorial& walker, const engine::Input& input);
+
+    std::vector<Direction> held;
+    // Fixed steps seen when the latest direction was taken up; a stop waits for one more.
+    long holdStartedAtStep = -1;
+    bool stopPending = false;
+};
+
+} // namespace Tutorial

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "rules/MovingObject.h"
+
+#include <string>
+
+namespace engine
+{
+class Animator;
+}
+
+namespace Tutorial
+{
+
+class CrateTutorial;
+
+// The tutorial's character. It walks like the level's player, at one cell a second, but it
+// starts locked and the ends of some of its movements drive the tutorial's script: the first
+// movement of the visit shows window 1, the first movement after the layout has set FirstSwipe
+// shows window 6 and makes the undo button usable, and a movement that ends while an undo press
+// is unanswered shows window 7. Each of the first two also locks it until the layout unlocks it
+// (its movable flag). Held directions count only under the tutorial's on-screen scheme, swipes
+// only under its swipe scheme. It pushes tutorial crates, counted by the tutorial's counter, and
+// records its steps and pushes in the shared undo history.
+class PlayerTutorial : public engine::Cloneable<PlayerTutorial, MovingObject>
+{
+public:
+    PlayerTutorial() = default;
+    PlayerTutorial(const PlayerTutorial&) = default;
+
+    static constexpr float STEP_SECONDS = 1.0f;
+
+    // Held direction (the on-screen pad), only under the on-screen scheme.
+    void MoveUp();
+    void MoveDown();
+    void MoveLeft();
+    void MoveRight();
+    void Stop();
+
+    // One step each, only under the swipe scheme, while unlocked and standing.
+    void SwipeUp();
+    void SwipeDown();
+    void SwipeLeft();
+    void SwipeRight();
+
+    void SetAnimName(const std::string& name);
+    // Arms the swipe moment: the next movement that ends shows window 6.
+    void SetFirstSwipe(bool value) { firstSwipe = value; }
+    // Undo: puts the player at `position` at once; the first such undo after a press shows
+    // window 7 half a second later.
+    void MoveBack(engine::Vec2 position);
+
+    engine::Vec2 HeldDirection() const { return dir; }
+
+protected:
+    void OnStart() override;
+    void OnFixedStep() override;
+    void OnCantMove(engine::Component& blocker) override;
+    void OnMoved() override;
+
+private:
+    void Hold(engine::Vec2 direction, const char* flag);
+    void Swipe(engine::Vec2 direction);
+    void AddToHistory(engine::Vec2 direction);
+    void AddToHistory(CrateTutorial& crate, engine::Vec2 direction);
+    void StopAnims();
+    void SetFlag(const std::string& name, bool value);
+
+    engine::Animator* anim = nullptr;
+    engine::Vec2 dir;
+    std::string animName;
+    bool firstMove = true;
+    bool firstSwipe = false;
+};
+
+} // namespace Tutorial

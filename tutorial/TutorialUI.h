@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Picture.h"
+
+#include <vector>
+
+namespace engine
+{
+class Animator;
+class Button;
+class Image;
+class LocalisationToken;
+} // namespace engine
+
+class WindowHandler;
+class WindowHandlerTutorial;
+
+// The controller of the tutorial screen: its numbered windows, its own push counter and stars, the
+// music and undo buttons, the buttons that leave or restart the tutorial, and the tutorial's own
+// choice of control scheme. The scheme starts as the on-screen pad at every visit and is never
+// stored; finishing the tutorial stores and unlocks nothing. The player and the crate show the
+// windows of the script's fixed moments through it; the layout wires everything else (which
+// window follows which button, when the player is unlocked, which button shines).
+class TutorialUI : public engine::Cloneable<TutorialUI>
+{
+public:
+    TutorialUI() = default;
+    TutorialUI(const TutorialUI&) = default;
+
+    static constexpr const char* SHINE = "Shine";
+    static constexpr float DEFAULT_WINDOW_DELAY = 0.5f;
+
+    // The controller of the tutorial on show, or nothing.
+    static TutorialUI* Instance() { return instance.Get(); }
+
+    // Set by the layout.
+    engine::Ref<engine::Image> musicImage;
+    engine::PictureRef musicOn, musicOff;
+    engine::Ref<WindowHandler> succeedPanel;
+    engine::Ref<engine::Button> backMovementButton;
+    // Addressed by index; the player and the crate show 1, 3, 6 and 7.
+    std::vector<engine::Ref<WindowHandlerTutorial>> tutorialWindows;
+    // Optional: without it no push is counted.
+    engine::Ref<engine::LocalisationToken> pushesCounter;
+    std::vector<engine::Ref<engine::Image>> stars;
+    int moveCountFor3Stars = 0;
+    int moveCountFor2Stars = 0;
+    int moveCountFor1Star = 0;
+
+    bool IsOnscreenControl() const { return onscreenControl; }
+    void SetIsOnscreenControl(bool value) { onscreenControl = value; }
+    bool IsSwipeControl() const { return swipeControl; }
+    void SetIsSwipeControl(bool value) { swipeControl = value; }
+    // Undo presses are honoured only while this is set; only the layout sets it.
+    bool IsClickEnabled() const { return clickEnabled; }
+    void SetIsClickEnabled(bool value) { clickEnabled = value; }
+    // An undo press not yet answered by window 7.
+    bool IsBackMovementButtonClicked() const { return backMovementClicked; }
+    void SetIsBackMovementButtonClicked(bool value) { backMovementClicked = value; }
+    // The undo button's interactable flag.
+    void SetIsBackMovementButtonEnabled(bool value);
+
+    int PushCount() const { return pushCount; }
+
+    void ShowTutorial(int index);
+    void ShowTutorialWithDelay(int index, float delay = DEFAULT_WINDOW_DELAY);
+    // The crate is on its switch: stars by the push count, then the success panel.
+    void Completed();
+    void AddPushesCounter();
+    void SubtractPushesCounter();
+    // 3, 2, 1 or 0 stars for the pushes made, against the thresholds (inclusive).
+    int GetStarCount() const;
+
+    // Bound to buttons.
+    void BackMovementButtonClicked();
+    void ReloadButtonClicked();
+    void LevelSelectButtonClicked();
+    void BackToMainMenuButtonClicked();
+    void MuteMusic();
+    void ChangeToOnscreen();
+    void ChangeToSwipe();
+
+    // The "Shine" highlight of a button's animator: on, off, and on only the first time asked.
+    void AnimButton(engine::Animator& anim);
+    void StopAnimButton(engine::Animator& anim);
+    void HandleAnimButton(engine::Animator& anim);
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    void EnableStars(int starCount);
+    void MusicOn();
+    void MusicOff();
+    WindowHandlerTutorial* Window(int index) const;
+    static void LoadScene(int buildIndex);
+
+    static engine::Ref<TutorialUI> instance;
+    int pushCount = 0;
+    bool shineOnce = true;
+    bool onscreenControl = true;
+    bool swipeControl = false;
+    bool clickEnabled = false;
+    bool backMovementClicked = false;
+};
