@@ -2,9 +2,11 @@
 
 #include "engine/app/Runtime.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+#include "screens/BackKey.h"
 #include "tutorial/PlayerTutorial.h"
 #include "tutorial/TutorialUI.h"
 
@@ -45,8 +47,9 @@ void KeyboardControlsTutorial::OnFrame()
     TutorialUI* ui = TutorialUI::Instance();
     if (input.KeyReleased(engine::Key::Escape))
     {
-        if (ui)
-            ui->BackToMainMenuButtonClicked();
+        engine::SceneManager& scenes = engine::Runtime::Current().Scenes();
+        if (auto target = BackKey::TargetOf(scenes.CurrentIndex()))
+            scenes.Load(*target);
         return;
     }
     if (input.KeyPressed(engine::Key::Z))

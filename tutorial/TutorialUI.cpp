@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "game/GameManager.h"
 #include "game/SettingsKeys.h"
+#include "game/StarScore.h"
 #include "screens/AudioManager.h"
 #include "screens/GameUI.h"
 #include "screens/WindowHandler.h"
@@ -77,13 +78,7 @@ void TutorialUI::SubtractPushesCounter()
 
 int TutorialUI::GetStarCount() const
 {
-    if (pushCount <= moveCountFor3Stars)
-        return 3;
-    if (pushCount <= moveCountFor2Stars)
-        return 2;
-    if (pushCount <= moveCountFor1Star)
-        return 1;
-    return 0;
+    return StarScore{moveCountFor3Stars, moveCountFor2Stars, moveCountFor1Star}.StarsFor(pushCount);
 }
 
 void TutorialUI::EnableStars(int starCount)

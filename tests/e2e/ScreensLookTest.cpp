@@ -79,7 +79,7 @@ TEST_F(ScreensLook, EveryTutorialWindowShowsAPictureInTwoLanguages)
     Launch();
     for (const char* language : {"English", "German"})
     {
-        ASSERT_TRUE(driver->Runtime().Text().SetCurrentLanguage(language));
+        ASSERT_TRUE(driver->Runtime().Texts().SetCurrentLanguage(language));
         driver->Runtime().Scenes().Load(1);
         Run("wait 0.1");
         ASSERT_EQ(Screen(), 1);
