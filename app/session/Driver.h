@@ -76,6 +76,8 @@ public:
     engine::Widget* ShownWidget(const std::string& name) const;
     // The widgets of the screen on show, in drawing order, as the dump prints them.
     std::vector<nlohmann::ordered_json> Dump() const;
+    // One widget as the dump prints it: name, kind, text, interactable, shown, picture, canvas rect.
+    static nlohmann::ordered_json Describe(const engine::Widget& widget);
 
 private:
     using Arguments = std::vector<std::string>;
@@ -89,7 +91,6 @@ private:
     void Release(const std::string& name, std::ostream& out);
     void State(std::ostream& out) const;
     void TakeScreenshot(const Arguments& args, std::ostream& out);
-    static nlohmann::ordered_json Describe(const engine::Widget& widget);
 
     std::filesystem::path dataDir;
     bool temporaryDataDir = false;

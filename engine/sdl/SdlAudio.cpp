@@ -13,6 +13,10 @@ namespace engine
 namespace
 {
 
+#ifdef __EMSCRIPTEN__
+// A page has neither ALSA nor shared libraries to load.
+void SilenceAlsa() {}
+#else
 // ALSA prints its configuration errors straight to standard error when a machine has no sound
 // card. The failure is reported in one line of our own, so its noise is silenced while SDL probes.
 void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
@@ -26,6 +30,7 @@ void SilenceAlsa()
     if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler")))
         setHandler(&QuietAlsa);
 }
+#endif
 
 } // namespace
 
@@ -39,6 +44,11 @@ void SdlAudio::Open()
     if (state != State::Idle)
         return;
     state = State::Opening;
+#ifdef __EMSCRIPTEN__
+    // A page has no threads to spare, and opening the browser's audio output never blocks.
+    OpenNow();
+    return;
+#endif
     opener = SDL_CreateThread(
         [](void* self)
         {

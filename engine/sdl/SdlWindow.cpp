@@ -20,6 +20,10 @@ constexpr int ICON_SIDE = 128;
 // probing it without one prints a complaint of its own.
 void ChooseRealDrivers()
 {
+#ifdef __EMSCRIPTEN__
+    // In a browser the page's canvas is the only display there is.
+    return;
+#endif
     if (SDL_getenv("SDL_VIDEODRIVER") || SDL_GetHint(SDL_HINT_VIDEODRIVER))
         return;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM");

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <compare>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 struct SDL_Texture;
 
@@ -23,7 +23,13 @@ struct TextKey
     // How wrapped lines line up with one another (TextAlign as a number).
     int align = 0;
 
-    auto operator<=>(const TextKey&) const = default;
+    bool operator==(const TextKey&) const = default;
+    // Spelled out rather than defaulted: not every standard library orders strings by <=> yet.
+    bool operator<(const TextKey& other) const
+    {
+        return std::tie(text, pixelSize, bold, wrapWidth, align) <
+               std::tie(other.text, other.pixelSize, other.bold, other.wrapWidth, other.align);
+    }
 };
 
 // A rendered text: the texture (owned) and its size in output pixels. No texture means the text

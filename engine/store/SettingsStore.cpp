@@ -286,13 +286,18 @@ void SettingsStore::Set(const std::string& key, Value value)
 {
     values.insert_or_assign(key, std::move(value));
     WriteOrFail();
+    if (filesChanged && !file.empty())
+        filesChanged();
 }
 
 nlohmann::json SettingsStore::ToJson() const
 {
     nlohmann::json result = nlohmann::json::object();
     for (const auto& [key, value] : values)
-        std::visit([&result, &key](const auto& v) { result[key] = v; }, value);
+    {
+        const std::string& name = key;
+        std::visit([&result, &name](const auto& v) { result[name] = v; }, value);
+    }
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -44,6 +45,11 @@ public:
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
 
+    // Runs after every write to the file (whether it reached the disk or not), so that a platform
+    // whose disk lives in memory (the browser's) can copy it to lasting storage. Not for in-memory
+    // stores.
+    void SetOnFilesChanged(std::function<void()> changed) { filesChanged = std::move(changed); }
+
     // {"key": value, ...}: ints as integers, floats as numbers, texts as strings (for debugging).
     nlohmann::json ToJson() const;
     // The file written through to; empty for an in-memory store.
@@ -73,6 +79,7 @@ private:
     // Whether the file now on disk is one this store wrote or read without fault: only such a
     // file may replace the backup.
     bool fileIsGood = false;
+    std::function<void()> filesChanged;
 };
 
 } // namespace engine

@@ -199,6 +199,25 @@ TEST_F(SettingsStoreTest, BackupHoldsTheStateBeforeTheLastWrite)
     EXPECT_EQ(json::parse(ReadText(file))["values"]["Counter"], json::parse(R"({"int":2})"));
 }
 
+TEST_F(SettingsStoreTest, FilesChangedHookSeesEveryWriteAlreadyOnDisk)
+{
+    // The browser copies the folder to lasting storage from this hook: it must find the new file.
+    SettingsStore store(file);
+    std::vector<json> seen;
+    store.SetOnFilesChanged([&] { seen.push_back(json::parse(ReadText(file))["values"]["Counter"]); });
+    store.SetInt("Counter", 1);
+    store.SetInt("Counter", 2);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], json::parse(R"({"int":1})"));
+    EXPECT_EQ(seen[1], json::parse(R"({"int":2})"));
+
+    SettingsStore memory;
+    int calls = 0;
+    memory.SetOnFilesChanged([&] { ++calls; });
+    memory.SetInt("Counter", 3);
+    EXPECT_EQ(calls, 0) << "a store in memory has no files to copy";
+}
+
 TEST_F(SettingsStoreTest, DamagedFileIsSetAsideAndTheBackupRestored)
 {
     const std::vector<std::string> damages = {

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/sdl/SceneRenderer.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SplashScreen.h"
+
+union SDL_Event;
+
+namespace engine
+{
+
+class Runtime;
+class SdlWindow;
+
+// The browser edition's main loop around a runtime the caller has set up (screens registered, the
+// first screen loaded, the platform installed). The browser calls Frame once per animation frame
+// and gets control back at once: SDL's events become input, the frame loop runs one frame of the
+// real time that passed (at most MAX_FRAME_SECONDS), the renderer draws, and the frame is
+// presented. The start-up splash lies over the first frames, as on the desktop. A hidden page
+// (another tab, the phone's home screen) pauses the game and stops its time; showing it again
+// resumes. Losing focus pauses without stopping time. Sound starts at the first tap or key, as
+// browsers allow no sound before the player has touched the page. The game's Quit pauses, tells
+// the components the app quits (so what pausing saves is saved), stops the loop and tells the page.
+// The runtime and the window must outlive the app; so must the app itself once started, as the
+// browser keeps calling it.
+class BrowserApp
+{
+public:
+    static constexpr double MAX_FRAME_SECONDS = 0.1;
+    static constexpr double FIRST_FRAME_SECONDS = 1.0 / 60.0;
+
+    BrowserApp(Runtime& runtime, SdlWindow& window);
+    ~BrowserApp();
+    BrowserApp(const BrowserApp&) = delete;
+    BrowserApp& operator=(const BrowserApp&) = delete;
+
+    // Hands the loop to the browser: Frame runs at every animation frame from now on.
+    void Start();
+    // One animation frame.
+    void Frame();
+    // The browser's back navigation: the same as pressing Escape.
+    void Back();
+
+    long FramesPresented() const { return framesPresented; }
+    // Game time run so far, in seconds.
+    double GameSeconds() const { return gameSeconds; }
+
+private:
+    void HandleEvent(const SDL_Event& event);
+    void HandleWindowEvent(int windowEvent);
+    void Pause();
+    void Resume();
+    void Render();
+    void Leave();
+    double Seconds() const;
+
+    Runtime& runtime;
+    SdlWindow& window;
+    SceneRenderer renderer;
+    SdlInput input;
+    SdlAudio audio;
+    SplashScreen splash;
+    double lastFrame = -1;
+    double splashStart = -1;
+    double gameSeconds = 0;
+    bool running = false;
+    bool paused = false;
+    bool hidden = false;
+    bool touched = false;
+    long framesPresented = 0;
+};
+
+} // namespace engine

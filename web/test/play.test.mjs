@@ -1,0 +1,134 @@
+// The browser edition played in headless Chromium as a phone would play it: touches, swipes, keys,
+// the back navigation, a reload and going offline. The page's hooks read the game; screenshots are
+// checked for real pictures.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import {
+  firstFrame, hook, openPhone, pageFolder, serve, shoot, swipe, tap, tapWidget, twoFingerTap, until,
+} from "./harness.mjs";
+
+let server, phone, page, cdp;
+
+before(async () => {
+  server = await serve(pageFolder());
+  phone = await openPhone();
+  ({ page, cdp } = phone);
+});
+
+after(async () => {
+  await phone?.close();
+  await server?.close();
+});
+
+const screen = async () => (await hook(page, "status")).screen;
+const shown = async (name) => (await hook(page, "widgets")).some((w) => w.name === name && w.shown);
+const untilScreen = (index) => until(page, "status", (s) => s.screen === index, `screen ${index}`);
+const untilShown = (name) => until(page, "widgets", (ws) => ws.some((w) => w.name === name && w.shown), name);
+
+function assertPicture(spread, what) {
+  assert.ok(spread.colours > 20 && spread.commonest < 0.9, `${what} looks blank: ${JSON.stringify(spread)}`);
+}
+
+// Walks right along level 1 (the player, one free cell, then the crate to push onto its switch),
+// one move at a time, each move waiting for the player to arrive.
+async function playLevelOne(move) {
+  let state = await until(page, "state", (s) => s && s.level === 1 && !s.completed, "level 1");
+  const startX = state.player[0];
+  for (let step = 1; step <= 4; step++) {
+    await move();
+    state = await until(page, "state", (s) => s.player[0] >= startX + step - 1e-4, `step ${step}`);
+    // The step ends in the frame after the player arrives; a move asked for before is not taken.
+    await page.waitForTimeout(150);
+  }
+  return until(page, "state", (s) => s.completed, "the level's end");
+}
+
+test("the first frame appears with the main menu drawn", async () => {
+  await page.goto(server.url);
+  const ms = await firstFrame(page);
+  assert.ok(ms > 0);
+  assert.equal(await screen(), 0);
+  assertPicture(await shoot(page, "main-menu"), "the main menu");
+});
+
+test("a tap starts the game: the tutorial is offered, no opens level selection", async () => {
+  await tap(page, cdp, 540, 1460);
+  await untilShown("TutorialDialog");
+  assertPicture(await shoot(page, "tutorial-offer"), "the tutorial offer");
+  await tapWidget(page, cdp, "TutorialNoButton");
+  await untilScreen(2);
+  await page.waitForTimeout(300);
+  assertPicture(await shoot(page, "level-selection"), "level selection");
+});
+
+test("the browser's back navigation is the back key", async () => {
+  await page.goBack();
+  await untilScreen(0);
+  assert.equal((await hook(page, "store")).Tutorial, "False");
+});
+
+test("a second finger does not disturb the first", async () => {
+  await twoFingerTap(page, cdp, { x: 540, y: 1460 }, { x: 100, y: 100 });
+  await untilScreen(2);
+  await page.keyboard.press("Escape");
+  await untilScreen(0);
+});
+
+test("level 1 is won with swipes", async () => {
+  await tapWidget(page, cdp, "OptionsButton");
+  await untilShown("SwipeOptionButton");
+  assertPicture(await shoot(page, "options"), "the options");
+  await tapWidget(page, cdp, "SwipeOptionButton");
+  await tapWidget(page, cdp, "OptionsDoneButton");
+  assert.equal((await hook(page, "store")).SwipeControl, "True");
+  await tap(page, cdp, 540, 1460);
+  await untilScreen(2);
+  await tapWidget(page, cdp, "Level1Button");
+  await untilScreen(3);
+  await page.waitForTimeout(300);
+  assertPicture(await shoot(page, "level"), "the level");
+  const won = await playLevelOne(() => swipe(page, cdp, "right"));
+  assert.equal(won.pushes, 3);
+  assert.equal(won.stars, 3);
+  await untilShown("SucceedPanel");
+  await page.waitForTimeout(500);
+  assertPicture(await shoot(page, "success"), "the success panel");
+});
+
+test("level 1 is won again with the arrow keys", async () => {
+  await tapWidget(page, cdp, "SucceedReloadButton");
+  await until(page, "state", (s) => s && s.level === 1 && !s.completed && s.pushes === 0, "a fresh level 1");
+  const won = await playLevelOne(() => page.keyboard.press("ArrowRight"));
+  assert.equal(won.pushes, 3);
+  await untilShown("SucceedPanel");
+});
+
+test("progress survives a reload", async () => {
+  await until(page, "status", (s) => s.saving === 0, "the settings written back");
+  await page.reload();
+  await firstFrame(page);
+  const store = await hook(page, "store");
+  assert.equal(store.Level_1_StarCount, 3);
+  assert.equal(store.MaxLevel, 2);
+  assert.equal(store.SwipeControl, "True");
+  await tap(page, cdp, 540, 1460);
+  await untilScreen(2);
+  const level2 = (await hook(page, "widgets")).find((w) => w.name === "Level2Button");
+  assert.ok(level2 && level2.interactable, "level 2 is open after the reload");
+});
+
+test("the page works offline once loaded", async () => {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await until(page, "status", () => true, "status");
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null || true);
+  await phone.context.setOffline(true);
+  try {
+    await page.reload();
+    await firstFrame(page);
+    assert.equal(await screen(), 0);
+    assert.equal((await hook(page, "store")).MaxLevel, 2);
+  } finally {
+    await phone.context.setOffline(false);
+  }
+  assert.deepEqual(phone.problems, []);
+});
