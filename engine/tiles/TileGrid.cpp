@@ -1,6 +1,7 @@
 #include "engine/tiles/TileGrid.h"
 
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <cmath>
 
@@ -35,33 +36,86 @@ void Extend(std::optional<std::pair<Cell, Cell>>& bounds, Cell cell)
 
 } // namespace
 
+std::uint64_t TileGrid::ChunkKey(Cell cell)
+{
+    // Arithmetic shifts round towards minus infinity, so negative cells find their chunk too.
+    const auto cx = static_cast<std::uint32_t>(cell.x >> CHUNK_SHIFT);
+    const auto cy = static_cast<std::uint32_t>(cell.y >> CHUNK_SHIFT);
+    return (static_cast<std::uint64_t>(cx) << 32) | cy;
+}
+
+Cell TileGrid::ChunkOrigin(std::uint64_t key)
+{
+    const auto cx = static_cast<std::int32_t>(static_cast<std::uint32_t>(key >> 32));
+    const auto cy = static_cast<std::int32_t>(static_cast<std::uint32_t>(key));
+    return {static_cast<int>(static_cast<std::int64_t>(cx) * CHUNK_SIDE),
+            static_cast<int>(static_cast<std::int64_t>(cy) * CHUNK_SIDE)};
+}
+
+std::uint16_t TileGrid::PaletteIndex(TileRef tile)
+{
+    // Builders lay long runs of one tile.
+    if (palette[lastPaletteIndex] == tile)
+        return lastPaletteIndex;
+    for (std::size_t i = 1; i < palette.size(); ++i)
+        if (palette[i] == tile)
+            return lastPaletteIndex = static_cast<std::uint16_t>(i);
+    // A grid with more distinct tiles than the numbers hold is a programming error.
+    assert(palette.size() < 0xffff && "too many distinct tiles in one grid");
+    palette.push_back(std::move(tile));
+    return lastPaletteIndex = static_cast<std::uint16_t>(palette.size() - 1);
+}
+
 void TileGrid::SetTile(Cell cell, TileRef tile)
 {
     if (!tile)
     {
-        if (tiles.erase(cell) > 0)
-            boundsKnown = false;
+        auto it = chunks.find(ChunkKey(cell));
+        if (it == chunks.end())
+            return;
+        std::uint16_t& slot = it->second.tiles[IndexInChunk(cell)];
+        if (slot == EMPTY)
+            return;
+        slot = EMPTY;
+        --count;
+        if (--it->second.used == 0)
+            chunks.erase(it);
+        boundsKnown = false;
         return;
     }
-    tiles.insert_or_assign(cell, std::move(tile));
+    const std::uint16_t number = PaletteIndex(std::move(tile));
+    Chunk& chunk = chunks[ChunkKey(cell)];
+    std::uint16_t& slot = chunk.tiles[IndexInChunk(cell)];
+    if (slot == EMPTY)
+    {
+        ++chunk.used;
+        ++count;
+    }
+    slot = number;
     if (boundsKnown)
         Extend(bounds, cell);
 }
 
 bool TileGrid::HasTile(Cell cell) const
 {
-    return tiles.count(cell) > 0;
+    const auto it = chunks.find(ChunkKey(cell));
+    return it != chunks.end() && it->second.tiles[IndexInChunk(cell)] != EMPTY;
 }
 
 TileRef TileGrid::GetTile(Cell cell) const
 {
-    const auto it = tiles.find(cell);
-    return it == tiles.end() ? nullptr : it->second;
+    const auto it = chunks.find(ChunkKey(cell));
+    if (it == chunks.end())
+        return nullptr;
+    return palette[it->second.tiles[IndexInChunk(cell)]];
 }
 
 void TileGrid::ClearAllTiles()
 {
-    tiles.clear();
+    chunks.clear();
+    palette.assign(1, nullptr);
+    lastPaletteIndex = 0;
+    count = 0;
     bounds.reset();
     boundsKnown = true;
 }
@@ -76,8 +130,7 @@ std::optional<std::pair<Cell, Cell>> TileGrid::Bounds() const
     if (!boundsKnown)
     {
         bounds.reset();
-        for (const auto& entry : tiles)
-            Extend(bounds, entry.first);
+        ForEach([this](Cell cell, const TileRef&) { Extend(bounds, cell); });
         boundsKnown = true;
     }
     return bounds;

@@ -3,10 +3,13 @@
 #include "engine/tiles/Cell.h"
 #include "engine/tiles/Tile.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace engine
 {
@@ -14,6 +17,8 @@ namespace engine
 // A sparse grid of tiles, at most one per cell, over the whole int plane (negative cells
 // included). Plain data: placing it in the world and drawing it belong to whoever holds it.
 // Setting, testing and getting a cell take constant time, so boards of a million cells stay fast.
+// Cells are kept in square chunks of small tile numbers (a board uses a handful of distinct tiles),
+// so a full 1000 x 1000 grid holds about 2 MB instead of a hash node per cell.
 class TileGrid
 {
 public:
@@ -27,19 +32,47 @@ public:
     // cell (-1, 2). Coordinates beyond the int range give the outermost cell.
     static Cell WorldToCell(float x, float y);
 
-    std::size_t Count() const { return tiles.size(); }
+    std::size_t Count() const { return count; }
     // Calls f(Cell, const TileRef&) once for every tile, in no particular order. f must not
     // change this grid.
     template <class F> void ForEach(F f) const
     {
-        for (const auto& [cell, tile] : tiles)
-            f(cell, tile);
+        for (const auto& [key, chunk] : chunks)
+        {
+            const Cell origin = ChunkOrigin(key);
+            for (int i = 0; i < CHUNK_CELLS; ++i)
+                if (chunk.tiles[i] != EMPTY)
+                    f(Cell{origin.x + (i & (CHUNK_SIDE - 1)), origin.y + (i >> CHUNK_SHIFT)},
+                      palette[chunk.tiles[i]]);
+        }
     }
     // The lowest and highest used x and y, as (min, max) cells; none for an empty grid.
     std::optional<std::pair<Cell, Cell>> Bounds() const;
 
 private:
-    std::unordered_map<Cell, TileRef> tiles;
+    static constexpr int CHUNK_SHIFT = 5;
+    static constexpr int CHUNK_SIDE = 1 << CHUNK_SHIFT;
+    static constexpr int CHUNK_CELLS = CHUNK_SIDE * CHUNK_SIDE;
+    static constexpr std::uint16_t EMPTY = 0;
+    struct Chunk
+    {
+        // Indices into the palette; EMPTY for a cell without a tile.
+        std::array<std::uint16_t, CHUNK_CELLS> tiles{};
+        int used = 0;
+    };
+    static std::uint64_t ChunkKey(Cell cell);
+    static Cell ChunkOrigin(std::uint64_t key);
+    static int IndexInChunk(Cell cell)
+    {
+        return ((cell.y & (CHUNK_SIDE - 1)) << CHUNK_SHIFT) | (cell.x & (CHUNK_SIDE - 1));
+    }
+    std::uint16_t PaletteIndex(TileRef tile);
+
+    std::unordered_map<std::uint64_t, Chunk> chunks;
+    // Every distinct tile ever set, by its number; slot 0 stands for no tile.
+    std::vector<TileRef> palette{nullptr};
+    std::uint16_t lastPaletteIndex = 0;
+    std::size_t count = 0;
     // Bounds are asked for every frame by the camera but change rarely: kept until a removal
     // may have shrunk them.
     mutable std::optional<std::pair<Cell, Cell>> bounds;
