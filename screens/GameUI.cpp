@@ -1,6 +1,6 @@
 #include "screens/GameUI.h"
 
-#include "ads/SpotwellManager.h"
+#include "ads/Core/SpotwellManager.h"
 #include "engine/app/Platform.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/GameObject.h"

@@ -2,6 +2,8 @@
 
 #include "app/session/GameSession.h"
 #include "app/session/LevelReplay.h"
+#include "engine/ads/AdService.h"
+#include "engine/ads/AdvertView.h"
 #include "engine/app/Platform.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Scene.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <istream>
@@ -155,7 +158,8 @@ bool Driver::Dispatch(const std::string& command, const Arguments& args, std::os
         {"tap", {1, 1}},   {"touch", {2, 2}},  {"press", {1, 1}},  {"release", {1, 1}},
         {"swipe", {1, 1}}, {"key", {1, 1}},    {"choose", {2, 2}}, {"wait", {1, 1}},
         {"pause", {0, 0}}, {"resume", {0, 0}}, {"screen", {0, 0}}, {"dump", {0, 0}},
-        {"state", {0, 0}}, {"store", {0, 0}},  {"quit", {0, 0}},   {"screenshot", {1, 3}}};
+        {"state", {0, 0}}, {"store", {0, 0}},  {"quit", {0, 0}},   {"screenshot", {1, 3}},
+        {"advert", {0, 1}}};
     auto arity = ARITY.find(command);
     if (arity == ARITY.end())
     {
@@ -229,6 +233,8 @@ bool Driver::Dispatch(const std::string& command, const Arguments& args, std::os
         out << runtime.Store().ToJson().dump() << std::endl;
     else if (command == "screenshot")
         TakeScreenshot(args, out);
+    else if (command == "advert")
+        Advert(args, out);
     return true;
 }
 
@@ -361,6 +367,53 @@ void Driver::State(std::ostream& out) const
         Error(out, "no level is on show");
     else
         out << level.dump() << std::endl;
+}
+
+void Driver::Advert(const Arguments& args, std::ostream& out)
+{
+    engine::AdService& service = Runtime().Ads();
+    if (args.empty())
+    {
+        nlohmann::ordered_json line;
+        const engine::AdvertView* view = service.ShownAdvert();
+        line["placement"] =
+            view ? nlohmann::ordered_json(view->Placement()) : nlohmann::ordered_json(nullptr);
+        if (view)
+        {
+            line["kind"] = view->Kind() == engine::AdPlacementKind::Rewarded ? "rewarded" : "interstitial";
+            line["canClose"] = view->CanClose();
+            line["canSkip"] = view->CanSkip();
+        }
+        out << line.dump() << std::endl;
+        return;
+    }
+    const bool close = args[0] == "close";
+    if (!close && args[0] != "skip")
+    {
+        Error(out, "advert takes close or skip, not \"" + args[0] + "\"");
+        return;
+    }
+    if (!service.ShownAdvert())
+    {
+        Error(out, "no advert is on show");
+        return;
+    }
+    // As long as the advert could possibly take to offer the button, and a second more.
+    const engine::AdService::Settings& settings = service.GetSettings();
+    const double longest = std::max(settings.closeSeconds, settings.rewardSeconds) + 1;
+    auto offered = [&]
+    {
+        const engine::AdvertView* view = service.ShownAdvert();
+        return view && (close ? view->CanClose() : view->CanSkip());
+    };
+    if (!runner->StepUntil(offered, longest))
+    {
+        Error(out, std::string("the advert offers no ") + (close ? "close" : "skip") + " button");
+        return;
+    }
+    const char* name = close ? engine::AdvertView::CLOSE_BUTTON : engine::AdvertView::SKIP_BUTTON;
+    if (engine::Widget* button = ShownWidget(name))
+        Tap(button->CanvasRect().Centre());
 }
 
 void Driver::TakeScreenshot(const Arguments& args, std::ostream& out)

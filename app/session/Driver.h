@@ -34,6 +34,8 @@ class GameSession;
 //   screen              the build index and name of the screen on show
 //   dump                one JSON line per widget on show or hidden in a shown screen
 //   state               the level on show, as JSON          store   the settings store, as JSON
+//   advert close|skip   waits until the advert on show offers its close (or skip) button, then taps it
+//   advert              the advert on show, as JSON ({"placement": null} when there is none)
 //   screenshot FILE [WIDTH HEIGHT]                          quit
 // Input commands run the frames their input needs plus one, so a screen change they cause has
 // taken place when the next command runs. A bad command or a missing widget prints one line
@@ -90,6 +92,7 @@ private:
     void Choose(const Arguments& args, std::ostream& out);
     void Release(const std::string& name, std::ostream& out);
     void State(std::ostream& out) const;
+    void Advert(const Arguments& args, std::ostream& out);
     void TakeScreenshot(const Arguments& args, std::ostream& out);
 
     std::filesystem::path dataDir;

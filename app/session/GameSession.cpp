@@ -1,6 +1,7 @@
 #include "app/session/GameSession.h"
 
 #include "art/ArtPainter.h"
+#include "engine/ads/AdService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/JsonReader.h"
@@ -10,6 +11,7 @@
 #include "game/SettingsKeys.h"
 #include "layouts/GameLanguages.h"
 #include "layouts/GameScenes.h"
+#include "layouts/KeptManagers.h"
 #include "screens/GameUI.h"
 
 GameSession::GameSession(const Options& options)
@@ -30,6 +32,7 @@ GameSession::GameSession(const Options& options)
     if (options.paintArt)
         Art::ArtPainter::PaintAll(runtime.Pictures());
     LoadLocalisation();
+    KeptManagers::SetUpAdService(runtime.Ads());
     GameScenes::Register(runtime.Scenes(), options.twoFileLevels);
 }
 

@@ -59,14 +59,23 @@ public:
 
     void BeginFrame();
 
-    int TouchCount() const { return static_cast<int>(touches.size()); }
-    const Touch& GetTouch(int index) const { return touches.at(index); }
-    const std::vector<Touch>& Touches() const { return touches; }
-    bool KeyPressed(Key key) const { return pressed.contains(key); }
-    bool KeyReleased(Key key) const { return released.contains(key); }
-    bool KeyHeld(Key key) const { return held.contains(key); }
-    bool MouseButtonPressed() const { return mousePressed; }
+    int TouchCount() const { return withheld ? 0 : static_cast<int>(touches.size()); }
+    const Touch& GetTouch(int index) const { return Touches().at(index); }
+    const std::vector<Touch>& Touches() const { return withheld ? NO_TOUCHES : touches; }
+    bool KeyPressed(Key key) const { return !withheld && pressed.contains(key); }
+    bool KeyReleased(Key key) const { return !withheld && released.contains(key); }
+    bool KeyHeld(Key key) const { return !withheld && held.contains(key); }
+    bool MouseButtonPressed() const { return !withheld && mousePressed; }
     Vec2 MousePosition() const { return mousePosition; }
+
+    // While a modal layer is up (frame step 2 decides for the whole frame), the game reads no
+    // touch, key or mouse press: they go to the layer alone, through the two readers below.
+    void SetWithheld(bool value) { withheld = value; }
+    bool Withheld() const { return withheld; }
+    // This frame's touches, withheld or not: what the UI system hands to widgets.
+    const std::vector<Touch>& PointerTouches() const { return touches; }
+    // Whether the key was released this frame, withheld or not.
+    bool ModalKeyReleased(Key key) const { return released.contains(key); }
 
 private:
     struct RawFinger
@@ -89,6 +98,8 @@ private:
     std::vector<KeyEvent> keyEvents;
     std::vector<Touch> touches;
     std::set<Key> held, pressed, released;
+    inline static const std::vector<Touch> NO_TOUCHES;
+    bool withheld = false;
     bool mouseQueued = false;
     bool mousePressed = false;
     Vec2 mousePosition;

@@ -54,6 +54,7 @@ void FrameLoop::RunFrame(double frameSeconds)
     runtime.Routines().BeginFrame(time.frameCount);
     runtime.Scenes().ApplyPendingLoad();
     runtime.GetInput().BeginFrame();
+    runtime.GetInput().SetWithheld(runtime.Ui().ModalActive());
     StartPending();
     FixedSteps();
     runtime.Ui().DispatchPointer();

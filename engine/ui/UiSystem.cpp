@@ -5,7 +5,10 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/UiLayer.h"
 #include "engine/ui/Widget.h"
+
+#include <algorithm>
 
 namespace engine
 {
@@ -21,6 +24,26 @@ void Collect(GameObject& object, std::vector<Widget*>& out)
     for (auto* child : object.Children())
         Collect(*child, out);
 }
+
+int OrderOf(const GameObject& root)
+{
+    const UiLayer* layer = root.Get<UiLayer>();
+    return layer ? layer->Order() : 0;
+}
+
+bool IsModalRoot(const GameObject& root)
+{
+    const UiLayer* layer = root.Get<UiLayer>();
+    return layer && layer->Modal() && root.ActiveInHierarchy();
+}
+
+const GameObject& RootOf(const GameObject& object)
+{
+    const GameObject* at = &object;
+    while (at->Parent())
+        at = at->Parent();
+    return *at;
+}
 } // namespace
 
 const std::vector<Widget*>& UiSystem::AllWidgets() const
@@ -29,12 +52,32 @@ const std::vector<Widget*>& UiSystem::AllWidgets() const
     if (allWidgetsVersion != world.StructureVersion())
     {
         allWidgets.clear();
+        layerRoots.clear();
+        std::vector<GameObject*> roots;
         for (auto* object : world.Objects())
             if (!object->Parent())
-                Collect(*object, allWidgets);
+            {
+                roots.push_back(object);
+                if (object->Get<UiLayer>())
+                    layerRoots.push_back(object);
+            }
+        // Roots on a higher layer are drawn later, so they lie on top.
+        std::stable_sort(roots.begin(), roots.end(),
+                         [](const GameObject* a, const GameObject* b) { return OrderOf(*a) < OrderOf(*b); });
+        for (auto* root : roots)
+            Collect(*root, allWidgets);
         allWidgetsVersion = world.StructureVersion();
     }
     return allWidgets;
+}
+
+bool UiSystem::ModalActive() const
+{
+    AllWidgets();
+    for (const GameObject* root : layerRoots)
+        if (IsModalRoot(*root))
+            return true;
+    return false;
 }
 
 std::vector<Widget*> UiSystem::DrawOrder() const
@@ -49,9 +92,14 @@ std::vector<Widget*> UiSystem::DrawOrder() const
 Widget* UiSystem::WidgetAt(Vec2 point) const
 {
     auto order = DrawOrder();
+    const bool modal = ModalActive();
     for (auto it = order.rbegin(); it != order.rend(); ++it)
+    {
+        if (modal && !IsModalRoot(RootOf((*it)->Object())))
+            continue;
         if ((*it)->CatchesPointer() && (*it)->CanvasRect().Contains(point))
             return *it;
+    }
     return nullptr;
 }
 
@@ -98,9 +146,21 @@ bool UiSystem::HandleOpenDropdown(Vec2 point)
 void UiSystem::DispatchPointer()
 {
     Input& input = Runtime::Current().GetInput();
-    if (input.TouchCount() == 0)
+    if (ModalActive())
+    {
+        // Nothing beneath a modal layer stays open or pressed: it would never hear the finger again.
+        for (auto* dropdown : world.FindComponents<Dropdown>())
+            dropdown->SetOpen(false);
+        if (Button* button = pressedButton.Get(); button && !IsModalRoot(RootOf(button->Object())))
+        {
+            button->PointerUp(false);
+            pressedButton = nullptr;
+        }
+    }
+    const std::vector<Touch>& touches = input.PointerTouches();
+    if (touches.empty())
         return;
-    const Touch& touch = input.GetTouch(0);
+    const Touch& touch = touches.front();
     if (touch.phase == TouchPhase::Began)
     {
         if (HandleOpenDropdown(touch.position))

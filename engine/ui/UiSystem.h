@@ -13,6 +13,7 @@ class Widget;
 class Button;
 class Dropdown;
 class Scene;
+class GameObject;
 
 // Turns the first finger into widget events (press, release, click, drop-down choices) and
 // answers whether a point is over a widget that catches the pointer.
@@ -21,8 +22,11 @@ class UiSystem
 public:
     explicit UiSystem(Scene& world) : world(world) {}
 
-    // Every widget in drawing order: depth first, in creation order; later ones lie on top.
+    // Every widget in drawing order: roots by their layer's order (see UiLayer), then depth first
+    // in creation order; later ones lie on top.
     std::vector<Widget*> DrawOrder() const;
+    // An active modal layer is up: the pointer reaches its widgets only.
+    bool ModalActive() const;
     bool IsPointerOverWidget(Vec2 canvasPoint) const;
     // The topmost widget catching the pointer at the point, or nothing.
     Widget* WidgetAt(Vec2 canvasPoint) const;
@@ -38,6 +42,8 @@ private:
     Scene& world;
     Ref<Button> pressedButton;
     mutable std::vector<Widget*> allWidgets;
+    // Roots that carry a UiLayer, found with the widgets.
+    mutable std::vector<GameObject*> layerRoots;
     mutable std::uint64_t allWidgetsVersion = ~std::uint64_t{0};
 };
 

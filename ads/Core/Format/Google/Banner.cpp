@@ -1,0 +1,42 @@
+#include "ads/Core/Format/Google/Banner.h"
+
+namespace Spotwell::Core::Format::Google
+{
+
+void Banner::Initialize(const std::string&, bool)
+{
+    // No client library to start.
+}
+
+void Banner::Display()
+{
+    // Nothing to show without a client library.
+}
+
+void Banner::Hide()
+{
+    // Nothing is ever shown.
+}
+
+void Banner::Destroy()
+{
+    m_IsReady = false;
+}
+
+bool Banner::IsReady()
+{
+    return m_IsReady;
+}
+
+void Banner::RequestBanner()
+{
+    Destroy();
+}
+
+engine::Routine Banner::WaitUntilReady()
+{
+    while (!m_IsReady)
+        co_await engine::WaitSeconds{0.5f};
+}
+
+} // namespace Spotwell::Core::Format::Google

@@ -1,0 +1,36 @@
+#include "ads/Core/Format/Google/RewardedVideo.h"
+
+namespace Spotwell::Core::Format::Google
+{
+
+void RewardedVideo::Initialize(const std::string&, bool)
+{
+    // No client library to start.
+}
+
+void RewardedVideo::Display()
+{
+    // Nothing to show without a client library.
+}
+
+void RewardedVideo::Hide()
+{
+    // Nothing is ever shown.
+}
+
+void RewardedVideo::Destroy()
+{
+    // Nothing to tear down.
+}
+
+bool RewardedVideo::IsReady()
+{
+    return false;
+}
+
+void RewardedVideo::RequestRewarded()
+{
+    // No client library to ask.
+}
+
+} // namespace Spotwell::Core::Format::Google

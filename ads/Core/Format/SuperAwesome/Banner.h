@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ads/Core/Format/SuperAwesome/SuperAwesomeFormat.h"
+
+namespace Spotwell::Core::Format::SuperAwesome
+{
+
+// SuperAwesome's banner, starting on the network's test placement.
+class Banner : public engine::Cloneable<Banner, SuperAwesomeFormat>
+{
+public:
+    static constexpr int SUPER_AWESOME_TEST_PLACEMENT_ID = 30471;
+
+    Banner() : Cloneable(SUPER_AWESOME_TEST_PLACEMENT_ID) {}
+    Banner(const Banner&) = default;
+
+private:
+    bool m_ShowOnInitialization = true;
+};
+
+} // namespace Spotwell::Core::Format::SuperAwesome
