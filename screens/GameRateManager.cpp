@@ -136,7 +136,14 @@ void GameRateManager::ResetCountdownFromPrefs()
 
 void GameRateManager::RestartCountdown()
 {
+    // A flag raised since the dialog showed (a resume while it was open finds the time used up)
+    // belongs to the countdown that has just been answered.
+    canShowRate = false;
     currCountdownValue = defaultCountdownValue;
+    // The used-up time left stored by an earlier pause must not greet the next launch when this
+    // run ends without one.
+    if (!NeverShowRate())
+        Store().SetFloat(SettingsKeys::GAME_RATE_COUNTDOWN, currCountdownValue);
     StartCountdown();
 }
 

@@ -38,6 +38,7 @@ public:
     void StartCountdown();
     void PauseCountdown();
     void ResetCountdownFromPrefs();
+    // A full new countdown (the "maybe later" answer), whatever pauses came before it.
     void RestartCountdown();
     void DisableRate();
 

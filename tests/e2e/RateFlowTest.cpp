@@ -135,4 +135,51 @@ TEST_F(RateFlow, LeftWithoutAnAnswerItComesBackAfterTheNextResume)
     EXPECT_TRUE(DialogAtNextScreen());
 }
 
+// A pause while the dialog is open (a focus loss on the desktop) raises the flag again; "maybe
+// later" still means five full minutes.
+TEST_F(RateFlow, MaybeLaterAfterAPauseWhileTheDialogWasOpenGivesAFullNewCountdown)
+{
+    Launch();
+    Run("wait 301");
+    ASSERT_TRUE(DialogAtNextScreen());
+    Run("pause\nresume\nwait 2\npause\nresume");
+    Run("tap RateMaybeButton");
+    EXPECT_FALSE(DialogAtNextScreen());
+    Run("wait 295");
+    EXPECT_FALSE(DialogAtNextScreen());
+    Run("wait 8");
+    EXPECT_TRUE(DialogAtNextScreen());
+}
+
+TEST_F(RateFlow, MaybeLaterAfterPausesBeforeTheDialogHoldsIntoTheNextRun)
+{
+    Launch();
+    Run("wait 301\npause\nresume\nwait 1\npause\nresume");
+    ASSERT_TRUE(DialogAtNextScreen());
+    Run("tap RateMaybeButton\nwait 100");
+    // Closed without a pause: the time left stored before the answer must not bring it back.
+    Launch();
+    EXPECT_FALSE(DialogAtNextScreen());
+    Run("wait 290");
+    EXPECT_FALSE(DialogAtNextScreen());
+    Run("wait 15");
+    EXPECT_TRUE(DialogAtNextScreen());
+}
+
+TEST_F(RateFlow, PausesDuringTheCountdownAfterMaybeLaterOnlyStopTheClock)
+{
+    Launch();
+    Run("wait 301");
+    ASSERT_TRUE(DialogAtNextScreen());
+    Run("tap RateMaybeButton");
+    for (int i = 0; i < 5; ++i)
+        Run("wait 50\npause\nwait 100\nresume");
+    EXPECT_FALSE(DialogAtNextScreen());
+    // Each resume starts with a step of the countdown: up to a second less per pause.
+    Run("wait 38");
+    EXPECT_FALSE(DialogAtNextScreen());
+    Run("wait 15");
+    EXPECT_TRUE(DialogAtNextScreen());
+}
+
 } // namespace
