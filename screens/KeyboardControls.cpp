@@ -3,6 +3,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "game/GameManager.h"
 #include "rules/Player.h"
 
@@ -29,9 +30,25 @@ const std::array<KeyboardControls::Binding, 8> KeyboardControls::BINDINGS = {
      {engine::Key::Right, Direction::Right},
      {engine::Key::D, Direction::Right}}};
 
+bool KeyboardControls::AnyKeyActs(const engine::Input& input) const
+{
+    if (!held.empty() || stopPending || input.KeyPressed(engine::Key::Z))
+        return true;
+    for (const Binding& binding : BINDINGS)
+        if (input.KeyPressed(binding.key) || input.KeyReleased(binding.key))
+            return true;
+    return false;
+}
+
 void KeyboardControls::OnFrame()
 {
     const engine::Input& input = engine::Runtime::Current().GetInput();
+    // Asked only when a key could act, so that an idle frame does not walk the widgets.
+    if (AnyKeyActs(input) && engine::Runtime::Current().Ui().IsCanvasCovered())
+    {
+        LetGo();
+        return;
+    }
     if (input.KeyPressed(engine::Key::Z))
         if (auto* undo = undoButton.Get())
             undo->Click();
@@ -48,6 +65,15 @@ void KeyboardControls::OnFrame()
         return;
     }
     HeldKeys(*walker, input);
+}
+
+void KeyboardControls::LetGo()
+{
+    const bool walking = !held.empty() || stopPending;
+    held.clear();
+    stopPending = false;
+    if (Player* walker = player.Get(); walker && walking)
+        walker->Stop();
 }
 
 void KeyboardControls::HeldKeys(Player& walker, const engine::Input& input)

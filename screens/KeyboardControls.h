@@ -19,6 +19,8 @@ class Player;
 // on-screen pad, a key held down holds that direction and releasing it stops (or hands over to
 // another direction key still held); a key tapped between two fixed steps still makes its step.
 // Z clicks the undo button, so undo stays off when the button is (after the level is finished).
+// While a dialog or panel covers the screen and catches the pointer (rate, success, alert, a
+// tutorial card...), none of these keys acts on what lies beneath, and a held direction stops.
 class KeyboardControls : public engine::Cloneable<KeyboardControls>
 {
 public:
@@ -42,6 +44,9 @@ private:
     static const std::array<Binding, 8> BINDINGS;
 
     void Hold(Player& walker, engine::Direction direction);
+    bool AnyKeyActs(const engine::Input& input) const;
+    // Forgets the keys held and stops the walk they held.
+    void LetGo();
     void HeldKeys(Player& walker, const engine::Input& input);
 
     std::vector<engine::Direction> held;

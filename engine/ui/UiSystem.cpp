@@ -103,6 +103,20 @@ Widget* UiSystem::WidgetAt(Vec2 point) const
     return nullptr;
 }
 
+bool UiSystem::IsCanvasCovered() const
+{
+    for (Widget* widget : DrawOrder())
+    {
+        if (!widget->CatchesPointer())
+            continue;
+        const Rect rect = widget->CanvasRect();
+        if (rect.x <= 0 && rect.y <= 0 && rect.x + rect.width >= CANVAS_WIDTH &&
+            rect.y + rect.height >= CANVAS_HEIGHT)
+            return true;
+    }
+    return false;
+}
+
 bool UiSystem::IsPointerOverWidget(Vec2 point) const
 {
     for (auto* dropdown : world.FindComponents<Dropdown>())

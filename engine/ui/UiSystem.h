@@ -30,6 +30,10 @@ public:
     bool IsPointerOverWidget(Vec2 canvasPoint) const;
     // The topmost widget catching the pointer at the point, or nothing.
     Widget* WidgetAt(Vec2 canvasPoint) const;
+    // Whether a shown widget that catches the pointer covers the whole canvas (a dialog's
+    // backdrop under a pointer-blocking group): nothing beneath it can be reached by a touch, and
+    // keys that act on what lies beneath should be ignored as well.
+    bool IsCanvasCovered() const;
 
     // Frame step 5, before the frame hooks.
     void DispatchPointer();

@@ -3,6 +3,8 @@
 #include "FlowFixture.h"
 #include "screens/GameRateManager.h"
 
+#include <nlohmann/json.hpp>
+
 namespace
 {
 
@@ -180,6 +182,18 @@ TEST_F(RateFlow, PausesDuringTheCountdownAfterMaybeLaterOnlyStopTheClock)
     EXPECT_FALSE(DialogAtNextScreen());
     Run("wait 15");
     EXPECT_TRUE(DialogAtNextScreen());
+}
+
+TEST_F(RateFlow, TheKeysDoNotPlayTheLevelUnderTheDialog)
+{
+    Launch();
+    ToLevelSelection();
+    Run("wait 301\ntap Level1Button");
+    ASSERT_TRUE(Shown("GameRateDialog"));
+    Run("key right\nwait 0.5\nkey d\nwait 0.5\nkey z\nwait 1");
+    EXPECT_EQ(nlohmann::json::parse(driver->Execute("state"))["pushes"].get<int>(), 0);
+    Run("tap RateMaybeButton\nkey right\nwait 1");
+    EXPECT_TRUE(Shown("SucceedPanel"));
 }
 
 } // namespace

@@ -120,6 +120,31 @@ TEST_F(UiSystemTest, TheTopmostWidgetCatchesThePointer)
     EXPECT_TRUE(runtime.Ui().IsPointerOverWidget({900, 1800}));
 }
 
+TEST_F(UiSystemTest, OnlyAShownPointerCatcherOverTheWholeCanvasCoversIt)
+{
+    EXPECT_FALSE(runtime.Ui().IsCanvasCovered());
+    // A pad: a blocking group whose own picture lets touches through, buttons in a corner.
+    GameObject& pad = runtime.World().Create("Pad");
+    pad.Add<Image>().SetRect({0, 0, 1080, 1920});
+    pad.Get<Image>()->SetPointerTarget(false);
+    pad.Add<WidgetGroup>();
+    runtime.World().Create("PadButton", &pad).Add<Button>().SetRect({900, 1700, 100, 100});
+    EXPECT_FALSE(runtime.Ui().IsCanvasCovered());
+    GameObject& dialog = runtime.World().Create("Dialog");
+    dialog.Add<Image>().SetRect({0, 0, 1080, 1920});
+    auto& group = dialog.Add<WidgetGroup>();
+    EXPECT_TRUE(runtime.Ui().IsCanvasCovered());
+    group.SetBlocksPointer(false);
+    EXPECT_FALSE(runtime.Ui().IsCanvasCovered()) << "a hidden panel lets the pointer through";
+    group.SetBlocksPointer(true);
+    dialog.Get<Image>()->SetRect({0, 0, 1080, 1000});
+    EXPECT_FALSE(runtime.Ui().IsCanvasCovered()) << "a card that leaves part of the screen open";
+    dialog.Get<Image>()->SetRect({-10, -10, 1100, 1940});
+    EXPECT_TRUE(runtime.Ui().IsCanvasCovered());
+    dialog.SetActive(false);
+    EXPECT_FALSE(runtime.Ui().IsCanvasCovered());
+}
+
 TEST_F(UiSystemTest, ChildRectanglesAreRelativeToTheirParentWidget)
 {
     GameObject& panel = runtime.World().Create("Panel");

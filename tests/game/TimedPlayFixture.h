@@ -30,8 +30,9 @@
 class TimedPlay
 {
 public:
-    // `levelText` is a whole level file; nothing plays the shipped level `level`.
-    explicit TimedPlay(const std::optional<std::string>& levelText, int level = 1)
+    // `levelText` is a whole level file; nothing plays the shipped level `level`. With `swipes`
+    // false the on-screen pad is the scheme, and a key held down holds its direction.
+    explicit TimedPlay(const std::optional<std::string>& levelText, int level = 1, bool swipes = true)
     {
         GameSession::Options options;
         options.memoryStore = true;
@@ -49,8 +50,8 @@ public:
         runner = std::make_unique<engine::HeadlessRunner>(session->Runtime());
         session->Start();
         runner->Step();
-        GameManager::Instance()->SetIsSwipeControl(true);
-        GameManager::Instance()->SetIsOnscreenControl(false);
+        GameManager::Instance()->SetIsSwipeControl(swipes);
+        GameManager::Instance()->SetIsOnscreenControl(!swipes);
         GameManager::Instance()->SetCurrentLevel(level);
         session->Runtime().Scenes().Load(GameUI::LEVEL);
         runner->Step();
@@ -72,8 +73,10 @@ public:
 
     bool Built() const { return builder && builder->player.Get(); }
     engine::HeadlessRunner& Runner() { return *runner; }
+    engine::Runtime& Runtime() { return session->Runtime(); }
+    Player& ThePlayer() const { return *builder->player.Get(); }
 
-    // Keys u d l r z (one frame each) and waits in seconds, separated by spaces.
+    // Keys u d l r z (the arrows and undo) and waits in seconds, separated by spaces.
     void Play(const std::string& script)
     {
         std::istringstream words(script);
@@ -91,21 +94,22 @@ public:
         switch (key)
         {
         case 'u':
-            runner->PressAndReleaseKey(engine::Key::Up);
-            break;
+            return PressKey(engine::Key::Up);
         case 'd':
-            runner->PressAndReleaseKey(engine::Key::Down);
-            break;
+            return PressKey(engine::Key::Down);
         case 'l':
-            runner->PressAndReleaseKey(engine::Key::Left);
-            break;
+            return PressKey(engine::Key::Left);
         case 'r':
-            runner->PressAndReleaseKey(engine::Key::Right);
-            break;
+            return PressKey(engine::Key::Right);
         default:
-            runner->PressAndReleaseKey(engine::Key::Z);
-            break;
+            return PressKey(engine::Key::Z);
         }
+    }
+
+    // Down in one frame, up in the next, and one frame more.
+    void PressKey(engine::Key key)
+    {
+        runner->PressAndReleaseKey(key);
         runner->Step();
     }
 
