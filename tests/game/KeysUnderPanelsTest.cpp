@@ -3,6 +3,7 @@
 // gone they play again. Any such panel counts, also one the level screen's layout does not know.
 #include "ReplayFixture.h"
 #include "TimedPlayFixture.h"
+#include "engine/ads/AdvertView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/WidgetGroup.h"
 #include "screens/WindowHandler.h"
@@ -98,6 +99,22 @@ TEST(KeysUnderPanels, AWalkHeldOnTheKeyboardStopsWhenADialogCoversTheBoard)
     EXPECT_EQ(play.ThePlayer().Object().Position().x, stoppedAt);
     play.Runtime().GetInput().KeyUp(engine::Key::Right);
     play.Runner().Step();
+}
+
+// A test advert shown over the level (an advert every few level starts) is no panel of the
+// level screen, and still keeps the keys off the board beneath it.
+TEST(KeysUnderPanels, ATestAdvertOverTheBoardTakesTheKeysToo)
+{
+    TimedPlay play(OPEN_ROOM);
+    ASSERT_TRUE(play.Built());
+    engine::AdvertView::Build(play.Runtime().World(), play.Runtime().Ads(), "test",
+                              engine::AdPlacementKind::Interstitial);
+    play.Runner().Step();
+    const std::string before = play.Snapshot();
+    play.Play("r 0.5 u 0.5 z");
+    play.Settle();
+    EXPECT_EQ(play.Snapshot(), before);
+    EXPECT_EQ(play.Records(), 0u);
 }
 
 // The success panel shows on its own when the level is won: the keys stop playing at once.
