@@ -27,8 +27,18 @@ protected:
     void OnPositionChanged() override;
 
 private:
+    friend class PhysicsWorld;
+    // The cells the world has it under (valid while `inCells`); kept here rather than in a table
+    // of the world's, so moving a box costs no look-up.
+    struct CellSpan
+    {
+        int minX = 0, minY = 0, maxX = -1, maxY = -1;
+        bool operator==(const CellSpan&) const = default;
+    };
     Vec2 size{0.9f, 0.9f};
     bool registered = false;
+    bool inCells = false;
+    CellSpan cells;
 };
 
 } // namespace engine

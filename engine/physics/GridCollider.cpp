@@ -27,7 +27,8 @@ void GridCollider::OnAttached()
 
 bool GridCollider::IntersectInCell(Vec2 a, Vec2 b, int cellX, int cellY, float& t) const
 {
-    const TileLayer* layer = Object().Get<TileLayer>();
+    if (!layer)
+        layer = Object().Get<TileLayer>();
     if (!layer || !layer->Grid().HasTile({cellX, cellY}))
         return false;
     Vec2 low{static_cast<float>(cellX), static_cast<float>(cellY)};

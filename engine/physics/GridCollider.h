@@ -23,6 +23,8 @@ protected:
 
 private:
     bool registered = false;
+    // The tile layer beside it, found once: components stay on their object for its whole life.
+    mutable const TileLayer* layer = nullptr;
 };
 
 } // namespace engine

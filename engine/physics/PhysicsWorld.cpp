@@ -62,19 +62,30 @@ RaycastHit PhysicsWorld::LineCast(Vec2 a, Vec2 b, LayerMask mask) const
             if (Collider::IntersectBox(a, b, low, low + Vec2{1, 1}, entry))
                 visits.push_back({entry, x, y});
         }
-    std::sort(visits.begin(), visits.end(),
-              [](const Entry& l, const Entry& r) { return l.fraction < r.fraction; });
+    auto nearer = [](const Entry& l, const Entry& r) { return l.fraction < r.fraction; };
+    // A step covers two cells: an insertion sort beats the general one on lists this short.
+    if (visits.size() <= 8)
+    {
+        for (std::size_t i = 1; i < visits.size(); ++i)
+            for (std::size_t j = i; j > 0 && nearer(visits[j], visits[j - 1]); --j)
+                std::swap(visits[j], visits[j - 1]);
+    }
+    else
+        std::sort(visits.begin(), visits.end(), nearer);
     for (const Entry& visit : visits)
     {
         if (best && bestFraction <= visit.fraction)
             break;
-        if (auto it = cells.find(Key(visit.x, visit.y)); it != cells.end())
-            for (const BoxCollider* box : it->second)
-            {
-                consider(*box, visit.x, visit.y);
-                if (best && bestFraction == 0)
-                    return best;
-            }
+        bool inside = false;
+        cells.ForEachIn(visit.x, visit.y,
+                        [&](const BoxCollider* box)
+                        {
+                            consider(*box, visit.x, visit.y);
+                            inside = best && bestFraction == 0;
+                            return !inside;
+                        });
+        if (inside)
+            return best;
         for (const GridCollider* grid : grids)
             consider(*grid, visit.x, visit.y);
     }
@@ -97,38 +108,29 @@ void PhysicsWorld::Step()
 
 void PhysicsWorld::Index(BoxCollider& box)
 {
-    CellRange range = RangeOf(box.Min(), box.Max());
-    if (auto it = indexed.find(&box); it != indexed.end())
+    const CellRange range = RangeOf(box.Min(), box.Max());
+    const BoxCollider::CellSpan span{range.minX, range.minY, range.maxX, range.maxY};
+    if (box.inCells)
     {
-        const CellRange& old = it->second;
-        if (old.minX == range.minX && old.minY == range.minY && old.maxX == range.maxX &&
-            old.maxY == range.maxY)
+        if (box.cells == span)
             return;
         Unindex(box);
     }
-    for (int x = range.minX; x <= range.maxX; ++x)
-        for (int y = range.minY; y <= range.maxY; ++y)
-            cells[Key(x, y)].push_back(&box);
-    indexed[&box] = range;
+    for (int x = span.minX; x <= span.maxX; ++x)
+        for (int y = span.minY; y <= span.maxY; ++y)
+            cells.Add(x, y, &box);
+    box.cells = span;
+    box.inCells = true;
 }
 
 void PhysicsWorld::Unindex(BoxCollider& box)
 {
-    auto it = indexed.find(&box);
-    if (it == indexed.end())
+    if (!box.inCells)
         return;
-    const CellRange range = it->second;
-    for (int x = range.minX; x <= range.maxX; ++x)
-        for (int y = range.minY; y <= range.maxY; ++y)
-        {
-            auto cell = cells.find(Key(x, y));
-            if (cell == cells.end())
-                continue;
-            std::erase(cell->second, &box);
-            if (cell->second.empty())
-                cells.erase(cell);
-        }
-    indexed.erase(it);
+    for (int x = box.cells.minX; x <= box.cells.maxX; ++x)
+        for (int y = box.cells.minY; y <= box.cells.maxY; ++y)
+            cells.Remove(x, y, &box);
+    box.inCells = false;
 }
 
 void PhysicsWorld::Remove(BoxCollider& box)

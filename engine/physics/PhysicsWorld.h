@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Layers.h"
+#include "engine/physics/ColliderCells.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/tiles/Cell.h"
 
@@ -53,15 +54,11 @@ private:
     {
         int minX, minY, maxX, maxY;
     };
-    static std::int64_t Key(int x, int y)
-    {
-        return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::uint32_t>(y);
-    }
     static CellRange RangeOf(Vec2 low, Vec2 high);
+
     void Unindex(BoxCollider& box);
 
-    std::unordered_map<std::int64_t, std::vector<BoxCollider*>> cells;
-    std::unordered_map<const BoxCollider*, CellRange> indexed;
+    ColliderCells cells;
     std::unordered_map<Cell, BoxCollider*> claims;
     std::unordered_map<const BoxCollider*, Cell> claimOf;
     std::vector<GridCollider*> grids;

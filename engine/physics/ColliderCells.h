@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace engine
+{
+
+class BoxCollider;
+
+// Which boxes overlap which grid cell. Cells are kept in square chunks holding the first box of
+// each cell inline, so finding what stands in a cell is one look-up in a small table of chunks
+// and one array read, whatever the size of the board; the rare cells that hold more than one box
+// keep the others aside, in the order they came.
+class ColliderCells
+{
+public:
+    void Add(int x, int y, BoxCollider* box);
+    void Remove(int x, int y, const BoxCollider* box);
+    // Calls f(const BoxCollider*) for every box in the cell, in the order they were added, until f
+    // returns false.
+    template <class F> void ForEachIn(int x, int y, F f) const
+    {
+        const auto chunk = chunks.find(ChunkKey(x, y));
+        if (chunk == chunks.end())
+            return;
+        const BoxCollider* first = chunk->second.first[IndexInChunk(x, y)];
+        if (!first)
+            return;
+        if (!f(first) || chunk->second.crowdedCells == 0)
+            return;
+        if (auto more = crowded.find(CellKey(x, y)); more != crowded.end())
+            for (const BoxCollider* box : more->second)
+                if (!f(box))
+                    return;
+    }
+
+private:
+    static constexpr int CHUNK_SHIFT = 5;
+    static constexpr int CHUNK_SIDE = 1 << CHUNK_SHIFT;
+    struct Chunk
+    {
+        std::array<BoxCollider*, CHUNK_SIDE * CHUNK_SIDE> first{};
+        int used = 0;
+        int crowdedCells = 0;
+    };
+    static std::uint64_t ChunkKey(int x, int y)
+    {
+        // Arithmetic shifts round towards minus infinity, so negative cells find their chunk too.
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x >> CHUNK_SHIFT)) << 32) |
+               static_cast<std::uint32_t>(y >> CHUNK_SHIFT);
+    }
+    static std::uint64_t CellKey(int x, int y)
+    {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |
+               static_cast<std::uint32_t>(y);
+    }
+    static int IndexInChunk(int x, int y)
+    {
+        return ((y & (CHUNK_SIDE - 1)) << CHUNK_SHIFT) | (x & (CHUNK_SIDE - 1));
+    }
+
+    std::unordered_map<std::uint64_t, Chunk> chunks;
+    std::unordered_map<std::uint64_t, std::vector<BoxCollider*>> crowded;
+};
+
+} // namespace engine
