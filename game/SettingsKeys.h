@@ -19,6 +19,11 @@ struct SettingsKeys
     static constexpr const char* GAME_RATE_COUNTDOWN = "Game_Rate_Countdown";
     static constexpr const char* GAME_RATE_NEVER = "Game_Rate_Never";
     static constexpr const char* LANGUAGE = "Language";
+    // "True" once the card that explains that kind of piece has been shown.
+    static constexpr const char* MET_COLOURS = "Met_Colours";
+    static constexpr const char* MET_ICE = "Met_Ice";
+    static constexpr const char* MET_HOLES = "Met_Holes";
+    static constexpr const char* MET_ARROWS = "Met_Arrows";
 
     static constexpr const char* TRUE_TEXT = "True";
     static constexpr const char* FALSE_TEXT = "False";

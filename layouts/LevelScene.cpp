@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "layouts/BoardLayout.h"
 #include "layouts/CommonPanels.h"
+#include "layouts/FirstMeetingCard.h"
 #include "layouts/SceneBuilding.h"
 #include "layouts/ScreenStyle.h"
 #include "level/BoardArea.h"
@@ -17,6 +18,7 @@
 #include "screens/BoardFloor.h"
 #include "screens/Clickable.h"
 #include "screens/ControlManager.h"
+#include "screens/FirstMeetings.h"
 #include "screens/GameUI.h"
 #include "screens/KeyboardControls.h"
 #include "screens/PlayerLook.h"
@@ -259,9 +261,11 @@ void AddScreen(engine::Scene& scene, const BoardLayout::Board& board)
     WindowHandler& congratulations =
         AddDialog(scene, "CongratulationsPanel", &canvas, CONGRATULATIONS_CARD, "congratulations_title");
     const CommonPanels::Dialogs dialogs = CommonPanels::AddDialogs(scene, canvas);
+    FirstMeetings& meetings = FirstMeetingCard::AddCard(scene, canvas, board);
 
     GameUI& ui = scene.Create("GameUI").Add<GameUI>();
     engine::Button& undo = AddHud(scene, ui, hud);
+    FirstMeetingCard::AddHelpButton(scene, hud, meetings);
     AddPad(scene, hud, *board.player);
     AddBoardInput(scene, board, undo);
     WireSucceedPanel(scene, ui, succeed);

@@ -34,6 +34,8 @@ public:
     void SetCanShowRate(bool value) { canShowRate = value; }
     bool NeverShowRate() const;
     float CurrentCountdownValue() const { return currCountdownValue; }
+    // Whether the countdown is running now.
+    bool IsCounting() const { return counting; }
 
     void StartCountdown();
     void PauseCountdown();

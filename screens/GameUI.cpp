@@ -18,6 +18,7 @@
 #include "game/SettingsKeys.h"
 #include "screens/AudioManager.h"
 #include "screens/BackKey.h"
+#include "screens/FirstMeetings.h"
 #include "screens/GameRateManager.h"
 #include "screens/WindowHandler.h"
 
@@ -67,6 +68,12 @@ void GameUI::OnFrame()
 {
     if (!engine::Runtime::Current().GetInput().KeyReleased(engine::Key::Escape))
         return;
+    // A first-meeting card is closed by the back key like a tap; the level stays.
+    if (FirstMeetings* cards = FirstMeetings::Instance(); cards && cards->IsOpen())
+    {
+        cards->Close();
+        return;
+    }
     if (std::optional<int> target = BackKey::TargetOf(engine::Runtime::Current().Scenes().CurrentIndex()))
         LoadScene(*target);
     else

@@ -156,6 +156,13 @@ TEST_F(TwoFileLevelFlow, BothFormsOfABoardWithIceLookTheSame)
                                            "#;I;L;I;.;l;.;#", "#;#;#;#;#;#;#;#"};
     WriteTwoFile(1, INFO, rows);
     std::ofstream(LevelsDir() / "level_1.txt") << SingleFile(rows);
+    // A player who has met these pieces before: no card comes over either board.
+    Seed(
+        [](engine::SettingsStore& store)
+        {
+            for (const char* key : {"Met_Colours", "Met_Ice", "Met_Holes", "Met_Arrows"})
+                store.SetString(key, "True");
+        });
     Launch();
     ToLevelSelection();
     Run("tap Level1Button\nwait 0.5");

@@ -1,0 +1,149 @@
+// The level screen's first meetings: a card for each new kind of piece, once per kind across
+// restarts, closed by a tap or the back key, reopened by "?", and never counted as play.
+#include "FlowFixture.h"
+#include "engine/core/Log.h"
+#include "engine/text/Localisation.h"
+#include "layouts/GameLanguages.h"
+#include "screens/GameRateManager.h"
+
+namespace
+{
+
+class FirstMeetingFlow : public FlowFixture
+{
+protected:
+    // Opens the level (a restart when the game ran before), the tutorial prompt answered long ago.
+    void OpenLevel(int level = 1)
+    {
+        if (!seeded)
+            Seed(
+                [](engine::SettingsStore& store)
+                {
+                    store.SetString("Tutorial", "False");
+                    store.SetInt("MaxLevel", 2);
+                });
+        seeded = true;
+        Launch();
+        Run("touch 540 1460\ntap Level" + std::to_string(level) + "Button\nwait 0.2");
+        ASSERT_EQ(Screen(), 3);
+    }
+    std::string CardTitle() { return Shown("FirstMeetingCard") ? Text("FirstMeetingCardTitle") : "<none>"; }
+
+private:
+    bool seeded = false;
+};
+
+struct MeetingCase
+{
+    const char* what;
+    const char* row;
+    const char* title;
+    const char* storeKey;
+};
+
+class FirstMeetingKinds : public FirstMeetingFlow, public ::testing::WithParamInterface<MeetingCase>
+{
+};
+
+TEST_P(FirstMeetingKinds, ACardComesTheFirstTimeOnlyAcrossRestarts)
+{
+    WriteLevel(1, std::string("#;#;#;#;#;#;#\n") + GetParam().row + "\n#;#;#;#;#;#;#\n");
+    OpenLevel();
+    EXPECT_EQ(CardTitle(), GetParam().title) << GetParam().what;
+    EXPECT_EQ(Store().GetString(GetParam().storeKey), "True");
+    Run("tap FirstMeetingCloseButton");
+    EXPECT_EQ(CardTitle(), "<none>");
+
+    Run("tap ReloadButton\nwait 0.2");
+    EXPECT_EQ(CardTitle(), "<none>") << "not again on the same run";
+    OpenLevel();
+    EXPECT_EQ(CardTitle(), "<none>") << "not again after a restart";
+
+    Run("tap HelpButton");
+    EXPECT_EQ(CardTitle(), GetParam().title) << "the ? button shows it again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FirstMeetingKinds,
+                         ::testing::Values(MeetingCase{"two colours", "#;P;R;r;L;l;#", "Colours",
+                                                       "Met_Colours"},
+                                           MeetingCase{"ice", "#;P;R;I;I;r;#", "Ice", "Met_Ice"},
+                                           MeetingCase{"a hole", "#;P;R;H; ;r;#", "Holes", "Met_Holes"},
+                                           MeetingCase{"an arrow", "#;P;R;>; ;r;#", "Arrows", "Met_Arrows"}));
+
+TEST_F(FirstMeetingFlow, ALevelOfOneColourAndPlainFloorShowsNoCardAndHelpShowsTheGoal)
+{
+    OpenLevel();
+    EXPECT_EQ(CardTitle(), "<none>");
+    Run("tap HelpButton");
+    EXPECT_EQ(CardTitle(), "The goal");
+    Run("key escape");
+    EXPECT_EQ(CardTitle(), "<none>");
+    EXPECT_EQ(Screen(), 3) << "the back key closes the card, the level stays";
+    Run("key escape");
+    EXPECT_EQ(Screen(), 2);
+}
+
+TEST_F(FirstMeetingFlow, SeveralNewKindsComeOneCardAfterAnother)
+{
+    WriteLevel(1, "#;#;#;#;#;#;#;#\n#;P;R;I;H;r;#;#\n#;#;#;#;#;#;#;#\n");
+    WriteLevel(2, "#;#;#;#;#;#;#\n#;P;R;I;>;r;#\n#;#;#;#;#;#;#\n");
+    OpenLevel();
+    EXPECT_EQ(CardTitle(), "Ice");
+    Run("tap FirstMeetingCloseButton");
+    EXPECT_EQ(CardTitle(), "Holes");
+    Run("key escape");
+    EXPECT_EQ(CardTitle(), "<none>");
+    EXPECT_EQ(Screen(), 3);
+
+    Run("tap LevelsButton\ntap Level2Button\nwait 0.2");
+    EXPECT_EQ(CardTitle(), "Arrows") << "only the kind not met yet";
+    Run("tap FirstMeetingCloseButton");
+    EXPECT_EQ(CardTitle(), "<none>");
+}
+
+TEST_F(FirstMeetingFlow, ACardIsNeitherPlayTimeNorPushes)
+{
+    WriteLevel(1, "#;#;#;#;#;#;#\n#;P;R;I;r; ;#\n#;#;#;#;#;#;#\n");
+    OpenLevel();
+    ASSERT_EQ(CardTitle(), "Ice");
+    const float before = GameRateManager::Instance()->CurrentCountdownValue();
+    Run("wait 20");
+    EXPECT_GE(GameRateManager::Instance()->CurrentCountdownValue(), before - 1)
+        << "at most the second in progress when the card came up";
+
+    // A touch on the pad under the card is a tap on the card: it only puts the card away.
+    Run("press PadRightButton\nwait 1\nrelease PadRightButton\nwait 1");
+    EXPECT_FALSE(Shown("FirstMeetingCard"));
+    EXPECT_EQ(Text("PushesText"), "Pushes: 0");
+    Run("wait 5");
+    EXPECT_LT(GameRateManager::Instance()->CurrentCountdownValue(), before - 3) << "play time runs again";
+
+    Run("tap HelpButton\nswipe right\nwait 1");
+    EXPECT_FALSE(Shown("FirstMeetingCard")) << "a swipe across a card puts it away too";
+    EXPECT_EQ(Text("PushesText"), "Pushes: 0");
+}
+
+TEST_F(FirstMeetingFlow, EveryTutorialAndCardTextIsThereInEveryLanguage)
+{
+    Launch();
+    engine::Localisation& texts = driver->Runtime().Texts();
+    std::vector<std::string> keys = {
+        "next",     "tutorial_use_swipes", "tutorial_done_title", "tutorial_done_text", "tutorial_play",
+        "meet_hint"};
+    for (int i = 0; i < 8; ++i)
+        for (const char* part : {"_title", "_text"})
+            keys.push_back("tutorial_window" + std::to_string(i) + part);
+    for (const char* kind : {"colours", "ice", "hole", "arrow"})
+        for (const char* part : {"_title", "_text"})
+            keys.push_back(std::string("meet_") + kind + part);
+    engine::LogCapture log;
+    for (const std::string& language : GameLanguages::Names())
+    {
+        ASSERT_TRUE(texts.SetCurrentLanguage(language));
+        for (const std::string& key : keys)
+            EXPECT_FALSE(texts.Lookup(key).empty()) << language << " " << key;
+    }
+    EXPECT_EQ(log.Errors(), "");
+}
+
+} // namespace
