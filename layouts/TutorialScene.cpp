@@ -515,7 +515,6 @@ void AddBoardInput(engine::Scene& scene, PlayerTutorial& player, engine::Button&
     auto& keys = scene.Create("KeyboardInput").Add<Tutorial::KeyboardControlsTutorial>();
     keys.player = player;
     keys.undoButton = undo;
-    keys.boardPoint = {engine::CANVAS_WIDTH / 2, BOARD_CENTRE_Y};
 }
 
 } // namespace

@@ -22,13 +22,6 @@ long FixedSteps()
     return engine::Runtime::Current().GetTime().FixedStepCount();
 }
 
-bool IsPartOf(const engine::GameObject& object, const engine::GameObject& root)
-{
-    for (const engine::GameObject* at = &object; at; at = at->Parent())
-        if (at == &root)
-            return true;
-    return false;
-}
 } // namespace
 
 const std::array<KeyboardControlsTutorial::Binding, 8> KeyboardControlsTutorial::BINDINGS = {
@@ -52,17 +45,20 @@ void KeyboardControlsTutorial::OnFrame()
             scenes.Load(*target);
         return;
     }
-    if (input.KeyPressed(engine::Key::Z))
-        if (auto* undo = undoButton.Get(); undo && !UndoCovered(*undo))
-            undo->Click();
     PlayerTutorial* walker = player.Get();
-    if (!walker)
-        return;
-    if (BoardCovered())
+    // Under a window or the success panel nothing beneath can be touched, so no key acts there.
+    // Asked only when a key could act, so that an idle frame does not walk the widgets.
+    if (AnyKeyActs(input) && engine::Runtime::Current().Ui().IsCanvasCovered())
     {
-        Release(*walker);
+        if (walker)
+            Release(*walker);
         return;
     }
+    if (input.KeyPressed(engine::Key::Z))
+        if (auto* undo = undoButton.Get())
+            undo->Click();
+    if (!walker)
+        return;
     if (ui && ui->IsSwipeControl())
     {
         for (const Binding& binding : BINDINGS)
@@ -74,15 +70,14 @@ void KeyboardControlsTutorial::OnFrame()
     HeldKeys(*walker, input);
 }
 
-bool KeyboardControlsTutorial::BoardCovered() const
+bool KeyboardControlsTutorial::AnyKeyActs(const engine::Input& input) const
 {
-    return engine::Runtime::Current().Ui().WidgetAt(boardPoint) != nullptr;
-}
-
-bool KeyboardControlsTutorial::UndoCovered(const engine::Button& undo) const
-{
-    const engine::Widget* top = engine::Runtime::Current().Ui().WidgetAt(undo.CanvasRect().Centre());
-    return !top || !IsPartOf(top->Object(), undo.Object());
+    if (!held.empty() || stopPending || input.KeyPressed(engine::Key::Z))
+        return true;
+    for (const Binding& binding : BINDINGS)
+        if (input.KeyPressed(binding.key) || input.KeyReleased(binding.key))
+            return true;
+    return false;
 }
 
 void KeyboardControlsTutorial::Release(PlayerTutorial& walker)

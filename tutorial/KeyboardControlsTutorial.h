@@ -2,7 +2,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Vector.h"
 #include "engine/input/Input.h"
 
 #include <array>
@@ -21,21 +20,17 @@ class PlayerTutorial;
 // The keyboard on the tutorial screen, for the desktop edition, as on the level screen: the arrow
 // keys and W A S D steer the tutorial player in the tutorial's current scheme (a held key holds
 // a pad direction; under swipes each press is one swipe), Z presses the undo button, and the back
-// key returns to the main menu. A key stands for the touch it replaces, so it does nothing that
-// touch could not do: while a panel that catches the pointer lies over the board (a tutorial
-// window, the success panel), the direction keys are ignored, and Z only presses the undo button
-// when nothing covers it.
+// key returns to the main menu. As on the level screen, while a panel covers the whole canvas (a
+// tutorial window, the success panel) the direction keys and Z are ignored and a held walk stops.
 class KeyboardControlsTutorial : public engine::Cloneable<KeyboardControlsTutorial>
 {
 public:
     KeyboardControlsTutorial() = default;
     KeyboardControlsTutorial(const KeyboardControlsTutorial&) = default;
 
-    // Set by the layout: the player, the undo button, and the canvas point at the middle of the
-    // board (where a swipe would begin).
+    // Set by the layout.
     engine::Ref<PlayerTutorial> player;
     engine::Ref<engine::Button> undoButton;
-    engine::Vec2 boardPoint{540, 960};
 
 protected:
     void OnFrame() override;
@@ -56,8 +51,7 @@ private:
 
     static const std::array<Binding, 8> BINDINGS;
 
-    bool BoardCovered() const;
-    bool UndoCovered(const engine::Button& undo) const;
+    bool AnyKeyActs(const engine::Input& input) const;
     void Release(PlayerTutorial& walker);
     static void Swipe(PlayerTutorial& walker, Direction direction);
     void Hold(PlayerTutorial& walker, Direction direction);

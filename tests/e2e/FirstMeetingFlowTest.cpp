@@ -107,7 +107,9 @@ TEST_F(FirstMeetingFlow, ACardIsNeitherPlayTimeNorPushes)
     OpenLevel();
     ASSERT_EQ(CardTitle(), "Ice");
     const float before = GameRateManager::Instance()->CurrentCountdownValue();
-    Run("wait 20");
+    Run("key right\nkey d\nkey z\nwait 20");
+    EXPECT_EQ(Text("PushesText"), "Pushes: 0") << "keys under the card play nothing";
+    EXPECT_TRUE(Shown("FirstMeetingCard"));
     EXPECT_GE(GameRateManager::Instance()->CurrentCountdownValue(), before - 1)
         << "at most the second in progress when the card came up";
 

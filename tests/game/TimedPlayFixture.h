@@ -5,8 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "game/GameManager.h"
+#include "game/SettingsKeys.h"
 #include "level/TileToolBuilder.h"
 #include "level/TileToolLoader.h"
 #include "rules/Crate.h"
@@ -50,6 +52,10 @@ public:
         runner = std::make_unique<engine::HeadlessRunner>(session->Runtime());
         session->Start();
         runner->Step();
+        // A player who has met every kind of piece: no first-meeting card waits for a tap.
+        for (const char* key : {SettingsKeys::MET_COLOURS, SettingsKeys::MET_ICE, SettingsKeys::MET_HOLES,
+                                SettingsKeys::MET_ARROWS})
+            session->Runtime().Store().SetString(key, SettingsKeys::TRUE_TEXT);
         GameManager::Instance()->SetIsSwipeControl(swipes);
         GameManager::Instance()->SetIsOnscreenControl(!swipes);
         GameManager::Instance()->SetCurrentLevel(level);
