@@ -476,7 +476,14 @@ void WireWindows(engine::Scene& scene, engine::GameObject& canvas, const Wiring&
            if (engine::Animator* flags = padShine.Get())
                controller.HandleAnimButton(*flags);
        });
-    on(1, [](TutorialUI& controller, PlayerTutorial&) { controller.ShowTutorial(2); });
+    // A player who walked with the keys never pressed the pad: its shine ends with the lesson.
+    on(1,
+       [padShine](TutorialUI& controller, PlayerTutorial&)
+       {
+           if (engine::Animator* flags = padShine.Get())
+               controller.StopAnimButton(*flags);
+           controller.ShowTutorial(2);
+       });
     // Pushing.
     on(2, unlock);
     on(3, [](TutorialUI& controller, PlayerTutorial&) { controller.ShowTutorial(4); });

@@ -396,6 +396,19 @@ TEST_F(TutorialScreenTest, OnlyTheFirstButtonAskedToShineShines)
     EXPECT_EQ(Button("PadRightButton").tint, (engine::Color{1, 1, 1, 0.85f}));
 }
 
+TEST_F(TutorialScreenTest, ThePadsRightButtonShinesFromTheWalkLessonUntilPressedOrTheLessonEnds)
+{
+    auto& shine = *World().Find("PadRightButton")->Get<engine::Animator>();
+    EXPECT_FALSE(shine.GetBool(TutorialUI::SHINE));
+    Answer(0);
+    EXPECT_TRUE(shine.GetBool(TutorialUI::SHINE));
+    Key(engine::Key::Right);
+    runner->StepSeconds(1.2);
+    EXPECT_TRUE(shine.GetBool(TutorialUI::SHINE)) << "walked with a key, not the pad";
+    Answer(1);
+    EXPECT_FALSE(shine.GetBool(TutorialUI::SHINE));
+}
+
 TEST_F(TutorialScreenTest, KeysUnderAShownWindowChangeNothing)
 {
     // Even a walker free to move stays put while a window lies over the board.
