@@ -70,6 +70,9 @@ TEST_F(ScreensLook, EveryScreenShowsAPicture)
     ExpectLooksLikeAScreen("level");
     WinLevel();
     ExpectLooksLikeAScreen("success panel");
+    Run("tap SucceedReloadButton\nwait 0.2\ntap HelpButton");
+    ASSERT_TRUE(Shown("FirstMeetingCard"));
+    ExpectLooksLikeAScreen("first-meeting card");
 }
 
 // Every tutorial window in a language with short words and one with long ones; each window is

@@ -174,6 +174,20 @@ TEST_F(TutorialScreenTest, EachFixedMomentShowsItsWindowOnceAndLocksTheWalker)
     EXPECT_EQ(VisibleWindows(), std::vector<int>{6});
 }
 
+TEST_F(TutorialScreenTest, ADelayedWindowShownMeanwhileComesOnlyOnce)
+{
+    WindowHandlerTutorial& window = Window(2);
+    window.ShowWithDelay(0.5f);
+    runner->StepSeconds(0.2);
+    EXPECT_FALSE(window.IsVisible());
+    window.Show();
+    window.Hide();
+    runner->StepSeconds(0.5);
+    EXPECT_FALSE(window.IsVisible()) << "the delayed call finds it shown already";
+    window.Show();
+    EXPECT_FALSE(window.IsVisible()) << "a hidden window never comes back";
+}
+
 TEST_F(TutorialScreenTest, AFirstMovementThatIsAPushShowsBothWindows)
 {
     // The scene could unlock the walker right beside the crate.
