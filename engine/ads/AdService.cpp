@@ -268,10 +268,11 @@ void AdService::LoadBanner(const std::string& placementId, std::function<void()>
 {
     ++bannerLoadCount;
     const int generation = bannerGeneration;
+    // Judged as things stand when asked, answered when the load would be done.
+    const std::string problem = BannerProblem(placementId);
     Later(settings.bannerLoadSeconds,
-          [this, placementId, generation, loaded = std::move(loaded), failed = std::move(failed)]
+          [this, placementId, generation, problem, loaded = std::move(loaded), failed = std::move(failed)]
           {
-              const std::string problem = BannerProblem(placementId);
               if (!problem.empty())
               {
                   if (failed)
