@@ -77,7 +77,7 @@ GameObject& BuildBannerStrip(Scene& scene, const AdService::Look& look, BannerPo
     auto& text = scene.Create("AdBannerText", &root).Add<Text>();
     text.SetLocalisationKey(AdService::TEXT_BANNER);
     text.SetRect({256 + BANNER_HEIGHT, 0, BANNER_WIDTH - 256 - BANNER_HEIGHT - 16, BANNER_HEIGHT});
-    text.SetFontSize(44);
+    text.SetFontSize(40);
     text.SetBold(true);
     return root;
 }

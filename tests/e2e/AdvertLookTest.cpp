@@ -6,6 +6,7 @@
 #include "engine/text/Localisation.h"
 
 #include <SDL.h>
+#include <cstdlib>
 #include <set>
 
 namespace
@@ -16,6 +17,17 @@ struct Look
     std::size_t colours = 0;
     std::size_t badge = 0; // pixels of the test badge's amber
 };
+
+// With CRATESWITCH_SHOTS set to a folder, each measured picture is kept there for a look.
+void Keep(engine::Runtime& runtime, const std::string& name)
+{
+    if (const char* folder = std::getenv("CRATESWITCH_SHOTS"))
+    {
+        std::string error;
+        EXPECT_TRUE(engine::Screenshot::Save(runtime, std::filesystem::path(folder) / (name + ".png"), error))
+            << error;
+    }
+}
 
 Look Measure(engine::Runtime& runtime)
 {
@@ -57,6 +69,7 @@ TEST_F(AdvertLook, TheInterstitialIsAFullPictureMarkedAsATest)
     LaunchReady();
     Ads().Show("interstitial");
     Run("wait 0.1");
+    Keep(driver->Runtime(), "interstitial");
     Look look = Measure(driver->Runtime());
     EXPECT_GT(look.colours, 60u);
     EXPECT_GT(look.badge, 1000u) << "the amber test badge";
@@ -71,6 +84,7 @@ TEST_F(AdvertLook, TheRewardedVideoShowsItsCountdownAndSkip)
     Run("wait 4");
     EXPECT_EQ(Text("AdvertCountdown"), "Reward in 6 s");
     EXPECT_TRUE(Shown("AdvertSkipButton"));
+    Keep(driver->Runtime(), "rewarded");
     EXPECT_GT(Measure(driver->Runtime()).colours, 60u);
     Run("advert skip");
     EXPECT_FALSE(Shown("AdvertBackdrop"));
@@ -87,6 +101,7 @@ TEST_F(AdvertLook, TheBannerIsAStripAtTheBottomOverTheScreen)
     ASSERT_FALSE(strip.is_null());
     EXPECT_EQ(strip["rect"][1].get<float>() + strip["rect"][3].get<float>(), 1920);
     EXPECT_EQ(Text("AdBannerText"), "Test banner: Crate Switch");
+    Keep(driver->Runtime(), "banner");
     EXPECT_GT(Measure(driver->Runtime()).badge, 200u);
     Run("touch 540 1460");
     EXPECT_TRUE(Shown("TutorialDialog")) << "the menu beneath still hears the player";
