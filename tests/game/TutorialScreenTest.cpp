@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "game/GameManager.h"
 #include "layouts/TutorialScene.h"
+#include "rules/Player.h"
 #include "screens/GameUI.h"
 #include "screens/WindowHandler.h"
 #include "tutorial/ButtonShine.h"
@@ -298,6 +299,37 @@ TEST_F(TutorialScreenTest, UndoOfAPushLowersTheCounterAndUndoOfAStepLeavesIt)
     EXPECT_EQ(UI().PushCount(), 0);
     EXPECT_EQ(CellX(Crate()), TutorialScene::CRATE_START_X);
     EXPECT_EQ(CellX(Player()), TutorialScene::PLAYER_START_X + 1);
+}
+
+TEST_F(TutorialScreenTest, TheHistoryIsSharedWithTheLevelsAndALevelRecordIsDroppedWithoutEffect)
+{
+    // A step on the first shipped level leaves its record behind.
+    GameManager::Instance()->SetIsSwipeControl(true);
+    GameManager::Instance()->SetCurrentLevel(1);
+    session->Runtime().Scenes().Load(GameUI::LEVEL);
+    runner->Step();
+    ASSERT_EQ(GameManager::Instance()->HistoryList().size(), 0u);
+    for (auto swipe : {&::Player::SwipeUp, &::Player::SwipeDown, &::Player::SwipeLeft, &::Player::SwipeRight})
+    {
+        (World().FindComponent<::Player>()->*swipe)();
+        runner->StepSeconds(0.5);
+    }
+    const std::size_t levelRecords = GameManager::Instance()->HistoryList().size();
+    ASSERT_GT(levelRecords, 0u);
+    GameManager::Instance()->SetIsSwipeControl(false);
+
+    OpenTutorial();
+    PlayToUndoWindow();
+    Answer(6);
+    ASSERT_EQ(GameManager::Instance()->HistoryList().size(), levelRecords + 3);
+    for (int i = 0; i < 3; ++i)
+        Button("UndoButton").Click();
+    EXPECT_EQ(CellX(Player()), TutorialScene::PLAYER_START_X);
+    EXPECT_EQ(CellX(Crate()), TutorialScene::CRATE_START_X);
+    Button("UndoButton").Click();
+    EXPECT_EQ(GameManager::Instance()->HistoryList().size(), levelRecords - 1) << "one level record a press";
+    EXPECT_EQ(CellX(Player()), TutorialScene::PLAYER_START_X);
+    EXPECT_TRUE(UI().IsBackMovementButtonClicked()) << "the press reached no tutorial piece";
 }
 
 TEST_F(TutorialScreenTest, PushingAgainstAWallRecordsAndCountsNothing)
