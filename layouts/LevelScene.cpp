@@ -14,6 +14,7 @@
 #include "layouts/SceneBuilding.h"
 #include "layouts/ScreenStyle.h"
 #include "level/BoardArea.h"
+#include "level/TileToolBuilder.h"
 #include "rules/Player.h"
 #include "screens/BoardFloor.h"
 #include "screens/Clickable.h"
@@ -51,6 +52,19 @@ void AddFloor(engine::Scene& scene, const BoardLayout::Board& board)
     floor.crateHolder = board.crateHolder;
     floor.holeHolder = board.holeHolder;
     floor.isBuilt = board.isBuilt;
+    if (board.builder)
+        floor.levelRows = [ref = engine::Ref<TileTool::Builder::TileToolBuilder>(*board.builder)]
+        {
+            std::vector<BoardFloor::RowSpan> rows;
+            if (const auto* builder = ref.Get())
+                for (std::size_t r = 0; r < builder->rowWidths.size(); ++r)
+                {
+                    const int y = builder->data.startPositionY - static_cast<int>(r);
+                    const int x = builder->data.startPositionX;
+                    rows.push_back({y, x, x + builder->rowWidths[r] - 1});
+                }
+            return rows;
+        };
 }
 
 void AddBoardInput(engine::Scene& scene, const BoardLayout::Board& board, engine::Button& undo)

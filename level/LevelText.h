@@ -9,12 +9,22 @@
 namespace TileTool::Data
 {
 
-// A level text that cannot become a board: too few lines for the header, or a header that is not
-// one JSON object. The message says which, in words a level author understands.
+// A level text that cannot become a board: too few lines for the header, a header that is not one
+// JSON object, a header value of the wrong kind or out of range, or a board beyond the grid's
+// limits. The message says which in words a level author understands, starting with the line of
+// the text at fault ("line 5: ..."); `Line` is that line (1 is the first, 0 when no one line is),
+// `Field` the header field at fault, when one is.
 class LevelFormatError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    LevelFormatError(const std::string& message, int line = 0, std::string field = {});
+
+    int Line() const { return line; }
+    const std::string& Field() const { return field; }
+
+private:
+    int line;
+    std::string field;
 };
 
 // A level text read into its header and its rows of cells, nothing placed yet. Row 0 is the top
@@ -29,27 +39,49 @@ struct ParsedLevel
     int GridY(int row) const { return data.startPositionY - row; }
 };
 
+// One non-empty line of a level text with its place in the text (1 is the first line).
+struct NumberedLine
+{
+    int number;
+    std::string text;
+};
+
 // The pure reading steps of a level text, shared by the level builder and the level tools: lines
-// split at line feeds with empty lines dropped, the first ten lines joined as the JSON header,
-// every further line one row of ';'-separated cells. A carriage return of a CR LF text stays in the
-// last cell of its row (no tile code uses it). Counting and splitting never fail; only `Parse` and
-// `ReadHeader` throw.
+// split at line feeds with blank lines dropped (a lone carriage return of a CR LF text is blank
+// too), the first ten lines joined as the JSON header, every further line one row of
+// ';'-separated cells. A carriage return ending a row stays in its last cell (no tile code uses
+// it). Counting and splitting never fail; only `Parse` and `ReadHeader` throw.
+//
+// Every header value must fit its meaning: the star thresholds whole numbers from 0 to MAX_STARS,
+// the board's start cell and width whole numbers that keep every cell within MAX_CELL of the
+// origin, the camera size a number from MIN_CAMERA_SIZE to MAX_CAMERA_SIZE (an absent one is 0
+// and so refused) and its position within MAX_CAMERA_OFFSET. Far from the origin a float can no
+// longer tell the small steps of a moving piece apart, which is what bounds the grid.
 class LevelText
 {
 public:
     static constexpr int HEADER_LINES = 10;
+    static constexpr int MAX_CELL = 1 << 16;
+    static constexpr int MAX_STARS = 1000000;
+    static constexpr double MIN_CAMERA_SIZE = 0.5;
+    static constexpr double MAX_CAMERA_SIZE = 2.0 * MAX_CELL;
+    static constexpr double MAX_CAMERA_OFFSET = 2.0 * MAX_CELL;
 
-    // The non-empty pieces of `text` between line feeds, in order.
+    // The non-blank pieces of `text` between line feeds, in order.
     static std::vector<std::string> SplitLines(const std::string& text);
+    // The same, each with its line number in the text.
+    static std::vector<NumberedLine> SplitNumberedLines(const std::string& text);
     // The cells of one row, empty ones kept: "#;" gives "#" and "".
     static std::vector<std::string> SplitCells(const std::string& row);
     // Number of cells of one row; an empty text is one (empty) cell.
     static int CountTiles(const std::string& line);
-    // The header of already split lines; throws LevelFormatError for fewer than ten lines or a
-    // header that is not a JSON object.
+    // The header of already split lines; throws LevelFormatError for fewer than ten lines, a
+    // header that is not a JSON object or a value that does not fit its field. Lines given
+    // without numbers count from 1.
     static LevelData ReadHeader(const std::vector<std::string>& lines);
+    static LevelData ReadHeader(const std::vector<NumberedLine>& lines);
     // Header and rows; countY becomes the number of rows and countX the larger of the header's
-    // value and the widest row. Throws LevelFormatError.
+    // value and the widest row. Throws LevelFormatError, also for rows beyond the grid's limits.
     static ParsedLevel Parse(const std::string& text);
 };
 

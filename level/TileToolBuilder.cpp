@@ -28,6 +28,15 @@ std::string Quoted(char code)
 {
     return std::string("\"") + code + "\"";
 }
+
+bool HasPlayerStart(const Data::ParsedLevel& level)
+{
+    for (const auto& row : level.rows)
+        for (const std::string& cell : row)
+            if (cell.find(Tiles::PLAYER) != std::string::npos)
+                return true;
+    return false;
+}
 } // namespace
 
 void TileToolBuilder::OnCreate()
@@ -97,6 +106,12 @@ void TileToolBuilder::BuildLevel(const std::string& content)
         throw LevelBuildError(error.what());
     }
     data = parsed.data;
+    // The player stands on every board; without one the board could never be played.
+    if (!HasPlayerStart(parsed))
+        throw LevelBuildError("the level has no player start (\"" + std::string(1, Tiles::PLAYER) + "\")");
+    rowWidths.clear();
+    for (const auto& row : parsed.rows)
+        rowWidths.push_back(static_cast<int>(row.size()));
 
     if (engine::Camera* camera = cam.Get())
     {

@@ -67,6 +67,9 @@ public:
     Generics::OrderedDictionary<char, std::vector<engine::Ref<Crate>>> createdCrates;
     Generics::OrderedDictionary<char, std::shared_ptr<Crate::Positions>> switches;
     std::shared_ptr<Crate::Holes> holes;
+    // The number of cells of every row of the level last built, top row first: the level's own
+    // cells are those of its rows (from data.startPositionX, row r at data.startPositionY - r).
+    std::vector<int> rowWidths;
 
     void Initialize();
     // Builds level number `level` from the resource "Level/level_<level>"; false when it failed.

@@ -25,11 +25,21 @@ void Grow(engine::Cell& min, engine::Cell& max, engine::Cell cell)
 } // namespace
 
 std::vector<engine::Cell> BoardFloor::FloorCells(const engine::TileLayer& walls,
-                                                 const std::vector<engine::Cell>& seeds, engine::Cell min,
-                                                 engine::Cell max)
+                                                 const std::vector<engine::Cell>& seeds,
+                                                 const std::vector<RowSpan>& rows)
 {
+    std::vector<engine::Cell> cells;
+    if (rows.empty())
+        return cells;
+    const long long top = rows.front().y;
     auto inside = [&](engine::Cell c)
-    { return c.x >= min.x && c.x <= max.x && c.y >= min.y && c.y <= max.y; };
+    {
+        const long long index = top - c.y;
+        if (index < 0 || index >= static_cast<long long>(rows.size()))
+            return false;
+        const RowSpan& row = rows[static_cast<std::size_t>(index)];
+        return c.x >= row.firstX && c.x <= row.lastX;
+    };
     std::unordered_set<engine::Cell> reached;
     std::vector<engine::Cell> open;
     bool escaped = false;
@@ -43,29 +53,36 @@ std::vector<engine::Cell> BoardFloor::FloorCells(const engine::TileLayer& walls,
         for (engine::Cell next : {engine::Cell{at.x + 1, at.y}, engine::Cell{at.x - 1, at.y},
                                   engine::Cell{at.x, at.y + 1}, engine::Cell{at.x, at.y - 1}})
         {
-            if (walls.HasTile(next))
-                continue;
             if (!inside(next))
             {
                 escaped = true;
                 break;
             }
-            if (reached.insert(next).second)
+            if (!walls.HasTile(next) && reached.insert(next).second)
                 open.push_back(next);
         }
     }
-    std::vector<engine::Cell> cells;
     if (escaped)
     {
-        for (int y = min.y; y <= max.y; ++y)
-            for (int x = min.x; x <= max.x; ++x)
-                if (!walls.HasTile({x, y}))
-                    cells.push_back({x, y});
+        for (const RowSpan& row : rows)
+            for (int x = row.firstX; x <= row.lastX; ++x)
+                if (!walls.HasTile({x, row.y}))
+                    cells.push_back({x, row.y});
     }
     else
         cells.assign(reached.begin(), reached.end());
     std::sort(cells.begin(), cells.end());
     return cells;
+}
+
+std::vector<engine::Cell> BoardFloor::FloorCells(const engine::TileLayer& walls,
+                                                 const std::vector<engine::Cell>& seeds, engine::Cell min,
+                                                 engine::Cell max)
+{
+    std::vector<RowSpan> rows;
+    for (int y = max.y; y >= min.y; --y)
+        rows.push_back({y, min.x, max.x});
+    return FloorCells(walls, seeds, rows);
 }
 
 void BoardFloor::OnFrame()
@@ -110,8 +127,11 @@ void BoardFloor::Lay()
     if (!any)
         return;
 
+    // The level's own rows bound the fill, so pieces far apart never floor the plain between them.
+    std::vector<RowSpan> rows = levelRows ? levelRows() : std::vector<RowSpan>{};
     const auto tile =
         std::make_shared<engine::Tile>(FLOOR_TILE, engine::Runtime::Current().Pictures().Find(FLOOR_TILE));
-    for (engine::Cell cell : FloorCells(*wallGrid, seeds, min, max))
+    for (engine::Cell cell :
+         rows.empty() ? FloorCells(*wallGrid, seeds, min, max) : FloorCells(*wallGrid, seeds, rows))
         floor->SetTile(cell, tile);
 }

@@ -42,9 +42,16 @@ TEST(JsonReaderTest, TextThatIsNotOneObjectOrAFieldOfTheWrongKindIsAClearError)
         const char* text;
         const char* fragment;
     };
-    for (Case c : {Case{"[1, 2]", "expected a JSON object"}, Case{"{\"count\": 1", "not valid JSON"},
-                   Case{"", "not valid JSON"}, Case{R"({"count": "many"})", "\"count\""},
-                   Case{R"({"count": {"a": 1}})", "\"count\""}})
+    for (Case c :
+         {Case{"[1, 2]", "expected a JSON object"}, Case{"{\"count\": 1", "not valid JSON"},
+          Case{"", "not valid JSON"}, Case{R"({"count": "many"})", "\"count\""},
+          Case{R"({"count": {"a": 1}})", "\"count\""},
+          Case{R"({"count": true})", "\"count\" must be a whole number, not true"},
+          Case{R"({"count": 0.7})", "\"count\" must be a whole number, not 0.7"},
+          Case{R"({"count": 99999999999})", "\"count\" is too large"},
+          Case{R"({"size": 1e39})", "\"size\" is too large"},
+          Case{R"({"size": false})", "\"size\" must be a number"},
+          Case{R"({"size": 1e400})", "number overflow"}, Case{R"({"title": 3})", "\"title\" must be a text"}})
     {
         Record record;
         try
@@ -55,6 +62,7 @@ TEST(JsonReaderTest, TextThatIsNotOneObjectOrAFieldOfTheWrongKindIsAClearError)
         catch (const JsonError& error)
         {
             EXPECT_NE(std::string(error.what()).find(c.fragment), std::string::npos) << error.what();
+            EXPECT_EQ(std::string(error.what()).find("json.exception"), std::string::npos) << error.what();
         }
     }
 }

@@ -117,6 +117,131 @@ INSTANTIATE_TEST_SUITE_P(
                  "star3"}),
     [](const testing::TestParamInfo<FailCase>& info) { return std::string(info.param.name); });
 
+// The shipped header layout, one field per line from line 2 to line 10, with one field's value
+// replaced (or the field left out when the value is empty).
+std::string HeaderWith(const std::string& key, const std::string& value)
+{
+    const std::vector<std::pair<std::string, std::string>> fields = {{"star3", "3"},
+                                                                     {"star2", "5"},
+                                                                     {"star1", "10"},
+                                                                     {"cameraSize", "8"},
+                                                                     {"cameraHorizontal", "2.5"},
+                                                                     {"cameraVertical", "-1"},
+                                                                     {"startPositionX", "0"},
+                                                                     {"startPositionY", "4"},
+                                                                     {"countX", "0"}};
+    std::string text = "{\n";
+    for (std::size_t i = 0; i < fields.size(); ++i)
+    {
+        const auto& [name, standard] = fields[i];
+        const std::string& shown = name == key ? value : standard;
+        text += name == key && value.empty() ? "\"unused\": 0" : "\"" + name + "\": " + shown;
+        text += i + 1 < fields.size() ? ",\n" : "}\n";
+    }
+    return text;
+}
+
+struct HeaderFault
+{
+    const char* name;
+    std::string text;
+    int line;
+    const char* field;
+    const char* messagePart;
+};
+
+class LevelHeaderFault : public testing::TestWithParam<HeaderFault>
+{
+};
+
+TEST_P(LevelHeaderFault, IsRefusedNamingTheLineAndTheFieldInPlainWords)
+{
+    const HeaderFault& c = GetParam();
+    try
+    {
+        LevelText::Parse(c.text);
+        FAIL() << "expected a LevelFormatError";
+    }
+    catch (const LevelFormatError& error)
+    {
+        const std::string message = error.what();
+        EXPECT_EQ(error.Line(), c.line) << message;
+        EXPECT_EQ(error.Field(), c.field) << message;
+        EXPECT_EQ(message.rfind("line " + std::to_string(c.line) + ": ", 0), 0u) << message;
+        EXPECT_NE(message.find(c.messagePart), std::string::npos) << message;
+        EXPECT_EQ(message.find("json.exception"), std::string::npos) << message;
+        EXPECT_EQ(message.find("parse error at"), std::string::npos) << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelHeaderFault,
+    testing::Values(
+        HeaderFault{"StartFarRight", HeaderWith("startPositionX", "2147483647") + "P\n", 8, "startPositionX",
+                    "from -65536 to 65536, not 2147483647"},
+        HeaderFault{"StartNearTheLimit", HeaderWith("startPositionY", "-2147483645") + "P\n", 9,
+                    "startPositionY", "from -65536 to 65536"},
+        HeaderFault{"StartWhereFloatsFreeze", HeaderWith("startPositionX", "1048576") + "P\n", 8,
+                    "startPositionX", "not 1048576"},
+        HeaderFault{"NumberBeyondAnInt", HeaderWith("star3", "99999999999") + "P\n", 2, "star3", "too large"},
+        HeaderFault{"TrueIsNoNumber", HeaderWith("star2", "true") + "P\n", 3, "star2",
+                    "whole number, not true"},
+        HeaderFault{"FractionIsNoWholeNumber", HeaderWith("star1", "0.7") + "P\n", 4, "star1",
+                    "whole number, not 0.7"},
+        HeaderFault{"NegativeThreshold", HeaderWith("star1", "-1") + "P\n", 4, "star1", "from 0 to 1000000"},
+        HeaderFault{"CameraSizeZero", HeaderWith("cameraSize", "0") + "P\n", 5, "cameraSize",
+                    "from 0.5 to 131072, not 0"},
+        HeaderFault{"CameraSizeNegative", HeaderWith("cameraSize", "-4") + "P\n", 5, "cameraSize", "not -4"},
+        HeaderFault{"CameraSizeBeyondAFloat", HeaderWith("cameraSize", "1e39") + "P\n", 5, "cameraSize",
+                    "too large"},
+        HeaderFault{"CameraSizeTiny", HeaderWith("cameraSize", "1e-40") + "P\n", 5, "cameraSize",
+                    "from 0.5 to 131072"},
+        HeaderFault{"CameraSizeAbsent", HeaderWith("cameraSize", "") + "P\n", 1, "cameraSize",
+                    "has no field"},
+        HeaderFault{"CameraFarAway", HeaderWith("cameraVertical", "-1e6") + "P\n", 7, "cameraVertical",
+                    "from -131072 to 131072"},
+        HeaderFault{"NumberBeyondADouble", HeaderWith("cameraHorizontal", "1e400") + "P\n", 6, "",
+                    "number overflow"},
+        HeaderFault{"HeaderWiderThanTheGrid", HeaderWith("countX", "70000") + "P\n", 10, "countX",
+                    "reach x = 69999"},
+        HeaderFault{
+            "SyntaxErrorOnItsLine",
+            "{\n\"star3\": 3,\n\"star2\": 5,\n\"star1\": 10,\n\"cameraSize\": 8,\n\"cameraHorizontal\": 2,\n"
+            "\"cameraVertical\": -1,,\n\"startPositionX\": 0,\n\"startPositionY\": 4,\n\"countX\": 0}\nP\n",
+            7, "", "not a usable JSON object"},
+        HeaderFault{"SyntaxErrorAfterBlankLines",
+                    "\n\n{\n\"star3\": 3,\n\"star2\": 5,\n\"star1\": 10,\n\"cameraSize\": 8,\n\n"
+                    "\"cameraHorizontal\": 2,\n\"cameraVertical\": -1,\n\"startPositionX\": 0 0,\n"
+                    "\"startPositionY\": 4,\n\"countX\": 0}\nP\n",
+                    11, "", "not a usable JSON object"},
+        HeaderFault{"RowsBelowTheGrid", HeaderWith("startPositionY", "-65535") + "P\n#\n#\n", 13, "",
+                    "y = -65537"},
+        HeaderFault{"RowBeyondTheGrid", HeaderWith("startPositionX", "65535") + "P;;#\n", 11, "",
+                    "x = 65537"}),
+    [](const testing::TestParamInfo<HeaderFault>& info) { return std::string(info.param.name); });
+
+TEST(LevelTextBlankLines, ALoneCarriageReturnIsABlankLineInTheHeaderAndBeforeTheRows)
+{
+    const std::string plain = Header() + "#;P\n#\n";
+    std::string crlf = Header("0", "4", "0", "\r\n");
+    crlf.insert(crlf.find("\"star2\""), "\r\n");
+    crlf += "\r\n\r\n#;P\r\n\r\n#\r\n";
+    const ParsedLevel a = LevelText::Parse(plain);
+    const ParsedLevel b = LevelText::Parse(crlf);
+    EXPECT_EQ(b.data.ToString(), a.data.ToString());
+    EXPECT_EQ(b.rows, (Rows{{"#", "P\r"}, {"#\r"}}));
+    EXPECT_EQ(b.GridY(0), a.GridY(0)) << "a blank CR LF line must not move the board down";
+}
+
+TEST(LevelTextCoordinates, TheGridsEdgesAreStillValid)
+{
+    const ParsedLevel level = LevelText::Parse(HeaderWith("startPositionX", "-65536") + "P;;;\n");
+    EXPECT_EQ(level.GridX(0), -65536);
+    EXPECT_EQ(LevelText::Parse(HeaderWith("startPositionX", "65534") + "P;;\n").data.countX, 3);
+    EXPECT_EQ(LevelText::Parse(HeaderWith("startPositionY", "-65535") + "P\n#\n").GridY(1), -65536);
+    EXPECT_FLOAT_EQ(LevelText::Parse(HeaderWith("cameraSize", "0.5") + "P\n").data.cameraSize, 0.5f);
+}
+
 TEST(LevelTextCoordinates, RowsGoDownFromTheStartAndNegativeCellsAreValid)
 {
     const std::string rows = "#\n#\n#\n#\n#\n;#\n";
@@ -179,7 +304,7 @@ TEST(LevelDataHeader, SwitchCountIsNeverReadAndUnknownKeysAreIgnored)
 {
     const std::string text =
         "{\n\"SwitchCount\": 9,\n\"switchCount\": 9,\n\"colour\": \"red\",\n\"star3\": 2,\n"
-        "\"a\": 1,\n\"b\": 1,\n\"c\": 1,\n\"d\": 1,\n\"countY\": 40}\n";
+        "\"a\": 1,\n\"b\": 1,\n\"c\": 1,\n\"cameraSize\": 5,\n\"countY\": 40}\n";
     const ParsedLevel level = LevelText::Parse(text);
     EXPECT_EQ(level.data.SwitchCount(), 0);
     EXPECT_EQ(level.data.star3, 2);

@@ -427,7 +427,10 @@ TEST(RulesErrors, BrokenLevelsAreReportedWithTheBuildersReason)
     };
     for (const Case& c : {Case{"{\n}\n#;P;#\n", "header"},
                           Case{"[1,\n2,\n3,\n4,\n5,\n6,\n7,\n8,\n9,\n10]\n#;P;#\n", "JSON object"},
-                          Case{"{\n\"star3\":\n1\n2\n3\n4\n5\n6\n7\n8\n9\n", "JSON"}})
+                          Case{"{\n\"star3\":\n1\n2\n3\n4\n5\n6\n7\n8\n9\n", "JSON"},
+                          // Far from the origin and without a player: refused, not floored to the origin.
+                          Case{ReplayFixture::Level({";R;r"}, 30000, 30000), "no player start"},
+                          Case{ReplayFixture::Level({"#;#", "#;R;r;#"}), "no player start"}})
     {
         try
         {

@@ -122,6 +122,19 @@ TEST(BoardFloorCells, SeedsOnWallsOrOutsideAreIgnored)
               (std::vector<std::string>{"    ", "    ", "    "}));
 }
 
+TEST(BoardFloorCells, AnOpenBoardGetsOnlyTheCellsOfItsOwnRows)
+{
+    engine::Runtime runtime;
+    auto& walls = runtime.World().Create("Walls").Add<engine::TileLayer>();
+    walls.SetTile({30001, 30000}, std::make_shared<engine::Tile>("wall"));
+    // Two ragged rows far from the origin; a seed outside them counts for nothing.
+    const std::vector<BoardFloor::RowSpan> rows = {{30000, 30000, 30002}, {29999, 30000, 30000}};
+    const auto cells = BoardFloor::FloorCells(walls, {{30000, 30000}, {0, 0}}, rows);
+    std::vector<engine::Cell> expected = {{30000, 29999}, {30000, 30000}, {30002, 30000}};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(cells, expected);
+}
+
 class KeyboardTest : public ScreenFixture
 {
 protected:
