@@ -3,10 +3,12 @@
 #include "level/LevelCatalog.h"
 #include "tools/Solver.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -29,6 +31,51 @@ void SolveLevel(benchmark::State& state, int level, const std::string& text)
         secondsByLevel[level] = total / static_cast<double>(state.iterations());
 }
 
+// An open 82 x 82 board with five crates far from their switches: far too large to solve within
+// the limit, so every run shows how closely the solver keeps to it.
+std::string OpenBoard()
+{
+    const int side = 82;
+    std::vector<std::string> rows(side, std::string());
+    std::string text = "{\n\"star3\": 10,\n\"star2\": 20,\n\"star1\": 30,\n\"cameraSize\": 45,\n"
+                       "\"cameraHorizontal\": 41,\n\"cameraVertical\": 41,\n\"startPositionX\": 0,\n"
+                       "\"startPositionY\": 81\n}\n";
+    for (int y = 0; y < side; ++y)
+    {
+        for (int x = 0; x < side; ++x)
+        {
+            if (x > 0)
+                text += ';';
+            for (int i = 0; i < 5; ++i)
+            {
+                if (y == 10 + 12 * i && x == 20)
+                    text += "LBGYR"[i];
+                if (y == 70 - 12 * i && x == 60)
+                    text += "lbgyr"[i];
+            }
+            if (y == 40 && x == 40)
+                text += 'P';
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+void KeepTheTimeLimit(benchmark::State& state)
+{
+    const std::string text = OpenBoard();
+    const double limit = 0.1;
+    double worst = 0;
+    for (auto _ : state)
+    {
+        const Solver::Result result = Solver::Solve(text, limit);
+        worst = std::max(worst, result.seconds);
+    }
+    state.counters["limit_s"] = limit;
+    state.counters["worst_s"] = worst;
+    state.counters["worst_over_limit_pct"] = (worst / limit - 1) * 100;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -47,6 +94,9 @@ int main(int argc, char** argv)
                                      { SolveLevel(state, level, text); })
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("Solve/time_limit_0.1s/open_82x82_five_crates", KeepTheTimeLimit)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -18,7 +18,7 @@ constexpr int NODE_KINDS = DIRECTION_COUNT + 1;
 
 } // namespace
 
-PushDistances::PushDistances(const Board& board) : board(board)
+PushDistances::PushDistances(const Board& board, const Deadline& deadline) : board(board)
 {
     const auto& switches = board.SwitchCells();
     toSwitch.assign(switches.size(), std::vector<std::uint16_t>(board.CellCount(), UNREACHABLE));
@@ -27,6 +27,9 @@ PushDistances::PushDistances(const Board& board) : board(board)
     {
         if (board.At(cell).wall)
             continue;
+        // One cell costs tens of microseconds on a large open board, thousands of cells seconds.
+        if (deadline.Passed())
+            return;
         ComputeFrom(cell, distance);
         for (std::size_t s = 0; s < switches.size(); ++s)
         {
@@ -35,6 +38,7 @@ PushDistances::PushDistances(const Board& board) : board(board)
                 toSwitch[s][cell] = static_cast<std::uint16_t>(d);
         }
     }
+    complete = true;
 }
 
 void PushDistances::ComputeFrom(int start, std::vector<int>& distance) const

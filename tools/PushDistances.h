@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/Board.h"
+#include "tools/Deadline.h"
 #include "tools/Position.h"
 
 #include <cstdint>
@@ -26,7 +27,11 @@ public:
     static constexpr int UNREACHABLE = 0xFFFF;
     static constexpr int DEAD = 1 << 30;
 
-    explicit PushDistances(const Board& board);
+    // Fills the tables, or stops early once `deadline` has passed (see Complete).
+    explicit PushDistances(const Board& board, const Deadline& deadline = Deadline(Deadline::MAX_SECONDS));
+
+    // Whether the tables were filled before the deadline; bounds of incomplete tables mean nothing.
+    bool Complete() const { return complete; }
 
     // Fewest relaxed pushes that bring a crate from `cell` to rest on switch `switchIndex`.
     int ToSwitch(int switchIndex, int cell) const { return toSwitch[switchIndex][cell]; }
@@ -43,6 +48,7 @@ private:
     int Assign(const std::vector<int>& switches, const std::vector<int>& crateCells) const;
 
     const Board& board;
+    bool complete = false;
     std::vector<std::vector<std::uint16_t>> toSwitch;
     // Reused between calls so a bound costs no allocation; one search uses one instance at a time.
     struct Scratch

@@ -3,7 +3,6 @@
 #include "tools/PositionTable.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 
 namespace Solver
@@ -31,10 +30,10 @@ PushSearch::PushSearch(const PushRules& rules, const PushDistances& distances)
 {
 }
 
-PushSearch::Outcome PushSearch::Run(double maxSeconds)
+PushSearch::Outcome PushSearch::Run(const Deadline& deadline)
 {
     Outcome result;
-    const auto started = std::chrono::steady_clock::now();
+    auto OutOfTime = [&] { return deadline.Passed(); };
     const Board& board = rules.GetBoard();
     if (!rules.Winnable())
     {
@@ -94,13 +93,11 @@ PushSearch::Outcome PushSearch::Run(double maxSeconds)
         }
         node.expanded = true;
         const int g = node.g;
-        if (++result.nodes % 256 == 0)
-        {
-            const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            if (seconds > maxSeconds || table.Bytes() + nodes.capacity() * sizeof(Node) > MEMORY_LIMIT)
-                break;
-        }
+        ++result.nodes;
+        // One expansion on a large open board costs about a millisecond, so the clock is read for
+        // every one (and for every push within it) to keep the limit to a fraction of that.
+        if (OutOfTime() || table.Bytes() + nodes.capacity() * sizeof(Node) > MEMORY_LIMIT)
+            break;
 
         rules.FillOccupancy(position, occupancy);
         rules.Reach(position, reached);
@@ -111,6 +108,8 @@ PushSearch::Outcome PushSearch::Run(double maxSeconds)
             {
                 if (!PushRules::InRegion(reached, board.Step(cell, Opposite(dir))))
                     continue;
+                if (OutOfTime())
+                    return result;
                 rules.Push(position, occupancy, static_cast<int>(i), dir, outcome);
                 if (outcome.kind != PushRules::Kind::Moved)
                     continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/Deadline.h"
 #include "tools/PushDistances.h"
 #include "tools/PushRules.h"
 
@@ -31,8 +32,8 @@ public:
 
     PushSearch(const PushRules& rules, const PushDistances& distances);
 
-    // Searches for at most `maxSeconds` of wall-clock time (and a few hundred megabytes).
-    Outcome Run(double maxSeconds);
+    // Searches until the deadline (and within a few hundred megabytes).
+    Outcome Run(const Deadline& deadline);
 
 private:
     const PushRules& rules;

@@ -1,6 +1,7 @@
 #include "tools/Solver.h"
 
 #include "tools/Board.h"
+#include "tools/Deadline.h"
 #include "tools/PushDistances.h"
 #include "tools/PushRules.h"
 #include "tools/PushSearch.h"
@@ -14,13 +15,13 @@ namespace Solver
 Result Solve(const std::string& levelText, double maxSeconds)
 {
     const auto started = std::chrono::steady_clock::now();
+    const Deadline deadline(maxSeconds);
     const Board board = Board::FromText(levelText);
     const PushRules rules(board);
-    const PushDistances distances(board);
-    PushSearch search(rules, distances);
-    const double preparing =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    const PushSearch::Outcome outcome = search.Run(maxSeconds - preparing);
+    const PushDistances distances(board, deadline);
+    PushSearch::Outcome outcome;
+    if (distances.Complete())
+        outcome = PushSearch(rules, distances).Run(deadline);
 
     Result result;
     result.exhausted = outcome.exhausted;

@@ -246,3 +246,44 @@ TEST(SolverWalks, PlayerKeepsOffTheWayOfASlidingCrate)
 }
 
 } // namespace
+
+// An open square board: one player, five crates on one side, their switches on the other.
+std::string OpenBoard(int side)
+{
+    std::vector<std::string> rows(side, std::string());
+    for (int y = 0; y < side; ++y)
+    {
+        std::string row;
+        for (int x = 0; x < side; ++x)
+        {
+            std::string cell = ".";
+            for (int i = 0; i < 5; ++i)
+            {
+                if (y == 10 + 12 * i && x == 20)
+                    cell = std::string(1, "LBGYR"[i]);
+                if (y == side - 12 - 12 * i && x == side - 22)
+                    cell = std::string(1, "lbgyr"[i]);
+            }
+            if (y == side / 2 && x == side / 2)
+                cell = "P";
+            row += (x ? " " : "") + cell;
+        }
+        rows[y] = row;
+    }
+    return Level(rows);
+}
+
+TEST(SolverTimeLimit, ALimitThatHasPassedStopsEvenTheDistanceTables)
+{
+    // Preparing this board takes far longer than the limit; a solver that reads the clock only
+    // now and then would still search hundreds of positions.
+    const Solver::Result result = Solver::Solve(OpenBoard(82), 1e-6);
+    EXPECT_EQ(result.nodes, 0);
+    EXPECT_EQ(result.Solvable(), std::nullopt);
+    EXPECT_FALSE(result.exhausted);
+
+    const Solver::Board board = Solver::Board::FromText(OpenBoard(82));
+    EXPECT_FALSE(Solver::PushDistances(board, Solver::Deadline(0)).Complete());
+    const Solver::Board small = Solver::Board::FromText(OpenBoard(30));
+    EXPECT_TRUE(Solver::PushDistances(small, Solver::Deadline(Solver::Deadline::MAX_SECONDS)).Complete());
+}
