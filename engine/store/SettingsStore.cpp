@@ -75,7 +75,11 @@ bool WriteAll(int fd, const std::string& text)
 // only ever expose complete content.
 bool WriteSynced(const fs::path& path, const std::string& text, std::string& problem)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Created fresh, never through a link or over whatever else stands at the name: a link
+    // planted there must not lead the write into another file.
+    std::error_code ignored;
+    fs::remove(path, ignored);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
     {
         problem = "cannot create " + Quoted(path) + ": " + ErrnoText();
@@ -108,23 +112,58 @@ bool SyncFolder(const fs::path& folder, std::string& problem)
     return ok;
 }
 
+// Reads a settings file, which must be a regular file of at most MAX_FILE_BYTES: a pipe would
+// block start-up, a device could be endless, a huge file would slow every start and change.
 bool ReadWhole(const fs::path& path, std::string& text, std::string& problem)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
     {
         problem = ErrnoText();
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad())
+    struct stat about
     {
-        problem = "read error";
-        return false;
+    };
+    bool ok = ::fstat(fd, &about) == 0;
+    if (!ok)
+        problem = ErrnoText();
+    else if (!S_ISREG(about.st_mode))
+    {
+        problem = "it is not a regular file";
+        ok = false;
     }
-    text = buffer.str();
-    return true;
+    else if (about.st_size > SettingsStore::MAX_FILE_BYTES)
+    {
+        problem = "it is larger than " + std::to_string(SettingsStore::MAX_FILE_BYTES) + " bytes";
+        ok = false;
+    }
+    std::string content;
+    char buffer[16384];
+    while (ok)
+    {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+        {
+            problem = "read error: " + ErrnoText();
+            ok = false;
+        }
+        else if (got == 0)
+            break;
+        else if (content.size() + static_cast<std::size_t>(got) > SettingsStore::MAX_FILE_BYTES)
+        {
+            problem = "it is larger than " + std::to_string(SettingsStore::MAX_FILE_BYTES) + " bytes";
+            ok = false;
+        }
+        else
+            content.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    if (ok)
+        text = std::move(content);
+    return ok;
 }
 
 void RemoveIfThere(const fs::path& path)
@@ -251,6 +290,35 @@ bool SettingsStore::HasKey(const std::string& key) const
     return values.count(key) > 0;
 }
 
+bool SettingsStore::HasInt(const std::string& key) const
+{
+    return FindAs<std::int32_t>(values, key) != nullptr;
+}
+
+bool SettingsStore::HasFloat(const std::string& key) const
+{
+    return FindAs<float>(values, key) != nullptr;
+}
+
+bool SettingsStore::HasString(const std::string& key) const
+{
+    return FindAs<std::string>(values, key) != nullptr;
+}
+
+SettingsStore::Batch::Batch(SettingsStore& store) : store(store)
+{
+    ++store.batchDepth;
+}
+
+SettingsStore::Batch::~Batch()
+{
+    if (--store.batchDepth == 0 && store.writePending)
+    {
+        store.writePending = false;
+        store.Flush();
+    }
+}
+
 int SettingsStore::GetInt(const std::string& key, int defaultValue) const
 {
     const auto* value = FindAs<std::int32_t>(values, key);
@@ -285,9 +353,10 @@ void SettingsStore::SetString(const std::string& key, const std::string& value)
 void SettingsStore::Set(const std::string& key, Value value)
 {
     values.insert_or_assign(key, std::move(value));
-    WriteOrFail();
-    if (filesChanged && !file.empty())
-        filesChanged();
+    if (batchDepth > 0)
+        writePending = true;
+    else
+        Flush();
 }
 
 nlohmann::json SettingsStore::ToJson() const
@@ -316,7 +385,8 @@ nlohmann::json SettingsStore::ToFileJson() const
     return {{"format", FORMAT}, {"values", std::move(list)}};
 }
 
-std::map<std::string, SettingsStore::Value> SettingsStore::FromFileJson(const nlohmann::json& root)
+std::map<std::string, SettingsStore::Value> SettingsStore::FromFileJson(const nlohmann::json& root,
+                                                                        std::vector<std::string>& dropped)
 {
     if (!root.is_object())
         throw ShapeError("not a JSON object");
@@ -329,19 +399,27 @@ std::map<std::string, SettingsStore::Value> SettingsStore::FromFileJson(const nl
     std::map<std::string, Value> result;
     for (const auto& [key, entry] : list->items())
     {
-        if (!entry.is_object() || entry.size() != 1)
-            throw ShapeError("the value of \"" + key + "\" is not one {\"int\"|\"float\"|\"text\": ...}");
-        const std::string& kind = entry.begin().key();
-        const nlohmann::json& content = entry.begin().value();
-        if (kind == "int")
-            result.emplace(key, IntFromJson(key, content));
-        else if (kind == "float")
-            result.emplace(key, FloatFromJson(key, content));
-        else if (kind == "text" && content.is_string())
-            result.emplace(key, content.get<std::string>());
-        else
-            throw ShapeError("the value of \"" + key +
-                             "\" has an unknown kind or a text that is not a string");
+        // One bad entry costs that entry only, never the rest of the player's settings.
+        try
+        {
+            if (!entry.is_object() || entry.size() != 1)
+                throw ShapeError("the value of \"" + key + "\" is not one {\"int\"|\"float\"|\"text\": ...}");
+            const std::string& kind = entry.begin().key();
+            const nlohmann::json& content = entry.begin().value();
+            if (kind == "int")
+                result.emplace(key, IntFromJson(key, content));
+            else if (kind == "float")
+                result.emplace(key, FloatFromJson(key, content));
+            else if (kind == "text" && content.is_string())
+                result.emplace(key, content.get<std::string>());
+            else
+                throw ShapeError("the value of \"" + key +
+                                 "\" has an unknown kind or a text that is not a string");
+        }
+        catch (const ShapeError& error)
+        {
+            dropped.push_back(error.what());
+        }
     }
     return result;
 }
@@ -371,8 +449,14 @@ void SettingsStore::Load()
         RestoreBackup();
         return;
     }
-    if (TryLoad(file, problem))
+    std::vector<std::string> dropped;
+    if (TryLoad(file, problem, dropped))
     {
+        if (!dropped.empty())
+        {
+            MendFromBackup(dropped);
+            return;
+        }
         fileIsGood = true;
         Log::Info("loaded " + std::to_string(values.size()) + " settings from " + Quoted(file));
         return;
@@ -383,14 +467,14 @@ void SettingsStore::Load()
     RestoreBackup();
 }
 
-bool SettingsStore::TryLoad(const fs::path& from, std::string& problem)
+bool SettingsStore::TryLoad(const fs::path& from, std::string& problem, std::vector<std::string>& dropped)
 {
     std::string text;
     if (!ReadWhole(from, text, problem))
         return false;
     try
     {
-        values = FromFileJson(nlohmann::json::parse(text));
+        values = FromFileJson(nlohmann::json::parse(text), dropped);
         return true;
     }
     catch (const std::exception& error)
@@ -400,12 +484,45 @@ bool SettingsStore::TryLoad(const fs::path& from, std::string& problem)
     }
 }
 
+// The file holds good entries beside bad ones. The game never deletes a key, so the backup (one
+// write older) can only hold more keys, not fewer: it fills in the dropped ones it has, and the
+// file's good entries, being newer, win. The file itself is kept aside as it was.
+void SettingsStore::MendFromBackup(const std::vector<std::string>& dropped)
+{
+    for (const std::string& problem : dropped)
+        Log::Error("the settings file " + Quoted(file) + " has an entry that cannot be read (" + problem +
+                   "); dropping that entry only");
+    std::map<std::string, Value> good = std::move(values);
+    SetAside(file);
+    const fs::path backup = BackupFile(file);
+    std::string problem;
+    std::vector<std::string> droppedFromBackup;
+    if (TryLoad(backup, problem, droppedFromBackup))
+    {
+        for (auto& [key, value] : good)
+            values.insert_or_assign(key, std::move(value));
+        Log::Error("kept " + std::to_string(good.size()) + " good settings of " + Quoted(file) +
+                   "; the backup " + Quoted(backup) + " gave what it holds of the rest");
+    }
+    else
+    {
+        values = std::move(good);
+        Log::Error("kept the good settings of " + Quoted(file) + "; the backup " + Quoted(backup) +
+                   " cannot fill in the rest (" + problem + ")");
+    }
+    WriteOrFail();
+}
+
 void SettingsStore::RestoreBackup()
 {
     const fs::path backup = BackupFile(file);
     std::string problem;
-    if (TryLoad(backup, problem))
+    std::vector<std::string> dropped;
+    if (TryLoad(backup, problem, dropped))
     {
+        for (const std::string& entry : dropped)
+            Log::Error("the settings backup " + Quoted(backup) + " has an entry that cannot be read (" +
+                       entry + "); dropping that entry only");
         Log::Error("restored " + std::to_string(values.size()) + " settings from the backup " +
                    Quoted(backup));
         WriteOrFail();
@@ -417,6 +534,13 @@ void SettingsStore::RestoreBackup()
     std::error_code ec;
     if (fs::symlink_status(backup, ec).type() != fs::file_type::not_found)
         SetAside(backup);
+}
+
+void SettingsStore::Flush()
+{
+    WriteOrFail();
+    if (filesChanged && !file.empty())
+        filesChanged();
 }
 
 bool SettingsStore::WriteOrFail()

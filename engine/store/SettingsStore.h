@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine
 {
@@ -16,13 +17,34 @@ namespace engine
 // writes every change through at once, atomically and with a backup of the last good file, so a
 // crash or power cut at any moment leaves either the old or the new state on disk. A damaged file
 // is set aside (never deleted) and the backup restored; only when neither can be read does the
-// store start empty, and it logs that. Failing to write keeps the value in memory and logs an
-// error; nothing here throws into the game. Reads and writes come from the main thread only.
+// store start empty, and it logs that. Only a regular file of at most MAX_FILE_BYTES is read: a
+// larger one, a pipe, a device or a folder at the path counts as damaged. A file whose frame is
+// sound but some of whose entries are not keeps its good entries: each bad one is logged and
+// dropped, the file is set aside, the backup fills in what it has of the dropped keys, and the
+// mended state is written back. Failing to write keeps the value in memory and logs an error;
+// nothing here throws into the game. Reads and writes come from the main thread only.
 class SettingsStore
 {
 public:
     // On-disk format version, the "format" field of the file.
     static constexpr int FORMAT = 1;
+    // A settings file is a few kilobytes; anything much larger is not one of ours.
+    static constexpr long MAX_FILE_BYTES = 1 << 20;
+
+    // Groups the writes of one change (a level finish, the start-up's mending) into a single write
+    // to disk when the outermost batch ends, so that the file and its backup each hold a whole
+    // state, never half of one change. Reads see every value at once, as always.
+    class Batch
+    {
+    public:
+        explicit Batch(SettingsStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        SettingsStore& store;
+    };
 
     // In memory only: nothing is read or written (tests, replays).
     SettingsStore();
@@ -35,6 +57,10 @@ public:
     SettingsStore& operator=(SettingsStore&&) = default;
 
     bool HasKey(const std::string& key) const;
+    // Whether the key holds a value of that kind.
+    bool HasInt(const std::string& key) const;
+    bool HasFloat(const std::string& key) const;
+    bool HasString(const std::string& key) const;
     // A missing key, or a key holding another kind, reads as the default.
     int GetInt(const std::string& key, int defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0) const;
@@ -66,13 +92,19 @@ private:
 
     void Set(const std::string& key, Value value);
     void Load();
-    bool TryLoad(const std::filesystem::path& from, std::string& problem);
+    // Loads `from` into `values`; false when it is no settings file at all. Entries that cannot
+    // be read are left out and described in `dropped`.
+    bool TryLoad(const std::filesystem::path& from, std::string& problem, std::vector<std::string>& dropped);
     void RestoreBackup();
+    void MendFromBackup(const std::vector<std::string>& dropped);
     bool WriteThrough();
+    // Writes the values through and tells whoever listens for changed files.
+    void Flush();
     bool WriteOrFail();
     bool KeepBackup(std::string& problem) const;
     nlohmann::json ToFileJson() const;
-    static std::map<std::string, Value> FromFileJson(const nlohmann::json& root);
+    static std::map<std::string, Value> FromFileJson(const nlohmann::json& root,
+                                                     std::vector<std::string>& dropped);
 
     std::filesystem::path file;
     std::map<std::string, Value> values;
@@ -80,6 +112,9 @@ private:
     // file may replace the backup.
     bool fileIsGood = false;
     std::function<void()> filesChanged;
+    // Open batches, and whether a change waits for the outermost one to end.
+    int batchDepth = 0;
+    bool writePending = false;
 };
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
@@ -337,6 +338,130 @@ TEST_F(SettingsStoreTest, ReadOnlyFolderKeepsTheChangeInMemory)
     EXPECT_EQ(store.GetInt("Counter"), 3);
     EXPECT_TRUE(log.HasError("could not save settings")) << log.Errors();
     EXPECT_EQ(SettingsStore(file).GetInt("Counter"), 2);
+}
+
+TEST_F(SettingsStoreTest, AWriteThatCannotCreateItsTemporaryFileKeepsTheChangeInMemoryEvenForTheSuperUser)
+{
+    WriteTwoGenerations();
+    SettingsStore store(file);
+    // A folder with something in it where the temporary file should go: no user can write there.
+    fs::create_directories(fs::path(file.string() + ".tmp") / "inside");
+
+    LogCapture log;
+    EXPECT_NO_THROW(store.SetInt("Counter", 3));
+    EXPECT_EQ(store.GetInt("Counter"), 3);
+    EXPECT_TRUE(log.HasError("could not save settings")) << log.Errors();
+    EXPECT_EQ(SettingsStore(file).GetInt("Counter"), 2) << "the file on disk is untouched";
+}
+
+TEST_F(SettingsStoreTest, TheTemporaryFilesAreCreatedFreshNeverThroughALink)
+{
+    WriteTwoGenerations();
+    SettingsStore store(file);
+    const fs::path victim = folder / "victim.txt";
+    WriteText(victim, "not the store's");
+    fs::create_symlink(victim, file.string() + ".tmp");
+    fs::create_symlink(victim, SettingsStore::BackupFile(file).string() + ".tmp");
+
+    store.SetInt("Counter", 3);
+    store.SetInt("Counter", 4);
+    EXPECT_EQ(ReadText(victim), "not the store's");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(SettingsStore::BackupFile(file))));
+    EXPECT_EQ(SettingsStore(file).GetInt("Counter"), 4);
+}
+
+TEST_F(SettingsStoreTest, AFileWithSomeBadEntriesKeepsItsGoodOnes)
+{
+    WriteTwoGenerations();
+    // Edited by hand: a newer Counter, a new float, and two entries that cannot be read, one of
+    // which the backup still holds.
+    WriteText(file, R"({"format":1,"values":{"Counter":{"int":7},"Speed":{"float":1.5},)"
+                    R"("Tutorial":{"int":"no"},"MaxLevel":{"int":"seven"}}})");
+    LogCapture log;
+    {
+        SettingsStore store(file);
+        EXPECT_EQ(store.GetInt("Counter"), 7);
+        EXPECT_FLOAT_EQ(store.GetFloat("Speed"), 1.5f);
+        EXPECT_EQ(store.GetString("Tutorial"), "False") << "the backup fills in a dropped key it has";
+        EXPECT_FALSE(store.HasKey("MaxLevel"));
+    }
+    EXPECT_TRUE(log.HasError("\"MaxLevel\"")) << log.Errors();
+    EXPECT_TRUE(log.HasError("\"Tutorial\"")) << log.Errors();
+    EXPECT_EQ(DamagedFiles(folder, "settings.json").size(), 1u) << "the edited file is kept aside";
+
+    LogCapture again;
+    SettingsStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("Counter"), 7) << "the mended state was written back";
+    EXPECT_EQ(again.Errors(), "");
+}
+
+TEST_F(SettingsStoreTest, OnlyARegularFileOfSaneSizeIsRead)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> plant;
+    };
+    const std::vector<Case> cases = {
+        {"a file over the size limit",
+         [&]
+         {
+             WriteText(file, R"({"format":1,"values":{"Counter":{"text":")" +
+                                 std::string(SettingsStore::MAX_FILE_BYTES, 'x') + R"("}}})");
+         }},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+        {"a folder", [&] { fs::create_directories(file / "inside"); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        WriteTwoGenerations();
+        fs::remove(file);
+        c.plant();
+        // In a child of its own, so that a store that blocks on the pipe fails the test instead of
+        // hanging it; the alarm is only a guard, a sound store takes milliseconds.
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            ::alarm(60);
+            engine::Log::SetSink([](engine::Log::Level, const std::string&) {});
+            const int counter = SettingsStore(file).GetInt("Counter", -1);
+            ::_exit(counter == 1 ? 0 : 3);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "the store hung or crashed";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the backup was not restored";
+        EXPECT_EQ(DamagedFiles(folder, "settings.json").size(), 1u) << "what stood there is set aside";
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_EQ(SettingsStore(file).GetInt("Counter"), 1);
+    }
+}
+
+TEST_F(SettingsStoreTest, TheWritesOfABatchLandTogether)
+{
+    WriteTwoGenerations();
+    SettingsStore store(file);
+    const std::string before = ReadText(file);
+    {
+        SettingsStore::Batch batch(store);
+        store.SetInt("Level_3_StarCount", 2);
+        {
+            SettingsStore::Batch inner(store);
+            store.SetInt("StarCollected", 2);
+        }
+        EXPECT_EQ(ReadText(file), before) << "nothing is written before the outermost batch ends";
+        store.SetInt("MaxLevel", 4);
+        EXPECT_EQ(store.GetInt("MaxLevel"), 4) << "reads see the change at once";
+    }
+    EXPECT_EQ(ReadText(SettingsStore::BackupFile(file)), before) << "the backup is the whole state before";
+    const SettingsStore after(file);
+    EXPECT_EQ(after.GetInt("Level_3_StarCount"), 2);
+    EXPECT_EQ(after.GetInt("StarCollected"), 2);
+    EXPECT_EQ(after.GetInt("MaxLevel"), 4);
 }
 
 TEST_F(SettingsStoreTest, DefaultFileFollowsTheDataFolderRules)
