@@ -9,6 +9,9 @@
 #include "game/PlayEvents.h"
 #include "game/SettingsKeys.h"
 
+#include <algorithm>
+#include <limits>
+
 engine::Ref<GameManager> GameManager::instance;
 
 namespace
@@ -29,11 +32,74 @@ void GameManager::OnCreate()
 
 void GameManager::OnStart()
 {
-    InitPrefsIntValue(SettingsKeys::MAX_LEVEL, maxLevel, 1);
-    InitPrefsIntValue(SettingsKeys::STAR_COLLECTED, starCollectedCount, 0);
-    InitPrefsBoolValue(SettingsKeys::ONSCREEN_CONTROL, onscreenControl, true);
-    InitPrefsBoolValue(SettingsKeys::SWIPE_CONTROL, swipeControl, !onscreenControl);
+    {
+        // The defaults and every mended value reach the disk as one write.
+        engine::SettingsStore::Batch batch(Store());
+        InitPrefsIntValue(SettingsKeys::MAX_LEVEL, maxLevel, 1);
+        InitPrefsIntValue(SettingsKeys::STAR_COLLECTED, starCollectedCount, 0);
+        InitPrefsBoolValue(SettingsKeys::ONSCREEN_CONTROL, onscreenControl, true);
+        InitPrefsBoolValue(SettingsKeys::SWIPE_CONTROL, swipeControl, !onscreenControl);
+        HoldProgressToItsMeaning();
+    }
     engine::Runtime::Current().GetPlatform().SetKeepScreenAwake(true);
+}
+
+int GameManager::HighestLevelAllowed() const
+{
+    // After the last level the game itself stores one past it.
+    return levelCount > 0 ? levelCount + 1 : std::numeric_limits<int>::max();
+}
+
+// A hand-edited or damaged file may hold anything; the game's own writes keep these rules, so a
+// value outside them is mended, logged and written back rather than played with.
+void GameManager::HoldProgressToItsMeaning()
+{
+    const int highest = HighestLevelAllowed();
+    if (maxLevel < 1 || maxLevel > highest)
+    {
+        const int mended = std::clamp(maxLevel, 1, highest);
+        engine::Log::Error("Setting \"" + std::string(SettingsKeys::MAX_LEVEL) + "\" holds " +
+                           std::to_string(maxLevel) + ", outside 1 to " + std::to_string(highest) +
+                           "; using " + std::to_string(mended));
+        maxLevel = mended;
+        Store().SetInt(SettingsKeys::MAX_LEVEL, maxLevel);
+    }
+    if (levelCount <= 0)
+        return;
+    int total = 0;
+    for (int level = 1; level <= levelCount; ++level)
+        if (Store().HasKey(SettingsKeys::LevelStarCount(level)))
+            total += BestStars(level);
+    if (starCollectedCount != total)
+    {
+        engine::Log::Error("Setting \"" + std::string(SettingsKeys::STAR_COLLECTED) + "\" holds " +
+                           std::to_string(starCollectedCount) + " but the levels' best stars add up to " +
+                           std::to_string(total) + "; using " + std::to_string(total));
+        starCollectedCount = total;
+        Store().SetInt(SettingsKeys::STAR_COLLECTED, starCollectedCount);
+    }
+}
+
+int GameManager::BestStars(int level)
+{
+    const std::string key = SettingsKeys::LevelStarCount(level);
+    if (!Store().HasKey(key))
+        return 0;
+    if (!Store().HasInt(key))
+    {
+        // The key says the level was finished; how well is lost, so it counts as no stars.
+        engine::Log::Error("Setting \"" + key + "\" is not a whole number; using 0");
+        Store().SetInt(key, 0);
+        return 0;
+    }
+    const int stored = Store().GetInt(key);
+    if (stored >= 0 && stored <= MAX_STARS)
+        return stored;
+    const int mended = std::clamp(stored, 0, MAX_STARS);
+    engine::Log::Error("Setting \"" + key + "\" holds " + std::to_string(stored) + ", outside 0 to " +
+                       std::to_string(MAX_STARS) + "; using " + std::to_string(mended));
+    Store().SetInt(key, mended);
+    return mended;
 }
 
 void GameManager::OnQuit()
@@ -45,6 +111,14 @@ void GameManager::InitPrefsIntValue(const std::string& key, int& value, int defa
 {
     if (!Store().HasKey(key))
     {
+        value = defaultValue;
+        Store().SetInt(key, defaultValue);
+        return;
+    }
+    if (!Store().HasInt(key))
+    {
+        engine::Log::Error("Setting \"" + key + "\" is not a whole number; using " +
+                           std::to_string(defaultValue));
         value = defaultValue;
         Store().SetInt(key, defaultValue);
         return;
@@ -78,22 +152,27 @@ void GameManager::GameOver()
     const int stars = PlayEvents::StarsFor(pushCount);
     PlayEvents::StarsWon(stars);
 
-    const std::string key = SettingsKeys::LevelStarCount(currentLevel);
-    int previous = 0;
-    if (Store().HasKey(key))
     {
-        previous = Store().GetInt(key);
-        if (previous < stars)
+        // The best stars, the total and the unlock land on disk together, so the file and its
+        // backup never hold half a finish.
+        engine::SettingsStore::Batch batch(Store());
+        const std::string key = SettingsKeys::LevelStarCount(currentLevel);
+        int previous = 0;
+        if (Store().HasKey(key))
+        {
+            previous = BestStars(currentLevel);
+            if (previous < stars)
+                Store().SetInt(key, stars);
+        }
+        else
             Store().SetInt(key, stars);
-    }
-    else
-        Store().SetInt(key, stars);
-    AddStarCollected(stars - previous);
+        AddStarCollected(stars - previous);
 
-    if (currentLevel == maxLevel)
-    {
-        maxLevel = currentLevel + 1;
-        Store().SetInt(SettingsKeys::MAX_LEVEL, maxLevel);
+        if (currentLevel == maxLevel && maxLevel < std::numeric_limits<int>::max())
+        {
+            maxLevel = currentLevel + 1;
+            Store().SetInt(SettingsKeys::MAX_LEVEL, maxLevel);
+        }
     }
     PlayEvents::LevelFinished();
 }
@@ -109,7 +188,10 @@ void GameManager::AddStarCollected(int amount)
 {
     if (amount < 0)
         return;
-    starCollectedCount += amount;
+    // Saturates instead of wrapping round to a negative total.
+    starCollectedCount = amount > std::numeric_limits<int>::max() - starCollectedCount
+                             ? std::numeric_limits<int>::max()
+                             : starCollectedCount + amount;
     Store().SetInt(SettingsKeys::STAR_COLLECTED, starCollectedCount);
 }
 

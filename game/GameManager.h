@@ -50,12 +50,17 @@ public:
     int LevelCount() const { return levelCount; }
     int StarCollectedCount() const { return starCollectedCount; }
 
-    // Loads a setting into a field, storing the default when the key is missing.
+    // Loads a setting into a field, storing the default when the key is missing (or holds a value
+    // of another kind, which is logged).
     void InitPrefsIntValue(const std::string& key, int& value, int defaultValue);
     void InitPrefsBoolValue(const std::string& key, bool& value, bool defaultValue);
 
+    // Best stars one level can earn.
+    static constexpr int MAX_STARS = 3;
+
     // Level completion: stars (scored and shown by the listening screen), best result, total,
-    // unlock, then the screen hears that the level is finished (its success panel).
+    // unlock, then the screen hears that the level is finished (its success panel). The store
+    // writes of one finish land on disk together.
     void GameOver();
     // One more switch covered (a crate locked on it); the level ends when none is left.
     void HitSwitch();
@@ -91,6 +96,14 @@ protected:
 
 private:
     static engine::Ref<GameManager> instance;
+
+    // The highest value "MaxLevel" may hold: one past the last level.
+    int HighestLevelAllowed() const;
+    // Holds the highest unlocked level to 1..HighestLevelAllowed, every level's best stars to
+    // 0..MAX_STARS and the star total to their sum, writing back what it mends.
+    void HoldProgressToItsMeaning();
+    // The stored best stars of a finished level, mended into 0..MAX_STARS.
+    int BestStars(int level);
 
     int maxLevel = 1;
     int starCollectedCount = 0;

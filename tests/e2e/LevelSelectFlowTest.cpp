@@ -79,6 +79,8 @@ TEST_F(LevelSelectFlow, EnoughStarsOpenTheNextPageAndTheFirstVisitJumpsToTheLate
         {
             store.SetInt("MaxLevel", 20);
             store.SetInt("StarCollected", 40);
+            for (int level = 1; level <= 19; ++level)
+                store.SetInt("Level_" + std::to_string(level) + "_StarCount", level <= 2 ? 3 : 2);
             store.SetString("Tutorial", "False");
         });
     Launch();

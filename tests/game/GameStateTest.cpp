@@ -13,7 +13,11 @@
 #include "screens/GameUI.h"
 #include "screens/WindowHandler.h"
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace
 {
@@ -85,6 +89,8 @@ TEST_F(GameStateTest, StoredProgressIsReadBack)
 {
     store.SetInt("MaxLevel", 17);
     store.SetInt("StarCollected", 40);
+    for (int level = 1; level <= 16; ++level)
+        store.SetInt(SettingsKeys::LevelStarCount(level), level <= 8 ? 3 : 2);
     store.SetString("OnscreenControl", "TRUE");
     store.SetString("SwipeControl", "False");
     GameManager& manager = StartManager();
@@ -196,6 +202,136 @@ TEST_F(GameStateTest, HitSwitchFinishesOnlyWhenTheLastSwitchIsCovered)
     manager.SetSwitchCount(1);
     manager.HitSwitch();
     EXPECT_EQ(ui.StarsWon(), 3);
+}
+
+// What a hand-edited or damaged store holds, and what the game makes of it as it starts.
+struct StoredProgress
+{
+    const char* name;
+    std::function<void(engine::SettingsStore&)> seed;
+    int maxLevel;
+    int total;
+    std::vector<std::pair<int, int>> bestStars; // level, stored best stars after the start
+};
+
+class GameStateMending : public GameStateTest, public testing::WithParamInterface<StoredProgress>
+{
+};
+
+TEST_P(GameStateMending, HoldsProgressToItsMeaningAndWritesTheMendBack)
+{
+    const StoredProgress& c = GetParam();
+    c.seed(store);
+    engine::LogCapture log;
+    GameManager& manager = StartManager();
+    EXPECT_EQ(manager.MaxLevel(), c.maxLevel);
+    EXPECT_EQ(manager.StarCollectedCount(), c.total);
+    EXPECT_EQ(store.GetInt("MaxLevel", -1), c.maxLevel);
+    EXPECT_TRUE(store.HasInt("MaxLevel"));
+    EXPECT_EQ(store.GetInt("StarCollected", -1), c.total);
+    for (auto [level, stars] : c.bestStars)
+        EXPECT_EQ(store.GetInt(SettingsKeys::LevelStarCount(level), -1), stars) << "level " << level;
+    EXPECT_NE(log.Errors(), "") << "every mend is logged";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameStateMending,
+    testing::Values(
+        StoredProgress{"MaxLevelZero", [](auto& s) { s.SetInt("MaxLevel", 0); }, 1, 0, {}},
+        StoredProgress{"MaxLevelNegative", [](auto& s) { s.SetInt("MaxLevel", -5); }, 1, 0, {}},
+        StoredProgress{"MaxLevelBeyondTheLastLevel", [](auto& s) { s.SetInt("MaxLevel", 1000); }, 49, 0, {}},
+        StoredProgress{"MaxLevelOfAnotherKind", [](auto& s) { s.SetString("MaxLevel", "5"); }, 1, 0, {}},
+        StoredProgress{"TotalNearTheIntegerLimit",
+                       [](auto& s)
+                       {
+                           s.SetInt("StarCollected", 2147483647);
+                           s.SetInt("Level_1_StarCount", 3);
+                       },
+                       1,
+                       3,
+                       {{1, 3}}},
+        StoredProgress{"TotalOfAnotherKind",
+                       [](auto& s)
+                       {
+                           s.SetFloat("StarCollected", 2.5f);
+                           s.SetInt("Level_2_StarCount", 2);
+                       },
+                       1,
+                       2,
+                       {{2, 2}}},
+        StoredProgress{"StarsOutsideNoneToThree",
+                       [](auto& s)
+                       {
+                           s.SetInt("MaxLevel", 6);
+                           s.SetInt("StarCollected", 8);
+                           s.SetInt("Level_2_StarCount", -4);
+                           s.SetInt("Level_3_StarCount", 7);
+                           s.SetString("Level_4_StarCount", "x");
+                           s.SetInt("Level_5_StarCount", 2);
+                       },
+                       6,
+                       5,
+                       {{2, 0}, {3, 3}, {4, 0}, {5, 2}}}),
+    [](const testing::TestParamInfo<StoredProgress>& info) { return std::string(info.param.name); });
+
+TEST_F(GameStateTest, GoodProgressIsLeftAloneAndNothingIsLogged)
+{
+    store.SetInt("MaxLevel", 49);
+    store.SetInt("StarCollected", 5);
+    store.SetInt("Level_1_StarCount", 3);
+    store.SetInt("Level_48_StarCount", 2);
+    engine::LogCapture log;
+    GameManager& manager = StartManager();
+    EXPECT_EQ(manager.MaxLevel(), 49);
+    EXPECT_EQ(manager.StarCollectedCount(), 5);
+    EXPECT_EQ(log.Errors(), "");
+}
+
+TEST_F(GameStateTest, ANegativeBestStarCountDoesNotInflateTheTotalOnTheNextFinish)
+{
+    store.SetInt("MaxLevel", 9);
+    store.SetInt("Level_5_StarCount", -3);
+    engine::LogCapture log;
+    GameManager& manager = StartManager();
+    LevelScreen(10, 15, 20);
+    EXPECT_EQ(Finish(manager, 5, 15), 2);
+    EXPECT_EQ(manager.StarCollectedCount(), 2);
+    EXPECT_EQ(store.GetInt("StarCollected"), 2);
+}
+
+TEST_F(GameStateTest, TheStarTotalNeverWrapsRound)
+{
+    GameManager& manager = StartManager();
+    manager.AddStarCollected(2147483647);
+    manager.AddStarCollected(3);
+    EXPECT_EQ(manager.StarCollectedCount(), 2147483647);
+}
+
+TEST_F(GameStateTest, ALevelFinishLandsOnDiskAsOneWriteSoTheBackupIsTheWholeStateBefore)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("crateswitch-finish-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    const std::filesystem::path file = folder / "settings.json";
+    runtime.SetStore(std::make_unique<engine::SettingsStore>(file));
+    GameManager& manager = StartManager();
+    LevelScreen(10, 15, 20);
+    auto read = [](const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = read(file);
+    // Not Finish(): the fixture's store reference names the store replaced above.
+    manager.SetCurrentLevel(1);
+    manager.SetPushCount(15);
+    manager.GameOver();
+    EXPECT_EQ(read(engine::SettingsStore::BackupFile(file)), before);
+    const engine::SettingsStore after(file);
+    EXPECT_EQ(after.GetInt("Level_1_StarCount"), 2);
+    EXPECT_EQ(after.GetInt("StarCollected"), 2);
+    EXPECT_EQ(after.GetInt("MaxLevel"), 2);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(GameUIScore, StarCountAgainstThresholds)

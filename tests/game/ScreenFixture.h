@@ -6,6 +6,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/GameManager.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -15,11 +16,14 @@
 class ScreenFixture : public ::testing::Test
 {
 protected:
-    // The game manager, its progress read from the store as it starts.
+    // The game manager, its progress read from the store as it starts. The stars are those of
+    // the first levels, three each, since the total always matches the levels' best stars.
     GameManager& StartManager(int levelCount = 48, int maxLevel = 1, int stars = 0)
     {
         Store().SetInt("MaxLevel", maxLevel);
         Store().SetInt("StarCollected", stars);
+        for (int level = 1; stars > 0; ++level, stars -= 3)
+            Store().SetInt("Level_" + std::to_string(level) + "_StarCount", std::min(stars, 3));
         engine::GameObject& object = runtime.World().Create("GameManager");
         GameManager& manager = object.Add<GameManager>();
         manager.levelCount = levelCount;

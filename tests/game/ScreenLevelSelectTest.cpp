@@ -280,6 +280,7 @@ TEST_F(StarCounterTest, ShowsCollectedStarsAgainstThreeALevel)
          {Case{37, 48, "37 / 144"}, Case{12, 48, "12 / 144"}, Case{0, 48, "0 / 144"}, Case{5, 2, "5 / 6"}})
     {
         runtime.World().Clear();
+        runtime.SetStore(std::make_unique<engine::SettingsStore>());
         StartManager(c.levels, 1, c.stars);
         engine::Text* text = nullptr;
         Show(
