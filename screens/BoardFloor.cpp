@@ -8,7 +8,6 @@
 #include "rules/Player.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace
 {
@@ -31,21 +30,38 @@ std::vector<engine::Cell> BoardFloor::FloorCells(const engine::TileLayer& walls,
     std::vector<engine::Cell> cells;
     if (rows.empty())
         return cells;
+    // The level's own cells, row after row, as one flat array of marks: the fill costs a few
+    // operations a cell on any board, with no hashing.
+    std::vector<std::size_t> rowStart(rows.size() + 1, 0);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rowStart[i + 1] =
+            rowStart[i] + static_cast<std::size_t>(std::max(0, rows[i].lastX - rows[i].firstX + 1));
+    constexpr std::size_t OUTSIDE = static_cast<std::size_t>(-1);
     const long long top = rows.front().y;
-    auto inside = [&](engine::Cell c)
+    auto slotOf = [&](engine::Cell c)
     {
         const long long index = top - c.y;
         if (index < 0 || index >= static_cast<long long>(rows.size()))
-            return false;
+            return OUTSIDE;
         const RowSpan& row = rows[static_cast<std::size_t>(index)];
-        return c.x >= row.firstX && c.x <= row.lastX;
+        if (c.x < row.firstX || c.x > row.lastX)
+            return OUTSIDE;
+        return rowStart[static_cast<std::size_t>(index)] + static_cast<std::size_t>(c.x - row.firstX);
     };
-    std::unordered_set<engine::Cell> reached;
+    std::vector<unsigned char> reached(rowStart.back(), 0);
     std::vector<engine::Cell> open;
-    bool escaped = false;
+    auto reach = [&](engine::Cell c, std::size_t slot)
+    {
+        if (!reached[slot] && !walls.HasTile(c))
+        {
+            reached[slot] = 1;
+            open.push_back(c);
+        }
+    };
     for (engine::Cell seed : seeds)
-        if (inside(seed) && !walls.HasTile(seed) && reached.insert(seed).second)
-            open.push_back(seed);
+        if (std::size_t slot = slotOf(seed); slot != OUTSIDE)
+            reach(seed, slot);
+    bool escaped = false;
     while (!open.empty() && !escaped)
     {
         engine::Cell at = open.back();
@@ -53,25 +69,20 @@ std::vector<engine::Cell> BoardFloor::FloorCells(const engine::TileLayer& walls,
         for (engine::Cell next : {engine::Cell{at.x + 1, at.y}, engine::Cell{at.x - 1, at.y},
                                   engine::Cell{at.x, at.y + 1}, engine::Cell{at.x, at.y - 1}})
         {
-            if (!inside(next))
+            const std::size_t slot = slotOf(next);
+            if (slot == OUTSIDE)
             {
                 escaped = true;
                 break;
             }
-            if (!walls.HasTile(next) && reached.insert(next).second)
-                open.push_back(next);
+            reach(next, slot);
         }
     }
-    if (escaped)
-    {
-        for (const RowSpan& row : rows)
-            for (int x = row.firstX; x <= row.lastX; ++x)
-                if (!walls.HasTile({x, row.y}))
-                    cells.push_back({x, row.y});
-    }
-    else
-        cells.assign(reached.begin(), reached.end());
-    std::sort(cells.begin(), cells.end());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (int x = rows[i].firstX; x <= rows[i].lastX; ++x)
+            if (escaped ? !walls.HasTile({x, rows[i].y})
+                        : reached[rowStart[i] + static_cast<std::size_t>(x - rows[i].firstX)])
+                cells.push_back({x, rows[i].y});
     return cells;
 }
 

@@ -54,8 +54,9 @@ public:
     bool IsLaid() const { return laid; }
     // The cells to floor for a board whose own cells are `rows` (top row first, one row per y
     // going down): walls block, everything else reachable from the seeds is inside; when the fill
-    // escapes the rows, every cell of the rows that holds no wall. Pure, so that it can be checked
-    // on its own; it never looks at a cell outside the rows.
+    // escapes the rows, every cell of the rows that holds no wall. The cells come row by row, in
+    // the order of `rows`. Pure, so that it can be checked on its own; it never looks at a cell
+    // outside the rows, and it takes time and memory in proportion to the rows' cells.
     static std::vector<engine::Cell> FloorCells(const engine::TileLayer& walls,
                                                 const std::vector<engine::Cell>& seeds,
                                                 const std::vector<RowSpan>& rows);

@@ -130,8 +130,7 @@ TEST(BoardFloorCells, AnOpenBoardGetsOnlyTheCellsOfItsOwnRows)
     // Two ragged rows far from the origin; a seed outside them counts for nothing.
     const std::vector<BoardFloor::RowSpan> rows = {{30000, 30000, 30002}, {29999, 30000, 30000}};
     const auto cells = BoardFloor::FloorCells(walls, {{30000, 30000}, {0, 0}}, rows);
-    std::vector<engine::Cell> expected = {{30000, 29999}, {30000, 30000}, {30002, 30000}};
-    std::sort(expected.begin(), expected.end());
+    const std::vector<engine::Cell> expected = {{30000, 30000}, {30002, 30000}, {30000, 29999}};
     EXPECT_EQ(cells, expected);
 }
 
