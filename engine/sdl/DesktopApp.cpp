@@ -10,6 +10,8 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace engine
 {
@@ -79,7 +81,9 @@ int DesktopApp::Run()
         lastFrame = frameStart;
         runtime.Loop().RunFrame(frame);
         SDL_RenderPresent(window.Renderer());
-        if (++framesPresented == 1)
+        ++framesPresented;
+        LogFrames();
+        if (framesPresented == 1)
         {
             firstFrameTime = std::chrono::steady_clock::now();
             if (options.playSound)
@@ -123,6 +127,21 @@ void DesktopApp::Render()
     }
     splash.Draw(renderer, opacity);
     renderer.EndFrame();
+}
+
+void DesktopApp::LogFrames()
+{
+    if (!frameLog)
+    {
+        const char* path = std::getenv("CRATESWITCH_FRAME_LOG");
+        if (!path || !*path)
+            return;
+        frameLog.reset(std::fopen(path, "w"));
+        if (!frameLog)
+            return;
+    }
+    std::fprintf(frameLog.get(), "%ld\n", framesPresented);
+    std::fflush(frameLog.get());
 }
 
 void DesktopApp::HandleEvent(const SDL_Event& event)

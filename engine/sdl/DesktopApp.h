@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 
 union SDL_Event;
 
@@ -26,7 +28,8 @@ class SdlWindow;
 // closed, the game's Quit, or the frame count reached) the game is paused if it is not already,
 // then told that the app quits, so that what pausing saves is saved. Nothing is paused before the
 // first frame, as no component has started to hear it. Sound starts after the first frame has
-// been presented.
+// been presented. With CRATESWITCH_FRAME_LOG naming a file, the count of presented frames is
+// written to it after every present (one line each), so that a benchmark can tell CPU per frame.
 class DesktopApp
 {
 public:
@@ -65,6 +68,7 @@ private:
     void Resume();
     void Render();
     void Leave();
+    void LogFrames();
     double Seconds() const;
 
     Runtime& runtime;
@@ -81,6 +85,11 @@ private:
     bool minimised = false;
     long framesPresented = 0;
     std::chrono::steady_clock::time_point firstFrameTime;
+    struct FileCloser
+    {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, FileCloser> frameLog;
 };
 
 } // namespace engine
