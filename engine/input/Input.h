@@ -65,6 +65,9 @@ public:
     bool KeyPressed(Key key) const { return !withheld && pressed.contains(key); }
     bool KeyReleased(Key key) const { return !withheld && released.contains(key); }
     bool KeyHeld(Key key) const { return !withheld && held.contains(key); }
+    // Whether a finger is on the screen or a key is down (what a held control keeps reading),
+    // withheld or not.
+    bool AnyHeld() const { return !touches.empty() || !held.empty(); }
     bool MouseButtonPressed() const { return !withheld && mousePressed; }
     Vec2 MousePosition() const { return mousePosition; }
 

@@ -6,10 +6,12 @@
 #include "engine/render/PictureLibrary.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
 
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -50,19 +52,43 @@ double DesktopApp::Seconds() const
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+bool DesktopApp::WantsFrames() const
+{
+    return !runtime.SplashFinished() || runtime.GetInput().AnyHeld() || runtime.Loop().WantsNextFrame();
+}
+
+void DesktopApp::Rest(double lastFrame)
+{
+    double rest = MAX_REST_SECONDS;
+    // Game time stood at its present value at the start of the last frame.
+    if (const auto due = runtime.Loop().NextDueTime())
+        rest = std::min(rest, *due - runtime.GetTime().Now());
+    const double left = lastFrame + rest - Seconds();
+    if (left <= 0.001)
+        return;
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(left * 1000))))
+        HandleEvent(event);
+}
+
 int DesktopApp::Run()
 {
     startTicks = SDL_GetPerformanceCounter();
     runtime.SetSplashFinished(!options.showSplash);
     runtime.Loop().SetRenderer([this] { Render(); });
+    // A run that counts its frames draws every one of them.
+    renderer.SetDrawOnlyChanges(options.exitAfterFrames == 0);
     running = true;
     double lastFrame = Seconds();
     bool firstFrame = true;
+    bool resting = false;
     while (running)
     {
         SDL_Event event;
         if (minimised && SDL_WaitEventTimeout(&event, MINIMISED_WAIT_MS))
             HandleEvent(event);
+        else if (!minimised && resting)
+            Rest(lastFrame);
         const Vec2 points = window.SizeInPoints(), pixels = window.SizeInPixels();
         input.SetView(Letterbox(pixels.x, pixels.y), points.x > 0 ? pixels.x / points.x : 1);
         while (running && SDL_PollEvent(&event))
@@ -77,24 +103,38 @@ int DesktopApp::Run()
             lastFrame = frameStart;
             continue;
         }
-        const double frame = firstFrame ? PACED_FRAME_SECONDS : ClampFrame(frameStart - lastFrame);
-        lastFrame = frameStart;
-        runtime.Loop().RunFrame(frame);
-        SDL_RenderPresent(window.Renderer());
-        ++framesPresented;
-        LogFrames();
-        if (framesPresented == 1)
+        double frame = firstFrame ? PACED_FRAME_SECONDS : ClampFrame(frameStart - lastFrame);
+        int fixedSteps = FrameLoop::MAX_FIXED_STEPS_PER_FRAME;
+        if (resting)
         {
-            firstFrameTime = std::chrono::steady_clock::now();
-            if (options.playSound)
-                audio.Open();
+            // The rest is carried into this frame whole, fixed steps and all.
+            frame = std::clamp(frameStart - lastFrame, 0.0, MAX_REST_SECONDS + MAX_FRAME_SECONDS);
+            fixedSteps = static_cast<int>(std::ceil(frame / Time::FIXED_STEP)) + 1;
+        }
+        lastFrame = frameStart;
+        drewFrame = false;
+        runtime.Loop().RunFrame(frame, std::max(fixedSteps, FrameLoop::MAX_FIXED_STEPS_PER_FRAME));
+        if (drewFrame)
+        {
+            SDL_RenderPresent(window.Renderer());
+            ++framesPresented;
+            LogFrames();
+            if (framesPresented == 1)
+            {
+                firstFrameTime = std::chrono::steady_clock::now();
+                if (options.playSound)
+                    audio.Open();
+            }
         }
         firstFrame = false;
         if (runtime.GetPlatform().QuitRequested())
             running = false;
         if (options.exitAfterFrames > 0 && framesPresented >= options.exitAfterFrames)
             running = false;
-        if (running && !window.HasVsync())
+        resting = !drewFrame && !WantsFrames();
+        // Presenting need not wait for the display (some report a vsync they do not keep), so the
+        // loop keeps its own pace.
+        if (running && !resting)
         {
             const double spare = PACED_FRAME_SECONDS - (Seconds() - frameStart);
             if (spare > 0.001)
@@ -126,7 +166,7 @@ void DesktopApp::Render()
         renderer.DrawWidgets(runtime.Ui());
     }
     splash.Draw(renderer, opacity);
-    renderer.EndFrame();
+    drewFrame = renderer.EndFrame();
 }
 
 void DesktopApp::LogFrames()
@@ -174,6 +214,11 @@ void DesktopApp::HandleWindowEvent(int windowEvent)
 {
     switch (windowEvent)
     {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // What was on screen may be gone: the next frame is drawn whole.
+        renderer.Invalidate();
+        break;
     case SDL_WINDOWEVENT_MINIMIZED:
         minimised = true;
         input.ReleaseAll();

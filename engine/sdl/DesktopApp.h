@@ -21,9 +21,14 @@ class SdlWindow;
 // The desktop edition's main loop around a runtime the caller has set up (screens registered, the
 // first screen loaded, the platform installed). Every frame: SDL's events become input, the frame
 // loop runs one frame of the real time that passed (at most MAX_FRAME_SECONDS), the renderer draws
-// in the loop's render step, and the frame is presented. The start-up splash lies over the first
-// frames, with the runtime's splash flag down until it has gone. Minimising (or the system sending
-// the app to the background) pauses the game once and stops its time; coming back resumes it
+// in the loop's render step, and the frame is presented, at most one every PACED_FRAME_SECONDS.
+// A frame that would look exactly as the last one is neither drawn nor presented. Once nothing
+// changes and nothing waits for a frame (no routine waiting for one, no finger or key held, no
+// splash), the loop rests: it sleeps until an event comes, a timed routine or delayed call falls
+// due, or MAX_REST_SECONDS pass, and then runs one frame of all the time that passed with all its
+// fixed steps, so game time and every timing of play are as if each frame had been drawn. The start-up splash
+// lies over the first frames, with the runtime's splash flag down until it has gone. Minimising (or the
+// system sending the app to the background) pauses the game once and stops its time; coming back resumes it
 // once; losing and regaining focus pause and resume without stopping time. On the way out (window
 // closed, the game's Quit, or the frame count reached) the game is paused if it is not already,
 // then told that the app quits, so that what pausing saves is saved. Nothing is paused before the
@@ -34,12 +39,16 @@ class DesktopApp
 {
 public:
     static constexpr double MAX_FRAME_SECONDS = 0.1;
-    // Frame pace when the display does not pace presents itself.
+    // The shortest time between frames (the display's own pace may be slower).
     static constexpr double PACED_FRAME_SECONDS = 1.0 / 60.0;
+    // The longest rest between two frames: what a component only looks at in its frame hook is
+    // seen at most this late while nothing moves.
+    static constexpr double MAX_REST_SECONDS = 0.25;
 
     struct Options
     {
-        // Ends the run after this many presented frames (start-up timing); 0 runs until quit.
+        // Ends the run after this many presented frames (start-up timing), every frame then drawn and
+        // presented; 0 runs until quit.
         long exitAfterFrames = 0;
         bool showSplash = true;
         bool playSound = true;
@@ -70,6 +79,10 @@ private:
     void Leave();
     void LogFrames();
     double Seconds() const;
+    // Whether the next frame must follow at the display's pace rather than after a rest.
+    bool WantsFrames() const;
+    // Sleeps until an event (handled) or the end of the rest that began with the frame at `lastFrame`.
+    void Rest(double lastFrame);
 
     Runtime& runtime;
     SdlWindow& window;
@@ -83,6 +96,7 @@ private:
     bool running = false;
     bool paused = false;
     bool minimised = false;
+    bool drewFrame = false;
     long framesPresented = 0;
     std::chrono::steady_clock::time_point firstFrameTime;
     struct FileCloser

@@ -13,6 +13,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 #include <tuple>
@@ -66,6 +67,54 @@ struct SceneRenderer::Sorted
     const SpriteDisplay* sprite;
 };
 
+// One drawing step of a frame, in output pixels, with its colour as the channels it is drawn with.
+// Two equal lists draw the same picture; pictures are held, so an address in a kept list is never
+// taken by another picture.
+struct SceneRenderer::Command
+{
+    enum class Kind : std::uint8_t
+    {
+        // The whole output in the bar colour; (w, h) is the output size.
+        Clear,
+        Fill,
+        Clip,
+        Unclip,
+        // A picture to whole output pixels (resized first where the renderer needs it).
+        CopyExact,
+        // A picture to a rectangle in fractions of a pixel.
+        Copy,
+        Text,
+        Triangle
+    };
+    Kind kind = Kind::Fill;
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    float x = 0, y = 0, w = 0, h = 0;
+    PictureRef picture;
+    SDL_Texture* texture = nullptr;
+    std::array<float, 6> points{};
+
+    bool operator==(const Command&) const = default;
+
+    void SetColor(Color color)
+    {
+        r = Channel(color.r);
+        g = Channel(color.g);
+        b = Channel(color.b);
+        a = Channel(color.a);
+    }
+    void SetRect(const SDL_Rect& rect)
+    {
+        x = static_cast<float>(rect.x);
+        y = static_cast<float>(rect.y);
+        w = static_cast<float>(rect.w);
+        h = static_cast<float>(rect.h);
+    }
+    SDL_Rect IntRect() const
+    {
+        return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)};
+    }
+};
+
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer(renderer), textures(renderer)
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -94,29 +143,126 @@ void SceneRenderer::BeginFrame()
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     view = Letterbox(static_cast<float>(width), static_cast<float>(height));
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SetDrawColor(barColor);
-    SDL_RenderClear(renderer);
+    commands.clear();
+    Command clear;
+    clear.kind = Command::Kind::Clear;
+    clear.SetColor(barColor);
+    clear.w = static_cast<float>(width);
+    clear.h = static_cast<float>(height);
+    commands.push_back(std::move(clear));
     // Integer edges, so that the canvas and its clip agree to the pixel.
     const Rect port = view.Viewport();
     SDL_Rect clip{static_cast<int>(std::lround(port.x)), static_cast<int>(std::lround(port.y)),
                   static_cast<int>(std::lround(port.x + port.width)) - static_cast<int>(std::lround(port.x)),
                   static_cast<int>(std::lround(port.y + port.height)) -
                       static_cast<int>(std::lround(port.y))};
-    SetDrawColor(canvasColor);
-    SDL_RenderFillRect(renderer, &clip);
-    SDL_RenderSetClipRect(renderer, &clip);
+    Command canvas;
+    canvas.kind = Command::Kind::Fill;
+    canvas.SetColor(canvasColor);
+    canvas.SetRect(clip);
+    commands.push_back(canvas);
+    canvas.kind = Command::Kind::Clip;
+    commands.push_back(std::move(canvas));
 }
 
-void SceneRenderer::EndFrame()
+bool SceneRenderer::EndFrame()
 {
-    SDL_RenderSetClipRect(renderer, nullptr);
-    if (now - lastEviction >= 1)
+    Command unclip;
+    unclip.kind = Command::Kind::Unclip;
+    commands.push_back(std::move(unclip));
+    const bool draw = !drawOnlyChanges || !drawnValid || commands != drawn;
+    if (draw)
+        Execute(commands);
+    if (drawOnlyChanges && draw)
+    {
+        drawn.swap(commands);
+        drawnValid = true;
+    }
+    commands.clear();
+    // Only a drawn frame has marked what is on screen as used.
+    if (draw && now - lastEviction >= 1)
     {
         texts.Evict(now);
         textures.Evict(now);
         lastEviction = now;
+    }
+    return draw;
+}
+
+void SceneRenderer::Execute(const std::vector<Command>& list)
+{
+    lastPicture = nullptr;
+    for (const Command& command : list)
+        Run(command);
+    lastPicture = nullptr;
+    lastTexture = {};
+}
+
+void SceneRenderer::Run(const Command& command)
+{
+    switch (command.kind)
+    {
+    case Command::Kind::Clear:
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, command.r, command.g, command.b, command.a);
+        SDL_RenderClear(renderer);
+        break;
+    case Command::Kind::Fill:
+    {
+        const SDL_FRect target{command.x, command.y, command.w, command.h};
+        SDL_SetRenderDrawColor(renderer, command.r, command.g, command.b, command.a);
+        SDL_RenderFillRectF(renderer, &target);
+        break;
+    }
+    case Command::Kind::Clip:
+    {
+        const SDL_Rect clip = command.IntRect();
+        SDL_RenderSetClipRect(renderer, &clip);
+        break;
+    }
+    case Command::Kind::Unclip:
+        SDL_RenderSetClipRect(renderer, nullptr);
+        break;
+    case Command::Kind::CopyExact:
+    {
+        const SDL_Rect target = command.IntRect();
+        if (lastPicture != command.picture.get() || lastWidth != target.w || lastHeight != target.h)
+        {
+            lastPicture = command.picture.get();
+            lastWidth = target.w;
+            lastHeight = target.h;
+            lastTexture = TextureFor(command.picture, target.w, target.h);
+        }
+        if (Prepare(lastTexture, command))
+            SDL_RenderCopy(renderer, lastTexture.texture, nullptr, &target);
+        break;
+    }
+    case Command::Kind::Copy:
+    {
+        const PictureTexture texture = textures.Get(command.picture);
+        const SDL_FRect target{command.x, command.y, command.w, command.h};
+        if (Prepare(texture, command))
+            SDL_RenderCopyF(renderer, texture.texture, nullptr, &target);
+        break;
+    }
+    case Command::Kind::Text:
+    {
+        const SDL_Rect target = command.IntRect();
+        if (Prepare({command.texture, false}, command))
+            SDL_RenderCopy(renderer, command.texture, nullptr, &target);
+        break;
+    }
+    case Command::Kind::Triangle:
+    {
+        const SDL_Color colour{command.r, command.g, command.b, command.a};
+        SDL_Vertex vertices[3];
+        for (int i = 0; i < 3; ++i)
+            vertices[i] = SDL_Vertex{SDL_FPoint{command.points[2 * i], command.points[2 * i + 1]}, colour,
+                                     SDL_FPoint{0, 0}};
+        SDL_RenderGeometry(renderer, nullptr, vertices, 3, nullptr, 0);
+        break;
+    }
     }
 }
 
@@ -161,25 +307,18 @@ void SceneRenderer::DrawTileLayer(const TileLayer& layer, const CameraView& came
     { return static_cast<int>(std::lround(centre.x + (static_cast<double>(x) - camera.Centre().x) * unit)); };
     auto edgeY = [&](int y)
     { return static_cast<int>(std::lround(centre.y - (static_cast<double>(y) - camera.Centre().y) * unit)); };
-    // Most cells of a layer show the same few pictures at the same size.
-    const Picture* lastPicture = nullptr;
-    int lastWidth = 0, lastHeight = 0;
-    PictureTexture texture;
+    Command copy;
+    copy.kind = Command::Kind::CopyExact;
+    copy.SetColor(tint);
     auto drawCell = [&](Cell cell, const TileRef& tile)
     {
-        if (!tile || !tile->Picture())
+        if (!tile || !tile->Picture() || copy.a == 0)
             return;
         const int left = edgeX(cell.x), right = edgeX(cell.x + 1);
         const int top = edgeY(cell.y + 1), bottom = edgeY(cell.y);
-        const SDL_Rect target{left, top, right - left, bottom - top};
-        if (lastPicture != tile->Picture().get() || lastWidth != target.w || lastHeight != target.h)
-        {
-            lastPicture = tile->Picture().get();
-            lastWidth = target.w;
-            lastHeight = target.h;
-            texture = TextureFor(tile->Picture(), target.w, target.h);
-        }
-        CopyExact(texture, target, tint);
+        copy.SetRect({left, top, right - left, bottom - top});
+        copy.picture = tile->Picture();
+        commands.push_back(copy);
     };
     const Vec2 low = camera.VisibleMin(), high = camera.VisibleMax();
     const auto bounds = grid.Bounds();
@@ -342,9 +481,14 @@ void SceneRenderer::FillRect(const Rect& canvasRect, Color color)
     if (color.a <= 0 || canvasRect.width <= 0 || canvasRect.height <= 0)
         return;
     const Rect out = view.CanvasToOutput(canvasRect);
-    SDL_FRect target{out.x, out.y, out.width, out.height};
-    SetDrawColor(color);
-    SDL_RenderFillRectF(renderer, &target);
+    Command fill;
+    fill.kind = Command::Kind::Fill;
+    fill.SetColor(color);
+    fill.x = out.x;
+    fill.y = out.y;
+    fill.w = out.width;
+    fill.h = out.height;
+    commands.push_back(std::move(fill));
 }
 
 void SceneRenderer::DrawPicture(const PictureRef& picture, const Rect& canvasRect, Color tint,
@@ -398,24 +542,30 @@ void SceneRenderer::DrawText(const std::string& text, const Rect& canvasRect, co
         x = out.x + out.width - static_cast<float>(image.width);
     const float y = out.y + (out.height - static_cast<float>(image.height)) / 2;
     // Whole pixels keep the glyphs as sharp as they were rendered.
-    const SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), image.width,
-                          image.height};
-    CopyExact({image.texture.get(), false}, target, style.color);
+    Command copy;
+    copy.kind = Command::Kind::Text;
+    copy.SetColor(style.color);
+    copy.SetRect(
+        {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), image.width, image.height});
+    copy.texture = image.texture.get();
+    commands.push_back(std::move(copy));
 }
 
 void SceneRenderer::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color)
 {
     if (color.a <= 0)
         return;
-    const SDL_Color colour{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-    SDL_Vertex vertices[3];
+    Command triangle;
+    triangle.kind = Command::Kind::Triangle;
+    triangle.SetColor(color);
     const Vec2 points[3] = {a, b, c};
     for (int i = 0; i < 3; ++i)
     {
         const Vec2 out = view.CanvasToOutput(points[i]);
-        vertices[i] = SDL_Vertex{SDL_FPoint{out.x, out.y}, colour, SDL_FPoint{0, 0}};
+        triangle.points[2 * i] = out.x;
+        triangle.points[2 * i + 1] = out.y;
     }
-    SDL_RenderGeometry(renderer, nullptr, vertices, 3, nullptr, 0);
+    commands.push_back(std::move(triangle));
 }
 
 PictureTexture SceneRenderer::TextureFor(const PictureRef& picture, int width, int height)
@@ -430,43 +580,41 @@ void SceneRenderer::CopyPicture(const PictureRef& picture, float x, float y, flo
 {
     if (!picture || tint.a <= 0 || width <= 0 || height <= 0)
         return;
+    Command copy;
+    copy.SetColor(tint);
+    if (copy.a == 0)
+        return;
+    copy.picture = picture;
     if (!resizeFirst)
     {
-        const PictureTexture texture = textures.Get(picture);
-        if (!Prepare(texture, tint))
-            return;
-        const SDL_FRect target{x, y, width, height};
-        SDL_RenderCopyF(renderer, texture.texture, nullptr, &target);
+        copy.kind = Command::Kind::Copy;
+        copy.x = x;
+        copy.y = y;
+        copy.w = width;
+        copy.h = height;
+        commands.push_back(std::move(copy));
         return;
     }
     const int left = static_cast<int>(std::lround(x)), top = static_cast<int>(std::lround(y));
     const SDL_Rect target{left, top, static_cast<int>(std::lround(x + width)) - left,
                           static_cast<int>(std::lround(y + height)) - top};
-    if (target.w > 0 && target.h > 0)
-        CopyExact(TextureFor(picture, target.w, target.h), target, tint);
+    if (target.w <= 0 || target.h <= 0)
+        return;
+    copy.kind = Command::Kind::CopyExact;
+    copy.SetRect(target);
+    commands.push_back(std::move(copy));
 }
 
-void SceneRenderer::CopyExact(const PictureTexture& texture, const SDL_Rect& target, Color tint)
+bool SceneRenderer::Prepare(const PictureTexture& texture, const Command& command)
 {
-    if (Prepare(texture, tint))
-        SDL_RenderCopy(renderer, texture.texture, nullptr, &target);
-}
-
-bool SceneRenderer::Prepare(const PictureTexture& texture, Color tint)
-{
-    if (!texture.texture || tint.a <= 0)
+    if (!texture.texture || command.a == 0)
         return false;
-    SDL_SetTextureColorMod(texture.texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-    SDL_SetTextureAlphaMod(texture.texture, Channel(tint.a));
+    SDL_SetTextureColorMod(texture.texture, command.r, command.g, command.b);
+    SDL_SetTextureAlphaMod(texture.texture, command.a);
     // An opaque picture at full strength covers what lies beneath: no blending to pay for.
-    const bool cover = texture.opaque && Channel(tint.a) == 255;
+    const bool cover = texture.opaque && command.a == 255;
     SDL_SetTextureBlendMode(texture.texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return true;
-}
-
-void SceneRenderer::SetDrawColor(Color color)
-{
-    SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
 }
 
 } // namespace engine

@@ -8,7 +8,9 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -44,6 +46,10 @@ struct TextStyle
 // order); then the widgets in the UI system's drawing order; open drop-down lists last, above all.
 // Textures are made on first use and kept per picture; texts are kept per key and freed when
 // unused for a few seconds. The renderer must outlive this object; nothing here presents.
+// A frame is first written down as a list of drawing commands and drawn at EndFrame. When asked to
+// draw only changes, EndFrame compares the list with the last one it drew and draws nothing when
+// they agree: every picture, rectangle, tint, text and the output size are in the list, so an
+// unchanged list is an unchanged picture.
 class SceneRenderer
 {
 public:
@@ -60,7 +66,14 @@ public:
     void BeginFrame();
     void DrawWorld(const Scene& world);
     void DrawWidgets(const UiSystem& ui);
-    void EndFrame();
+    // Draws the frame; returns whether it drew (false only for an unchanged frame when drawing
+    // only changes).
+    bool EndFrame();
+
+    // Off by default: every EndFrame draws.
+    void SetDrawOnlyChanges(bool on) { drawOnlyChanges = on; }
+    // The next EndFrame draws whatever it holds (the window was exposed or its contents lost).
+    void Invalidate() { drawnValid = false; }
 
     // Canvas drawing, between BeginFrame and EndFrame; rectangles and points in canvas pixels.
     void FillRect(const Rect& canvasRect, Color color);
@@ -79,6 +92,7 @@ public:
 
 private:
     struct Sorted;
+    struct Command;
 
     void DrawTileLayer(const TileLayer& layer, const CameraView& camera);
     void DrawSprite(const SpriteDisplay& sprite, const CameraView& camera);
@@ -91,11 +105,10 @@ private:
     PictureTexture TextureFor(const PictureRef& picture, int width, int height);
     // Copies a picture to an output rectangle, tinted.
     void CopyPicture(const PictureRef& picture, float x, float y, float width, float height, Color tint);
-    // Copies a texture to whole output pixels, tinted.
-    void CopyExact(const PictureTexture& texture, const SDL_Rect& target, Color tint);
     // Sets the tint and blending for one copy; false when there is nothing to draw.
-    bool Prepare(const PictureTexture& texture, Color tint);
-    void SetDrawColor(Color color);
+    bool Prepare(const PictureTexture& texture, const Command& command);
+    void Execute(const std::vector<Command>& list);
+    void Run(const Command& command);
 
     SDL_Renderer* renderer;
     TextureCache textures;
@@ -106,6 +119,14 @@ private:
     Letterbox view{0, 0};
     double now = 0;
     double lastEviction = 0;
+    std::vector<Command> commands;
+    std::vector<Command> drawn;
+    bool drawOnlyChanges = false;
+    bool drawnValid = false;
+    // The last picture resolved to a texture while drawing, as most neighbours share it.
+    const Picture* lastPicture = nullptr;
+    int lastWidth = 0, lastHeight = 0;
+    PictureTexture lastTexture;
     Color barColor{0.05f, 0.055f, 0.07f, 1};
     Color canvasColor{0.16f, 0.18f, 0.22f, 1};
 };

@@ -44,8 +44,9 @@ void FrameLoop::ForEachWithHook(HookIndex::Hook hook, unsigned char unusedFlag, 
                                  });
 }
 
-void FrameLoop::RunFrame(double frameSeconds)
+void FrameLoop::RunFrame(double frameSeconds, int maxFixedSteps)
 {
+    frameRequested = false;
     Time& time = runtime.GetTime();
     time.frameTime = frameSeconds;
     time.now += frameSeconds;
@@ -56,7 +57,7 @@ void FrameLoop::RunFrame(double frameSeconds)
     runtime.GetInput().BeginFrame();
     runtime.GetInput().SetWithheld(runtime.Ui().ModalActive());
     StartPending();
-    FixedSteps();
+    FixedSteps(maxFixedSteps);
     runtime.Ui().DispatchPointer();
     FrameHooks();
     runtime.Routines().RunFrameRoutines(time.now, time.frameCount);
@@ -91,12 +92,12 @@ void FrameLoop::StartPending()
     }
 }
 
-void FrameLoop::FixedSteps()
+void FrameLoop::FixedSteps(int maxSteps)
 {
     Time& time = runtime.GetTime();
     accumulator += time.frameTime;
     int steps = 0;
-    while (accumulator >= Time::FIXED_STEP - 1e-9 && steps < MAX_FIXED_STEPS_PER_FRAME)
+    while (accumulator >= Time::FIXED_STEP - 1e-9 && steps < maxSteps)
     {
         accumulator -= Time::FIXED_STEP;
         ++steps;
@@ -108,8 +109,26 @@ void FrameLoop::FixedSteps()
         time.inFixedStep = false;
     }
     // A long stall does not turn into a burst of catch-up steps.
-    if (steps == MAX_FIXED_STEPS_PER_FRAME && accumulator > Time::FIXED_STEP)
+    if (steps == maxSteps && accumulator > Time::FIXED_STEP)
         accumulator = 0;
+}
+
+bool FrameLoop::WantsNextFrame() const
+{
+    if (frameRequested || runtime.Routines().HasFrameWaits() || runtime.Scenes().HasPendingLoad())
+        return true;
+    // Objects made late in a frame start in the next one.
+    for (const GameObject* object : runtime.World().Objects())
+        if (object->ActiveInHierarchy())
+            for (const auto& component : object->Components())
+                if (component->IsCreated() && !component->IsStarted())
+                    return true;
+    return false;
+}
+
+std::optional<double> FrameLoop::NextDueTime() const
+{
+    return runtime.Routines().NextDueTime();
 }
 
 void FrameLoop::FrameHooks()

@@ -3,6 +3,7 @@
 #include "engine/core/HookIndex.h"
 
 #include <functional>
+#include <optional>
 
 namespace engine
 {
@@ -17,6 +18,8 @@ class Runtime;
 //  7. render;                              8. routines waiting for the end of the frame;
 //  9. free objects destroyed in the frame.
 // The clock is injected: the caller passes the frame's length in seconds.
+// Between frames it tells a caller that need not draw every frame when the next one is wanted:
+// at once (something waits for a frame) or at the next due time of game time.
 class FrameLoop
 {
 public:
@@ -24,7 +27,9 @@ public:
 
     explicit FrameLoop(Runtime& runtime) : runtime(runtime) {}
 
-    void RunFrame(double frameSeconds);
+    // One frame of `frameSeconds`; at most `maxFixedSteps` fixed steps run in it, and the time of
+    // a longer stall is dropped rather than caught up in a burst.
+    void RunFrame(double frameSeconds, int maxFixedSteps = MAX_FIXED_STEPS_PER_FRAME);
     // Rendering is the desktop edition's; headless runs leave it empty.
     void SetRenderer(std::function<void()> render) { renderer = std::move(render); }
 
@@ -33,9 +38,18 @@ public:
     void NotifyResume();
     void NotifyQuit();
 
+    // Whether the next frame should follow at once: a routine waits for a frame, a screen load
+    // waits, a component has not started yet, or a component asked for it in this frame.
+    bool WantsNextFrame() const;
+    // The game time of the earliest timed routine or delayed call, if any.
+    std::optional<double> NextDueTime() const;
+    // Asks for the next frame at once; for what changes by itself over time without a routine.
+    // Holds for one frame only.
+    void RequestFrame() { frameRequested = true; }
+
 private:
     void StartPending();
-    void FixedSteps();
+    void FixedSteps(int maxSteps);
     void FrameHooks();
     // Every started component of an active object, for the rare notices (pause, resume, quit).
     template <class Hook> void ForEachActive(Hook hook);
@@ -45,6 +59,7 @@ private:
     Runtime& runtime;
     std::function<void()> renderer;
     double accumulator = 0;
+    bool frameRequested = false;
 };
 
 } // namespace engine

@@ -87,6 +87,21 @@ void RoutineScheduler::RunFrameRoutines(double time, long frameNumber)
                            target->Object().Name() + "\"");
 }
 
+std::optional<double> RoutineScheduler::NextDueTime() const
+{
+    std::optional<double> earliest;
+    auto note = [&earliest](double due)
+    {
+        if (!earliest || due < *earliest)
+            earliest = due;
+    };
+    for (const Timed& entry : timed)
+        note(entry.due);
+    for (const Call& call : calls)
+        note(call.due);
+    return earliest;
+}
+
 void RoutineScheduler::RunEndOfFrameRoutines()
 {
     auto waiting = std::move(endOfFrame);

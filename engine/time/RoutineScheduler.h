@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ public:
     // Frees every waiting routine (end of the run).
     void Clear();
     std::size_t WaitingCount() const { return nextFrame.size() + endOfFrame.size() + timed.size(); }
+    // Whether a routine waits for the next frame or the end of one.
+    bool HasFrameWaits() const { return !nextFrame.empty() || !endOfFrame.empty(); }
+    // The earliest game time a waiting routine or a delayed call is due; nothing when none waits.
+    std::optional<double> NextDueTime() const;
 
     double Now() const { return now; }
 

@@ -5,9 +5,11 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
@@ -31,6 +33,8 @@ public:
     std::vector<double> frameTimes;
     std::vector<int> touches;
     int quitAtFrame = -1;
+    // Asks for every next frame, as something that changes by itself over time would.
+    bool askFrames = false;
     // Window events the system sends during a frame, by frame number (from 1).
     std::map<int, std::vector<SDL_WindowEventID>> windowEvents;
 
@@ -42,6 +46,8 @@ protected:
         frameTimes.push_back(runtime.GetTime().DeltaTime());
         touches.push_back(runtime.GetInput().TouchCount());
         events.push_back("frame");
+        if (askFrames)
+            runtime.Loop().RequestFrame();
         const int frame = static_cast<int>(splashFinished.size());
         if (frame == quitAtFrame)
             runtime.GetPlatform().Quit();
@@ -184,6 +190,24 @@ TEST_F(DesktopAppTest, AClickOnTheCanvasIsATouch)
     Run(1);
     ASSERT_EQ(recorder->touches.size(), 1u);
     EXPECT_EQ(recorder->touches[0], 1);
+}
+
+TEST_F(DesktopAppTest, AnUnchangedScreenIsPresentedOnce)
+{
+    recorder->askFrames = true;
+    recorder->quitAtFrame = 6;
+    Run(0);
+    EXPECT_EQ(presented, 1);
+    EXPECT_EQ(std::count(recorder->events.begin(), recorder->events.end(), "frame"), 6);
+}
+
+TEST_F(DesktopAppTest, AnExposedWindowIsPresentedAgain)
+{
+    recorder->askFrames = true;
+    recorder->quitAtFrame = 6;
+    recorder->windowEvents[3] = {SDL_WINDOWEVENT_EXPOSED};
+    Run(0);
+    EXPECT_EQ(presented, 2);
 }
 
 } // namespace

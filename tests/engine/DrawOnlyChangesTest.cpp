@@ -1,0 +1,162 @@
+// A renderer that draws only changes: an unchanged frame draws nothing, and every kind of change
+// (picture, place, tint, text, fill, the world's sprites) draws the frame again.
+#include "engine/app/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteDisplay.h"
+#include "engine/sdl/SceneRenderer.h"
+
+#include <SDL.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace engine;
+
+namespace
+{
+
+PictureRef Square(std::uint32_t pixel)
+{
+    auto picture = std::make_shared<Picture>();
+    picture->name = "square";
+    picture->width = picture->height = 8;
+    picture->pixels.assign(64, pixel);
+    return picture;
+}
+
+class DrawOnlyChangesTest : public ::testing::Test
+{
+protected:
+    DrawOnlyChangesTest()
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_ARGB8888)),
+          target(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr)
+    {
+        if (target)
+        {
+            renderer = std::make_unique<SceneRenderer>(target);
+            renderer->SetDrawOnlyChanges(true);
+        }
+    }
+    ~DrawOnlyChangesTest() override
+    {
+        renderer.reset();
+        if (target)
+            SDL_DestroyRenderer(target);
+        if (surface)
+            SDL_FreeSurface(surface);
+    }
+
+    // Whether a frame with what `draw` draws over the canvas was drawn.
+    bool Frame(const std::function<void(SceneRenderer&)>& draw)
+    {
+        renderer->BeginFrame();
+        draw(*renderer);
+        return renderer->EndFrame();
+    }
+
+    SDL_Surface* surface;
+    SDL_Renderer* target;
+    std::unique_ptr<SceneRenderer> renderer;
+    PictureRef red = Square(0xff0000ff);
+    PictureRef blue = Square(0x0000ffff);
+};
+
+TEST_F(DrawOnlyChangesTest, AnUnchangedFrameDrawsNothingAndAChangeDrawsAgain)
+{
+    ASSERT_TRUE(renderer);
+    const Rect place{100, 100, 200, 200};
+    auto base = [&](SceneRenderer& r, const PictureRef& picture, Rect rect, Color tint)
+    {
+        r.FillRect({0, 0, 1080, 200}, {0.2f, 0.3f, 0.4f, 1});
+        r.DrawPicture(picture, rect, tint, false);
+        r.FillTriangle({0, 0}, {100, 0}, {0, 100}, {1, 1, 1, 1});
+    };
+    struct Case
+    {
+        const char* change;
+        std::function<void(SceneRenderer&)> draw;
+    };
+    const Case cases[] = {
+        {"another picture", [&](SceneRenderer& r) { base(r, blue, place, {}); }},
+        {"another place",
+         [&](SceneRenderer& r) {
+             base(r, red, {110, 100, 200, 200}, {});
+         }},
+        {"another tint",
+         [&](SceneRenderer& r) {
+             base(r, red, place, {1, 1, 1, 0.5f});
+         }},
+        {"one more fill",
+         [&](SceneRenderer& r)
+         {
+             base(r, red, place, {});
+             r.FillRect({0, 300, 50, 50}, {0, 0, 0, 1});
+         }},
+        {"something left out", [&](SceneRenderer& r) { r.DrawPicture(red, place, {}, false); }},
+    };
+    auto original = [&](SceneRenderer& r) { base(r, red, place, {}); };
+    for (const Case& c : cases)
+    {
+        Frame(original);
+        EXPECT_FALSE(Frame(original)) << c.change;
+        EXPECT_TRUE(Frame(c.draw)) << c.change;
+        EXPECT_FALSE(Frame(c.draw)) << c.change << ", twice";
+    }
+    Frame(original);
+    renderer->Invalidate();
+    EXPECT_TRUE(Frame(original)) << "an exposed window is drawn again";
+    EXPECT_FALSE(Frame(original));
+}
+
+TEST_F(DrawOnlyChangesTest, AChangedTextDrawsAgain)
+{
+    ASSERT_TRUE(renderer);
+    auto text = [](const char* words, Color color)
+    {
+        return [words, color](SceneRenderer& r)
+        {
+            TextStyle style;
+            style.color = color;
+            r.DrawText(words, {0, 0, 1080, 200}, style);
+        };
+    };
+    Frame(text("Pushes: 1", {0, 0, 0, 1}));
+    EXPECT_FALSE(Frame(text("Pushes: 1", {0, 0, 0, 1})));
+    EXPECT_TRUE(Frame(text("Pushes: 2", {0, 0, 0, 1})));
+    EXPECT_TRUE(Frame(text("Pushes: 2", {0, 0, 0, 0.5f})));
+}
+
+TEST_F(DrawOnlyChangesTest, AMovedSpriteOrCameraDrawsAgain)
+{
+    ASSERT_TRUE(renderer);
+    Runtime runtime;
+    GameObject& camera = runtime.World().Create("camera");
+    camera.Add<Camera>();
+    GameObject& piece = runtime.World().Create("piece");
+    piece.Add<SpriteDisplay>(red);
+    auto frame = [&] { return Frame([&](SceneRenderer& r) { r.DrawWorld(runtime.World()); }); };
+    frame();
+    EXPECT_FALSE(frame());
+    piece.SetPosition({0.5f, 0, 0});
+    EXPECT_TRUE(frame());
+    EXPECT_FALSE(frame());
+    camera.SetPosition({0.25f, 0, -10});
+    EXPECT_TRUE(frame());
+    piece.SetActive(false);
+    EXPECT_TRUE(frame());
+}
+
+TEST_F(DrawOnlyChangesTest, DrawingEveryFrameIsTheDefault)
+{
+    ASSERT_TRUE(target);
+    SceneRenderer every(target);
+    for (int i = 0; i < 3; ++i)
+    {
+        every.BeginFrame();
+        every.FillRect({0, 0, 10, 10}, {});
+        EXPECT_TRUE(every.EndFrame());
+    }
+}
+
+} // namespace
