@@ -3,9 +3,11 @@
 #include "engine/sdl/PictureSurface.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace engine
 {
@@ -54,6 +56,56 @@ void FitToDisplay(int& width, int& height)
     height = std::max(SdlWindow::MIN_HEIGHT, room);
 }
 
+// Whether the user or the system chose the renderer already (SDL_RENDER_DRIVER).
+bool RendererChosen()
+{
+    return SDL_getenv("SDL_RENDER_DRIVER") || SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+}
+
+// Whether GL on this window's display could reach a GPU. An X server without the DRI extensions
+// (Xvfb, a remote display) gives every GL context a software rasteriser. Xlib is looked up at run
+// time, as SDL itself does, so the game links no X library of its own.
+bool DisplayMayHaveGpu(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return true;
+    void* xlib = SDL_LoadObject("libX11.so.6");
+    if (!xlib)
+        return true;
+    using QueryExtension = int (*)(Display*, const char*, int*, int*, int*);
+    auto query = reinterpret_cast<QueryExtension>(SDL_LoadFunction(xlib, "XQueryExtension"));
+    bool direct = true;
+    if (query)
+    {
+        int opcode = 0, event = 0, error = 0;
+        direct = query(info.info.x11.display, "DRI3", &opcode, &event, &error) ||
+                 query(info.info.x11.display, "DRI2", &opcode, &event, &error);
+    }
+    SDL_UnloadObject(xlib);
+    return direct;
+}
+
+// Whether a GL renderer draws on the processor (Mesa's llvmpipe, softpipe, swrast).
+bool IsSoftwareGl(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    if (!name)
+        return false;
+    const std::string_view text(reinterpret_cast<const char*>(name));
+    for (std::string_view software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "SWR"})
+        if (text.find(software) != std::string_view::npos)
+            return true;
+    return false;
+}
+
 } // namespace
 
 SdlWindow::SdlWindow(const std::string& title, int width, int height)
@@ -71,17 +123,35 @@ void SdlWindow::Open(const std::string& title, int width, int height)
     }
     videoStarted = true;
     FitToDisplay(width, height);
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
-    if (!window)
-    {
-        error = SDL_GetError();
+    if (!CreateWindow(title, width, height))
         return;
+    // GL drawn on the processor costs far more than SDL's own software renderer: a frame of
+    // rasterising on a pool of driver threads, the LLVM compiler and the driver in memory (some
+    // 60 MB) and a tenth of a second to start. Without a GPU the software renderer draws straight
+    // into the window's own frame buffer instead; a real GPU keeps GL.
+    const bool chosen = RendererChosen();
+    bool software = !chosen && !DisplayMayHaveGpu(window);
+    if (!software)
+    {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (renderer && !chosen && IsSoftwareGl(renderer))
+        {
+            // A window that once held a GL context keeps it: start again with a fresh one.
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+            SDL_DestroyWindow(window);
+            window = nullptr;
+            if (!CreateWindow(title, width, height))
+                return;
+            software = true;
+        }
     }
-    SDL_SetWindowMinimumSize(window, MIN_WIDTH, MIN_HEIGHT);
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer)
+    {
+        // The frame buffer of the window itself, not one SDL would make through a GL renderer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer)
     {
         error = std::string("no renderer for the window (") + SDL_GetError() + ")";
@@ -92,6 +162,19 @@ void SdlWindow::Open(const std::string& title, int width, int height)
         vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     // Shown only once it can be drawn into, so the first thing seen is the first frame.
     SDL_ShowWindow(window);
+}
+
+bool SdlWindow::CreateWindow(const std::string& title, int width, int height)
+{
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (!window)
+    {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window, MIN_WIDTH, MIN_HEIGHT);
+    return true;
 }
 
 SdlWindow::~SdlWindow()

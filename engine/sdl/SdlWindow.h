@@ -12,10 +12,11 @@ namespace engine
 {
 
 // The desktop window: portrait, resizable down to a minimum size, HiDPI-aware (its renderer draws
-// in the display's own pixels), with an accelerated vsynced renderer when the system has one and
-// the software renderer otherwise. Opening it needs a real display: SDL's stand-in drivers
-// (offscreen, dummy) count as none unless asked for by SDL_VIDEODRIVER. If it cannot open,
-// IsOpen is false and Error says why, in one line.
+// in the display's own pixels), with an accelerated vsynced renderer when the system has a GPU and
+// SDL's software renderer on the window's own frame buffer otherwise (also where GL itself would
+// only draw in software). SDL_RENDER_DRIVER, when set, chooses instead. Opening it needs a real display:
+// SDL's stand-in drivers (offscreen, dummy) count as none unless asked for by SDL_VIDEODRIVER. If it cannot
+// open, IsOpen is false and Error says why, in one line.
 class SdlWindow
 {
 public:
@@ -45,6 +46,7 @@ public:
 
 private:
     void Open(const std::string& title, int width, int height);
+    bool CreateWindow(const std::string& title, int width, int height);
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
