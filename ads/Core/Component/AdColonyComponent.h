@@ -25,8 +25,9 @@ public:
 private:
     std::optional<Util::PlatformIdDictionary> m_AppIds;
     Util::PlatformIdsDictionary m_ZoneIds;
-    bool m_GdprRequired = true;
-    int m_GdprConsent = 1;
+    // A setting of the network that an inert component keeps but never reads.
+    [[maybe_unused]] bool m_GdprRequired = true;
+    [[maybe_unused]] int m_GdprConsent = 1;
 };
 
 } // namespace Spotwell::Core::Component

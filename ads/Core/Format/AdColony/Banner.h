@@ -29,11 +29,12 @@ private:
     // The network's waiting routine: polls readiness every 0.5 s of game time; nothing starts it.
     engine::Routine WaitUntilReady();
     std::optional<Util::PlatformIdDictionary> m_ZoneIds;
-    bool m_ShowOnInitialization = true;
+    // A setting of the network that an inert component keeps but never reads.
+    [[maybe_unused]] bool m_ShowOnInitialization = true;
     std::string m_Platform;
     bool m_IsReady = false;
     // Would hold the waiting routine; no operation sets it.
-    bool m_WaitingRoutine = false;
+    [[maybe_unused]] bool m_WaitingRoutine = false;
 };
 
 } // namespace Spotwell::Core::Format::AdColony

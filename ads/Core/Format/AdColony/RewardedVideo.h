@@ -26,8 +26,9 @@ public:
 
 private:
     std::optional<Util::PlatformIdDictionary> m_ZoneIds;
-    bool m_ShowPrePopup = false;
-    bool m_ShowPostPopup = false;
+    // A setting of the network that an inert component keeps but never reads.
+    [[maybe_unused]] bool m_ShowPrePopup = false;
+    [[maybe_unused]] bool m_ShowPostPopup = false;
     Util::StringEvent m_OnRequestRewardedFailedWithZone;
     std::string m_Platform;
     bool m_IsReady = false;

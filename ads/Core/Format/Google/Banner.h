@@ -33,7 +33,8 @@ private:
     // The network's waiting routine: polls readiness every 0.5 s of game time; nothing starts it.
     engine::Routine WaitUntilReady();
     std::optional<Util::PlatformIdDictionary> m_AdUnitIds;
-    bool m_ShowOnInitialization = true;
+    // A setting of the network that an inert component keeps but never reads.
+    [[maybe_unused]] bool m_ShowOnInitialization = true;
     engine::Event<> m_OnAdLoaded;
     Util::StringEvent m_OnAdFailedToLoad;
     engine::Event<> m_OnAdOpening;

@@ -27,7 +27,8 @@ public:
 private:
     // The network's waiting routine: polls readiness every 0.5 s of game time; nothing starts it.
     engine::Routine WaitUntilReady();
-    bool m_ShowOnInitialization = true;
+    // A setting of the network that an inert component keeps but never reads.
+    [[maybe_unused]] bool m_ShowOnInitialization = true;
     Util::StringEvent m_OnAdLoadingFailed;
     engine::Event<> m_OnAdShown;
     engine::Event<> m_OnAdClicked;
