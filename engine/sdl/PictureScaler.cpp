@@ -43,6 +43,24 @@ std::vector<std::vector<Tap>> Taps(int sourceSize, int targetSize)
     return taps;
 }
 
+// One source row resized across, in premultiplied floats (four a pixel).
+void ResizeRow(const Picture& picture, int y, const std::vector<std::vector<Tap>>& across, float* out)
+{
+    const std::uint32_t* row = picture.pixels.data() + static_cast<std::size_t>(y) * picture.width;
+    const std::size_t width = across.size();
+    std::fill(out, out + width * 4, 0.0f);
+    for (std::size_t x = 0; x < width; ++x)
+        for (const Tap& tap : across[x])
+        {
+            const std::uint32_t p = row[tap.index];
+            const float a = static_cast<float>(p & 0xff) / 255;
+            const float in[4] = {static_cast<float>(p >> 24) * a, static_cast<float>((p >> 16) & 0xff) * a,
+                                 static_cast<float>((p >> 8) & 0xff) * a, a};
+            for (int c = 0; c < 4; ++c)
+                out[x * 4 + c] += in[c] * tap.weight;
+        }
+}
+
 } // namespace
 
 Picture PictureScaler::Resize(const Picture& picture, int width, int height)
@@ -54,46 +72,50 @@ Picture PictureScaler::Resize(const Picture& picture, int width, int height)
         picture.pixels.size() != static_cast<std::size_t>(sourceWidth) * sourceHeight)
         return picture;
 
-    std::vector<float> source(static_cast<std::size_t>(sourceWidth) * sourceHeight * 4);
-    for (std::size_t i = 0; i < picture.pixels.size(); ++i)
-    {
-        const std::uint32_t p = picture.pixels[i];
-        const float a = static_cast<float>(p & 0xff) / 255;
-        source[i * 4 + 0] = static_cast<float>(p >> 24) * a;
-        source[i * 4 + 1] = static_cast<float>((p >> 16) & 0xff) * a;
-        source[i * 4 + 2] = static_cast<float>((p >> 8) & 0xff) * a;
-        source[i * 4 + 3] = a;
-    }
-
-    // Rows first, into width x sourceHeight; then columns.
+    // Rows across first, then down. Only the source rows that the current target row reads are
+    // kept resized, in a small ring, so no whole copy of the picture in floats is ever made.
     const auto across = Taps(sourceWidth, width);
-    std::vector<float> rows(static_cast<std::size_t>(width) * sourceHeight * 4, 0);
-    for (int y = 0; y < sourceHeight; ++y)
-        for (int x = 0; x < width; ++x)
-        {
-            float* out = &rows[(static_cast<std::size_t>(y) * width + x) * 4];
-            for (const Tap& tap : across[static_cast<std::size_t>(x)])
-            {
-                const float* in = &source[(static_cast<std::size_t>(y) * sourceWidth + tap.index) * 4];
-                for (int c = 0; c < 4; ++c)
-                    out[c] += in[c] * tap.weight;
-            }
-        }
     const auto down = Taps(sourceHeight, height);
+    std::size_t ringSize = 1;
+    for (const auto& taps : down)
+        ringSize = std::max(ringSize, taps.size());
+    const std::size_t rowFloats = static_cast<std::size_t>(width) * 4;
+    std::vector<float> ring(ringSize * rowFloats);
+    std::vector<int> ringRow(ringSize, -1);
+    auto resizedRow = [&](int y) -> const float*
+    {
+        const std::size_t slot = static_cast<std::size_t>(y) % ringSize;
+        float* row = ring.data() + slot * rowFloats;
+        if (ringRow[slot] != y)
+        {
+            ResizeRow(picture, y, across, row);
+            ringRow[slot] = y;
+        }
+        return row;
+    };
+
     Picture result;
     result.name = picture.name;
     result.width = width;
     result.height = height;
     result.pixels.resize(static_cast<std::size_t>(width) * height);
+    std::vector<const float*> rows;
     for (int y = 0; y < height; ++y)
+    {
+        // The taps of one target row are consecutive source rows (clamped at the edges), so they
+        // fit the ring together.
+        rows.clear();
+        for (const Tap& tap : down[static_cast<std::size_t>(y)])
+            rows.push_back(resizedRow(tap.index));
         for (int x = 0; x < width; ++x)
         {
             float sum[4] = {0, 0, 0, 0};
-            for (const Tap& tap : down[static_cast<std::size_t>(y)])
+            const auto& taps = down[static_cast<std::size_t>(y)];
+            for (std::size_t t = 0; t < taps.size(); ++t)
             {
-                const float* in = &rows[(static_cast<std::size_t>(tap.index) * width + x) * 4];
+                const float* in = rows[t] + static_cast<std::size_t>(x) * 4;
                 for (int c = 0; c < 4; ++c)
-                    sum[c] += in[c] * tap.weight;
+                    sum[c] += in[c] * taps[t].weight;
             }
             const float a = std::clamp(sum[3], 0.0f, 1.0f);
             std::uint32_t pixel = static_cast<std::uint32_t>(std::lround(a * 255));
@@ -106,6 +128,7 @@ Picture PictureScaler::Resize(const Picture& picture, int width, int height)
                 }
             result.pixels[static_cast<std::size_t>(y) * width + x] = pixel;
         }
+    }
     return result;
 }
 

@@ -171,8 +171,10 @@ bool SceneRenderer::EndFrame()
     unclip.kind = Command::Kind::Unclip;
     commands.push_back(std::move(unclip));
     const bool draw = !drawOnlyChanges || !drawnValid || commands != drawn;
+    boxed = draw && drawOnlyChanges && drawnValid && resizeFirst && ChangedBox(box);
     if (draw)
         Execute(commands);
+    boxed = false;
     if (drawOnlyChanges && draw)
     {
         drawn.swap(commands);
@@ -189,11 +191,72 @@ bool SceneRenderer::EndFrame()
     return draw;
 }
 
+bool SceneRenderer::ChangedBox(SDL_Rect& changed) const
+{
+    // Only lists of the same commands in the same order are compared piece by piece; anything
+    // else (a widget shown or hidden, the output resized) is drawn whole.
+    if (commands.size() != drawn.size() || commands.empty() || commands[0] != drawn[0])
+        return false;
+    SDL_Rect united{0, 0, 0, 0};
+    bool any = false;
+    auto add = [&](const Command& command)
+    {
+        SDL_Rect covered;
+        if (command.kind == Command::Kind::Triangle)
+        {
+            float left = command.points[0], right = left, top = command.points[1], bottom = top;
+            for (int i = 1; i < 3; ++i)
+            {
+                left = std::min(left, command.points[2 * i]);
+                right = std::max(right, command.points[2 * i]);
+                top = std::min(top, command.points[2 * i + 1]);
+                bottom = std::max(bottom, command.points[2 * i + 1]);
+            }
+            covered = {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+                       static_cast<int>(std::ceil(right - std::floor(left))) + 1,
+                       static_cast<int>(std::ceil(bottom - std::floor(top))) + 1};
+        }
+        else
+        {
+            // Fractional edges reach into the pixels they touch.
+            const int left = static_cast<int>(std::floor(command.x));
+            const int top = static_cast<int>(std::floor(command.y));
+            covered = {left, top, static_cast<int>(std::ceil(command.x + command.w)) - left,
+                       static_cast<int>(std::ceil(command.y + command.h)) - top};
+        }
+        if (covered.w <= 0 || covered.h <= 0)
+            return;
+        if (!any)
+            united = covered;
+        else
+            SDL_UnionRect(&united, &covered, &united);
+        any = true;
+    };
+    for (std::size_t i = 0; i < commands.size(); ++i)
+    {
+        if (commands[i] == drawn[i])
+            continue;
+        // A changed clip changes what everything after it shows.
+        if (commands[i].kind != drawn[i].kind || commands[i].kind == Command::Kind::Clip ||
+            commands[i].kind == Command::Kind::Clear || commands[i].kind == Command::Kind::Unclip)
+            return false;
+        add(commands[i]);
+        add(drawn[i]);
+    }
+    // A pixel more on every side, for edges that round outwards.
+    united = {united.x - 1, united.y - 1, united.w + 2, united.h + 2};
+    const SDL_Rect output{0, 0, static_cast<int>(commands[0].w), static_cast<int>(commands[0].h)};
+    if (!any || !SDL_IntersectRect(&united, &output, &changed))
+        return false;
+    return true;
+}
+
 void SceneRenderer::Execute(const std::vector<Command>& list)
 {
     lastPicture = nullptr;
     for (const Command& command : list)
         Run(command);
+    SDL_RenderSetClipRect(renderer, nullptr);
     lastPicture = nullptr;
     lastTexture = {};
 }
@@ -203,10 +266,17 @@ void SceneRenderer::Run(const Command& command)
     switch (command.kind)
     {
     case Command::Kind::Clear:
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_RenderSetClipRect(renderer, boxed ? &box : nullptr);
         SDL_SetRenderDrawColor(renderer, command.r, command.g, command.b, command.a);
-        SDL_RenderClear(renderer);
+        if (boxed)
+        {
+            // Clearing ignores the clip: the box is filled as a clear would.
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer, &box);
+        }
+        else
+            SDL_RenderClear(renderer);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         break;
     case Command::Kind::Fill:
     {
@@ -217,12 +287,14 @@ void SceneRenderer::Run(const Command& command)
     }
     case Command::Kind::Clip:
     {
-        const SDL_Rect clip = command.IntRect();
+        SDL_Rect clip = command.IntRect();
+        if (boxed && !SDL_IntersectRect(&clip, &box, &clip))
+            clip = {box.x, box.y, 0, 0};
         SDL_RenderSetClipRect(renderer, &clip);
         break;
     }
     case Command::Kind::Unclip:
-        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, boxed ? &box : nullptr);
         break;
     case Command::Kind::CopyExact:
     {

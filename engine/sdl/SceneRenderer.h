@@ -8,13 +8,13 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 
+#include <SDL_rect.h>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_Rect;
 
 namespace engine
 {
@@ -49,7 +49,10 @@ struct TextStyle
 // A frame is first written down as a list of drawing commands and drawn at EndFrame. When asked to
 // draw only changes, EndFrame compares the list with the last one it drew and draws nothing when
 // they agree: every picture, rectangle, tint, text and the output size are in the list, so an
-// unchanged list is an unchanged picture.
+// unchanged list is an unchanged picture. On the software renderer, whose output keeps the last
+// frame, a list that differs from the last one only in some of its commands is drawn inside the
+// box around what those commands covered before and cover now: pixel for pixel what drawing it
+// whole would give there, at the cost of the part that changed.
 class SceneRenderer
 {
 public:
@@ -108,6 +111,9 @@ private:
     // Sets the tint and blending for one copy; false when there is nothing to draw.
     bool Prepare(const PictureTexture& texture, const Command& command);
     void Execute(const std::vector<Command>& list);
+    // The output box around what differs between the last list drawn and this one; false when the
+    // frame must be drawn whole.
+    bool ChangedBox(SDL_Rect& box) const;
     void Run(const Command& command);
 
     SDL_Renderer* renderer;
@@ -123,6 +129,9 @@ private:
     std::vector<Command> drawn;
     bool drawOnlyChanges = false;
     bool drawnValid = false;
+    // While drawing only a changed box: where drawing is kept.
+    bool boxed = false;
+    SDL_Rect box{0, 0, 0, 0};
     // The last picture resolved to a texture while drawing, as most neighbours share it.
     const Picture* lastPicture = nullptr;
     int lastWidth = 0, lastHeight = 0;

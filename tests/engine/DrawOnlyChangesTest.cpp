@@ -7,6 +7,7 @@
 #include "engine/sdl/SceneRenderer.h"
 
 #include <SDL.h>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -157,6 +158,52 @@ TEST_F(DrawOnlyChangesTest, DrawingEveryFrameIsTheDefault)
         every.FillRect({0, 0, 10, 10}, {});
         EXPECT_TRUE(every.EndFrame());
     }
+}
+
+TEST_F(DrawOnlyChangesTest, DrawingOnlyTheChangedPartGivesTheWholeFramesPixels)
+{
+    ASSERT_TRUE(renderer);
+    SDL_Surface* wholeSurface = SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* wholeTarget = SDL_CreateSoftwareRenderer(wholeSurface);
+    ASSERT_TRUE(wholeTarget);
+    {
+        SceneRenderer whole(wholeTarget);
+        Runtime runtime;
+        runtime.World().Create("camera").Add<Camera>();
+        GameObject& piece = runtime.World().Create("piece");
+        piece.Add<SpriteDisplay>(red);
+        auto scene = [&](SceneRenderer& r, const char* words, float triangleX)
+        {
+            r.BeginFrame();
+            r.FillRect({0, 0, 1080, 300}, {0.2f, 0.3f, 0.4f, 0.7f});
+            r.DrawWorld(runtime.World());
+            TextStyle style;
+            r.DrawText(words, {0, 0, 1080, 200}, style);
+            r.FillTriangle({triangleX, 1500}, {triangleX + 101.5f, 1500}, {triangleX, 1633.3f},
+                           {1, 1, 0, 0.5f});
+            return r.EndFrame();
+        };
+        scene(*renderer, "Pushes: 1", 100);
+        const std::pair<float, const char*> steps[] = {
+            {0.37f, "Pushes: 1"}, {1.1f, "Pushes: 2"}, {1.6f, "Pushes: 2"}};
+        float triangleX = 100;
+        for (const auto& [x, words] : steps)
+        {
+            piece.SetPosition({x, 0.2f, 0});
+            triangleX += 13.7f;
+            EXPECT_TRUE(scene(*renderer, words, triangleX));
+            scene(whole, words, triangleX);
+            SDL_LockSurface(surface);
+            SDL_LockSurface(wholeSurface);
+            const bool same = std::memcmp(surface->pixels, wholeSurface->pixels,
+                                          static_cast<std::size_t>(surface->pitch) * 480) == 0;
+            SDL_UnlockSurface(wholeSurface);
+            SDL_UnlockSurface(surface);
+            EXPECT_TRUE(same) << "after moving the piece to " << x;
+        }
+    }
+    SDL_DestroyRenderer(wholeTarget);
+    SDL_FreeSurface(wholeSurface);
 }
 
 } // namespace
