@@ -18,20 +18,22 @@ void MovingHistory::AddCratePosition(Crate& piece)
     cratePosition = piece.Object().Position().XY();
 }
 
+bool MovingHistory::CellsFree(const MovingObject* pushed, const MovingObject* walker) const
+{
+    if (pushed && pushed->CellTaken(cratePosition, {walker}))
+        return false;
+    return !walker || walker->IsMoving() || !walker->CellTaken(playerPosition, {pushed});
+}
+
 bool MovingHistory::MayGoBack(Crate* pushed, Player* walker) const
 {
-    if (pushed)
-    {
-        if (pushed->CellTaken(cratePosition, {walker}))
-            return false;
-        // A crate that fell in comes back out: its hole must be free to open again.
-        if (!pushed->Object().ActiveSelf())
-            if (Hole* filled = pushed->hole.Get();
-                filled && pushed->CellTaken(filled->Object().Position().XY(), {walker}))
-                return false;
-    }
-    if (walker && !walker->IsMoving() && walker->CellTaken(playerPosition, {pushed}))
+    if (!CellsFree(pushed, walker))
         return false;
+    // A crate that fell in comes back out: its hole must be free to open again.
+    if (pushed && !pushed->Object().ActiveSelf())
+        if (Hole* filled = pushed->hole.Get();
+            filled && pushed->CellTaken(filled->Object().Position().XY(), {walker}))
+            return false;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 
+class MovingObject;
 class Player;
 class Crate;
 namespace Tutorial
@@ -35,11 +36,14 @@ public:
     // Takes the record back; false means refused (a piece is still moving, or another piece
     // stands where one would go back to): try again later.
     bool Back();
-    // The same for the tutorial's pieces and push counter; a level record is taken back with no
-    // effect. The first undo after a press that reaches the player shows window 7 shortly after.
-    // Defined with the tutorial.
+    // The same for the tutorial's pieces and push counter, refused on the same grounds; a level
+    // record is taken back with no effect. The first undo after a press that reaches the player
+    // shows window 7 shortly after. Defined with the tutorial.
     bool BackTutorial();
 
 private:
+    // Whether the cells the record would put its pieces back onto are free of every other piece,
+    // standing there or stepping into them. A walker still stepping is not asked about.
+    bool CellsFree(const MovingObject* pushed, const MovingObject* walker) const;
     bool MayGoBack(Crate* pushed, Player* walker) const;
 };

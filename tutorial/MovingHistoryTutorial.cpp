@@ -19,15 +19,20 @@ void MovingHistory::AddCratePosition(Tutorial::CrateTutorial& piece)
 
 bool MovingHistory::BackTutorial()
 {
-    if (Tutorial::CrateTutorial* pushed = crateTutorial.Get())
+    Tutorial::CrateTutorial* pushed = crateTutorial.Get();
+    Tutorial::PlayerTutorial* walker = playerTutorial.Get();
+    if (pushed && pushed->IsMoving())
+        return false;
+    // As on a level: a piece is never put back onto a cell another piece holds or steps into.
+    if (!CellsFree(pushed, walker))
+        return false;
+    if (pushed)
     {
-        if (pushed->IsMoving())
-            return false;
         pushed->MoveBack(cratePosition);
         if (TutorialUI* ui = TutorialUI::Instance())
             ui->SubtractPushesCounter();
     }
-    if (Tutorial::PlayerTutorial* walker = playerTutorial.Get())
+    if (walker)
     {
         if (walker->IsMoving())
             return false;
