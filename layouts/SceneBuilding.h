@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 namespace engine
 {
@@ -57,9 +58,11 @@ WindowHandler& AddPanel(engine::Scene& scene, const std::string& name, engine::G
 WindowHandler& AddDialog(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
                          engine::Rect card, const std::string& titleKey);
 
-// A handler that calls `operation` on the component while it exists.
-template <class T> std::function<void()> Call(T& component, void (T::*operation)())
+// A handler that calls `operation` (of the component's class or one of its bases) on the
+// component while it exists.
+template <class T, class Owner> std::function<void()> Call(T& component, void (Owner::*operation)())
 {
+    static_assert(std::is_base_of_v<Owner, T>);
     return [ref = engine::Ref<T>(component), operation]
     {
         if (T* target = ref.Get())

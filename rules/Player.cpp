@@ -1,6 +1,5 @@
 #include "rules/Player.h"
 
-#include "engine/render/Animator.h"
 #include "engine/tiles/TileLayer.h"
 #include "game/GameManager.h"
 #include "game/PlayEvents.h"
@@ -8,36 +7,15 @@
 
 using engine::Direction;
 
-namespace
-{
-const char* FlagOf(Direction direction)
-{
-    switch (direction)
-    {
-    case Direction::Up:
-        return Player::MOVE_UP;
-    case Direction::Down:
-        return Player::MOVE_DOWN;
-    case Direction::Left:
-        return Player::MOVE_LEFT;
-    case Direction::Right:
-        break;
-    }
-    return Player::MOVE_RIGHT;
-}
-} // namespace
-
 void Player::OnStart()
 {
-    anim = Object().Get<engine::Animator>();
     SetIsMoveable(true);
-    MovingObject::OnStart();
+    Walker::OnStart();
 }
 
 void Player::Hold(Direction direction)
 {
-    animName = FlagOf(direction);
-    dir = engine::VectorOf(direction);
+    HoldDirection(direction);
 }
 
 void Player::MoveUp()
@@ -55,10 +33,6 @@ void Player::MoveLeft()
 void Player::MoveRight()
 {
     Hold(Direction::Right);
-}
-void Player::Stop()
-{
-    dir = {};
 }
 
 void Player::OnFixedStep()
@@ -124,15 +98,13 @@ void Player::OnCantMove(engine::Component& blocker)
     auto* crate = dynamic_cast<Crate*>(&blocker);
     if (!crate)
         return;
-    engine::Vec2 p = Object().Position().XY();
-    std::optional<Direction> towards = engine::DirectionTowards(p, crate->Object().Position().XY());
+    std::optional<Direction> towards = TowardsPiece(*crate);
     if (!towards)
         return;
     const engine::Vec2 d = engine::VectorOf(*towards);
     if (!crate->Move(d, crate->moveTime))
         return;
-    StartRoutine(SmoothMovement(engine::Vec3(p + d, 0), moveTime));
-    SetFlag(FlagOf(*towards), true);
+    FollowPush(*towards, moveTime);
     if (GameManager* manager = GameManager::Instance())
     {
         manager->AddPushCount();
@@ -170,21 +142,4 @@ void Player::AddToHistory(Crate& crate, engine::Vec2 direction)
 {
     if (GameManager* manager = GameManager::Instance())
         manager->AddToHistory(*this, crate, direction);
-}
-
-void Player::SetAnimName(const std::string& name)
-{
-    SetFlag(name, true);
-}
-
-void Player::StopAnims()
-{
-    for (const char* flag : {MOVE_UP, MOVE_DOWN, MOVE_LEFT, MOVE_RIGHT})
-        SetFlag(flag, false);
-}
-
-void Player::SetFlag(const std::string& name, bool value)
-{
-    if (anim && !name.empty())
-        anim->SetBool(name, value);
 }

@@ -3,15 +3,12 @@
 #include "engine/core/Ref.h"
 #include "engine/tiles/Direction.h"
 #include "engine/tiles/TileLayer.h"
-#include "rules/MovingObject.h"
-
-#include <string>
+#include "rules/Walker.h"
 
 namespace engine
 {
-class Animator;
 class TileLayer;
-} // namespace engine
+}
 
 class Crate;
 
@@ -20,17 +17,12 @@ class Crate;
 // onto an arrow floor. Walking into a crate that can move pushes it: the player follows into the
 // crate's cell, the push is counted, and one undo record covers both. Every plain step is
 // recorded too. Four animation flags show the walking direction.
-class Player : public engine::Cloneable<Player, MovingObject>
+class Player : public engine::Cloneable<Player, Walker>
 {
 public:
     Player() = default;
     Player(const Player& other) = default;
     using MovingObject::Move;
-
-    static constexpr const char* MOVE_UP = "Move Up";
-    static constexpr const char* MOVE_DOWN = "Move Down";
-    static constexpr const char* MOVE_LEFT = "Move Left";
-    static constexpr const char* MOVE_RIGHT = "Move Right";
 
     // Held direction (the on-screen pad): kept in force until Stop or another direction.
     void MoveUp();
@@ -38,7 +30,6 @@ public:
     void MoveLeft();
     void MoveRight();
     void Hold(engine::Direction direction);
-    void Stop();
 
     // One step each; ignored while stepping or when swipes are not the control scheme.
     void SwipeUp();
@@ -46,9 +37,6 @@ public:
     void SwipeLeft();
     void SwipeRight();
     void Swipe(engine::Direction direction);
-
-    void StopAnims();
-    void SetAnimName(const std::string& name);
 
     // Direct steps that record nothing (nothing in the game calls them).
     bool Move(int horizontal, int vertical);
@@ -58,7 +46,6 @@ public:
 
     engine::TileLayer* ArrowsTilemap() const { return arrowsTilemap.Get(); }
     void SetArrowsTilemap(engine::TileLayer* grid) { arrowsTilemap = grid; }
-    engine::Vec2 HeldDirection() const { return dir; }
 
 protected:
     void OnStart() override;
@@ -71,10 +58,6 @@ private:
     void AddToHistory(Crate& crate, engine::Vec2 direction);
     // Whether the cell one `step` away holds an arrow floor (never, for a step of no direction).
     bool HaveArrows(engine::Vec2 step) const;
-    void SetFlag(const std::string& name, bool value);
 
-    engine::Animator* anim = nullptr;
-    engine::Vec2 dir;
-    std::string animName;
     engine::Ref<engine::TileLayer> arrowsTilemap;
 };

@@ -1,8 +1,6 @@
 #include "tutorial/PlayerTutorial.h"
 
-#include "engine/render/Animator.h"
 #include "game/GameManager.h"
-#include "rules/Player.h"
 #include "tutorial/CrateTutorial.h"
 #include "tutorial/TutorialUI.h"
 
@@ -11,18 +9,7 @@ namespace Tutorial
 
 namespace
 {
-const engine::Vec2 UP{0, 1}, DOWN{0, -1}, LEFT{-1, 0}, RIGHT{1, 0};
-
-const char* FlagOf(engine::Vec2 direction)
-{
-    if (direction == UP)
-        return Player::MOVE_UP;
-    if (direction == DOWN)
-        return Player::MOVE_DOWN;
-    if (direction == LEFT)
-        return Player::MOVE_LEFT;
-    return Player::MOVE_RIGHT;
-}
+using engine::Direction;
 
 bool OnscreenScheme()
 {
@@ -39,39 +26,32 @@ bool SwipeScheme()
 
 void PlayerTutorial::OnStart()
 {
-    anim = Object().Get<engine::Animator>();
     // Locked until the first window of the script has been read.
     SetIsMoveable(false);
-    MovingObject::OnStart();
+    Walker::OnStart();
 }
 
-void PlayerTutorial::Hold(engine::Vec2 direction, const char* flag)
+void PlayerTutorial::Hold(Direction direction)
 {
-    if (!OnscreenScheme())
-        return;
-    animName = flag;
-    dir = direction;
+    if (OnscreenScheme())
+        HoldDirection(direction);
 }
 
 void PlayerTutorial::MoveUp()
 {
-    Hold(UP, Player::MOVE_UP);
+    Hold(Direction::Up);
 }
 void PlayerTutorial::MoveDown()
 {
-    Hold(DOWN, Player::MOVE_DOWN);
+    Hold(Direction::Down);
 }
 void PlayerTutorial::MoveLeft()
 {
-    Hold(LEFT, Player::MOVE_LEFT);
+    Hold(Direction::Left);
 }
 void PlayerTutorial::MoveRight()
 {
-    Hold(RIGHT, Player::MOVE_RIGHT);
-}
-void PlayerTutorial::Stop()
-{
-    dir = {};
+    Hold(Direction::Right);
 }
 
 void PlayerTutorial::OnFixedStep()
@@ -91,30 +71,31 @@ void PlayerTutorial::OnFixedStep()
         AddToHistory(-dir);
 }
 
-void PlayerTutorial::Swipe(engine::Vec2 direction)
+void PlayerTutorial::Swipe(Direction direction)
 {
     if (IsMoving() || !IsMoveable() || !SwipeScheme())
         return;
+    const engine::Vec2 step = engine::VectorOf(direction);
     SetFlag(FlagOf(direction), true);
-    if (Move<CrateTutorial>(direction, STEP_SECONDS))
-        AddToHistory(-direction);
+    if (Move<CrateTutorial>(step, STEP_SECONDS))
+        AddToHistory(-step);
 }
 
 void PlayerTutorial::SwipeUp()
 {
-    Swipe(UP);
+    Swipe(Direction::Up);
 }
 void PlayerTutorial::SwipeDown()
 {
-    Swipe(DOWN);
+    Swipe(Direction::Down);
 }
 void PlayerTutorial::SwipeLeft()
 {
-    Swipe(LEFT);
+    Swipe(Direction::Left);
 }
 void PlayerTutorial::SwipeRight()
 {
-    Swipe(RIGHT);
+    Swipe(Direction::Right);
 }
 
 void PlayerTutorial::OnCantMove(engine::Component& blocker)
@@ -124,23 +105,13 @@ void PlayerTutorial::OnCantMove(engine::Component& blocker)
     auto* crate = dynamic_cast<CrateTutorial*>(&blocker);
     if (!crate)
         return;
-    const engine::Vec2 p = Object().Position().XY();
-    const engine::Vec2 c = crate->Object().Position().XY();
-    engine::Vec2 d;
-    if (p.x < c.x)
-        d = RIGHT;
-    else if (p.x > c.x)
-        d = LEFT;
-    else if (p.y < c.y)
-        d = UP;
-    else if (p.y > c.y)
-        d = DOWN;
-    else
+    std::optional<Direction> towards = TowardsPiece(*crate);
+    if (!towards)
         return;
+    const engine::Vec2 d = engine::VectorOf(*towards);
     if (!crate->Move(static_cast<int>(d.x), static_cast<int>(d.y)))
         return;
-    StartRoutine(SmoothMovement(engine::Vec3(p + d, 0), STEP_SECONDS));
-    SetFlag(FlagOf(d), true);
+    FollowPush(*towards, STEP_SECONDS);
     if (TutorialUI* ui = TutorialUI::Instance())
         ui->AddPushesCounter();
     AddToHistory(*crate, -d);
@@ -194,23 +165,6 @@ void PlayerTutorial::AddToHistory(CrateTutorial& crate, engine::Vec2 direction)
 {
     if (GameManager* manager = GameManager::Instance())
         manager->AddToHistory(*this, crate, direction);
-}
-
-void PlayerTutorial::SetAnimName(const std::string& name)
-{
-    SetFlag(name, true);
-}
-
-void PlayerTutorial::StopAnims()
-{
-    for (const char* flag : {Player::MOVE_UP, Player::MOVE_DOWN, Player::MOVE_LEFT, Player::MOVE_RIGHT})
-        SetFlag(flag, false);
-}
-
-void PlayerTutorial::SetFlag(const std::string& name, bool value)
-{
-    if (anim && !name.empty())
-        anim->SetBool(name, value);
 }
 
 } // namespace Tutorial

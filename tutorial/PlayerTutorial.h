@@ -1,13 +1,7 @@
 #pragma once
 
-#include "rules/MovingObject.h"
-
-#include <string>
-
-namespace engine
-{
-class Animator;
-}
+#include "engine/tiles/Direction.h"
+#include "rules/Walker.h"
 
 namespace Tutorial
 {
@@ -22,7 +16,7 @@ class CrateTutorial;
 // (its movable flag). Held directions count only under the tutorial's on-screen scheme, swipes
 // only under its swipe scheme. It pushes tutorial crates, counted by the tutorial's counter, and
 // records its steps and pushes in the shared undo history.
-class PlayerTutorial : public engine::Cloneable<PlayerTutorial, MovingObject>
+class PlayerTutorial : public engine::Cloneable<PlayerTutorial, Walker>
 {
 public:
     PlayerTutorial() = default;
@@ -35,22 +29,20 @@ public:
     void MoveDown();
     void MoveLeft();
     void MoveRight();
-    void Stop();
+    void Hold(engine::Direction direction);
 
     // One step each, only under the swipe scheme, while unlocked and standing.
     void SwipeUp();
     void SwipeDown();
     void SwipeLeft();
     void SwipeRight();
+    void Swipe(engine::Direction direction);
 
-    void SetAnimName(const std::string& name);
     // Arms the swipe moment: the next movement that ends shows window 6.
     void SetFirstSwipe(bool value) { firstSwipe = value; }
     // Undo: puts the player at `position` at once; the first such undo after a press shows
     // window 7 half a second later.
     void MoveBack(engine::Vec2 position);
-
-    engine::Vec2 HeldDirection() const { return dir; }
 
 protected:
     void OnStart() override;
@@ -59,16 +51,9 @@ protected:
     void OnMoved() override;
 
 private:
-    void Hold(engine::Vec2 direction, const char* flag);
-    void Swipe(engine::Vec2 direction);
     void AddToHistory(engine::Vec2 direction);
     void AddToHistory(CrateTutorial& crate, engine::Vec2 direction);
-    void StopAnims();
-    void SetFlag(const std::string& name, bool value);
 
-    engine::Animator* anim = nullptr;
-    engine::Vec2 dir;
-    std::string animName;
     bool firstMove = true;
     bool firstSwipe = false;
 };

@@ -1,0 +1,68 @@
+#include "rules/Walker.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Animator.h"
+
+using engine::Direction;
+
+const char* Walker::FlagOf(Direction direction)
+{
+    switch (direction)
+    {
+    case Direction::Up:
+        return MOVE_UP;
+    case Direction::Down:
+        return MOVE_DOWN;
+    case Direction::Left:
+        return MOVE_LEFT;
+    case Direction::Right:
+        break;
+    }
+    return MOVE_RIGHT;
+}
+
+void Walker::OnStart()
+{
+    anim = Object().Get<engine::Animator>();
+    MovingObject::OnStart();
+}
+
+void Walker::HoldDirection(Direction direction)
+{
+    animName = FlagOf(direction);
+    dir = engine::VectorOf(direction);
+}
+
+void Walker::Stop()
+{
+    dir = {};
+}
+
+std::optional<Direction> Walker::TowardsPiece(const engine::Component& piece) const
+{
+    return engine::DirectionTowards(Object().Position().XY(), piece.Object().Position().XY());
+}
+
+void Walker::FollowPush(Direction direction, float seconds)
+{
+    const engine::Vec2 into = Object().Position().XY() + engine::VectorOf(direction);
+    StartRoutine(SmoothMovement(engine::Vec3(into, 0), seconds));
+    SetFlag(FlagOf(direction), true);
+}
+
+void Walker::SetAnimName(const std::string& name)
+{
+    SetFlag(name, true);
+}
+
+void Walker::StopAnims()
+{
+    for (const char* flag : {MOVE_UP, MOVE_DOWN, MOVE_LEFT, MOVE_RIGHT})
+        SetFlag(flag, false);
+}
+
+void Walker::SetFlag(const std::string& name, bool value)
+{
+    if (anim && !name.empty())
+        anim->SetBool(name, value);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/tiles/Direction.h"
+#include "rules/MovingObject.h"
+
+#include <optional>
+#include <string>
+
+namespace engine
+{
+class Animator;
+}
+
+// A piece the user steers, on a level or in the tutorial: the direction it holds (read at its
+// fixed steps), the follow into the cell of a piece it pushes, and the four animation flags that
+// show which way it walks. What it may push, and what a step or a push records and counts, are
+// the steering piece's own.
+class Walker : public MovingObject
+{
+public:
+    Walker() = default;
+    Walker(const Walker& other) = default;
+
+    static constexpr const char* MOVE_UP = "Move Up";
+    static constexpr const char* MOVE_DOWN = "Move Down";
+    static constexpr const char* MOVE_LEFT = "Move Left";
+    static constexpr const char* MOVE_RIGHT = "Move Right";
+
+    // The flag that shows a walk towards `direction`.
+    static const char* FlagOf(engine::Direction direction);
+
+    // Lets go of the held direction.
+    void Stop();
+    engine::Vec2 HeldDirection() const { return dir; }
+
+    void StopAnims();
+    void SetAnimName(const std::string& name);
+
+protected:
+    void OnStart() override;
+
+    // Keeps `direction` in force until Stop or another direction.
+    void HoldDirection(engine::Direction direction);
+    // The way to the piece it walked into, or nothing when that piece shares its cell.
+    std::optional<engine::Direction> TowardsPiece(const engine::Component& piece) const;
+    // After the pushed piece has started: steps after it into its cell over `seconds`.
+    void FollowPush(engine::Direction direction, float seconds);
+    void SetFlag(const std::string& name, bool value);
+
+    engine::Vec2 dir;
+    std::string animName;
+
+private:
+    engine::Animator* anim = nullptr;
+};

@@ -1,0 +1,116 @@
+#include "screens/KeyboardSteering.h"
+
+#include "engine/app/Runtime.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+using engine::Direction;
+
+namespace
+{
+long FixedSteps()
+{
+    return engine::Runtime::Current().GetTime().FixedStepCount();
+}
+} // namespace
+
+const std::array<KeyboardSteering::Binding, 8> KeyboardSteering::BINDINGS = {
+    {{engine::Key::Up, Direction::Up},
+     {engine::Key::W, Direction::Up},
+     {engine::Key::Down, Direction::Down},
+     {engine::Key::S, Direction::Down},
+     {engine::Key::Left, Direction::Left},
+     {engine::Key::A, Direction::Left},
+     {engine::Key::Right, Direction::Right},
+     {engine::Key::D, Direction::Right}}};
+
+bool KeyboardSteering::AnyKeyActs(const engine::Input& input) const
+{
+    if (!held.empty() || stopPending || input.KeyPressed(engine::Key::Z))
+        return true;
+    for (const Binding& binding : BINDINGS)
+        if (input.KeyPressed(binding.key) || input.KeyReleased(binding.key))
+            return true;
+    return false;
+}
+
+void KeyboardSteering::OnFrame()
+{
+    const engine::Input& input = engine::Runtime::Current().GetInput();
+    if (ScreenKeys(input))
+        return;
+    // Asked only when a key could act, so that an idle frame does not walk the widgets.
+    if (AnyKeyActs(input) && engine::Runtime::Current().Ui().IsCanvasCovered())
+    {
+        LetGo();
+        return;
+    }
+    if (input.KeyPressed(engine::Key::Z))
+        if (auto* undo = undoButton.Get())
+            undo->Click();
+    if (!HasWalker())
+        return;
+    if (IsSwipeScheme())
+    {
+        for (const Binding& binding : BINDINGS)
+            if (input.KeyPressed(binding.key))
+                Swipe(binding.direction);
+        held.clear();
+        return;
+    }
+    HeldKeys(input);
+}
+
+void KeyboardSteering::LetGo()
+{
+    const bool walking = !held.empty() || stopPending;
+    held.clear();
+    stopPending = false;
+    // Pressing again after the panel closes counts as a new press.
+    if (walking && HasWalker())
+        Stop();
+}
+
+void KeyboardSteering::HeldKeys(const engine::Input& input)
+{
+    bool changed = false;
+    for (const Binding& binding : BINDINGS)
+    {
+        if (input.KeyPressed(binding.key))
+        {
+            held.push_back(binding.direction);
+            // Held at once, even when the key is already up again in this frame.
+            HoldFromNow(binding.direction);
+            changed = true;
+        }
+        if (input.KeyReleased(binding.key))
+        {
+            auto it = std::find(held.begin(), held.end(), binding.direction);
+            if (it != held.end())
+                held.erase(it);
+            changed = true;
+        }
+    }
+    if (changed)
+    {
+        stopPending = held.empty();
+        // The key pressed last wins, as on a pad where the newest finger counts.
+        if (!held.empty())
+            HoldFromNow(held.back());
+    }
+    // The walker reads its held direction at fixed steps only: a stop waits until one has seen it.
+    if (stopPending && FixedSteps() > holdStartedAtStep)
+    {
+        Stop();
+        stopPending = false;
+    }
+}
+
+void KeyboardSteering::HoldFromNow(Direction direction)
+{
+    holdStartedAtStep = FixedSteps();
+    Hold(direction);
+}
