@@ -332,6 +332,57 @@ TEST_F(TutorialScreenTest, TheHistoryIsSharedWithTheLevelsAndALevelRecordIsDropp
     EXPECT_TRUE(UI().IsBackMovementButtonClicked()) << "the press reached no tutorial piece";
 }
 
+// The tutorial's undo keeps the level's rule: a piece never goes back onto a cell another piece
+// stands on or is stepping into; the record waits and is taken back once the cell is free.
+struct TakenCellCase
+{
+    const char* name;
+    int crateCell;
+    bool crateStepsRight;
+};
+
+class TutorialUndoOntoATakenCellTest : public TutorialScreenTest,
+                                       public ::testing::WithParamInterface<TakenCellCase>
+{
+};
+
+TEST_P(TutorialUndoOntoATakenCellTest, IsRefusedUntilTheCellIsFree)
+{
+    const int from = 4;
+    Answer(0);
+    Player().Object().SetPosition({from + 0.5f, 1.5f, 0});
+    Crate().Object().SetPosition({TutorialScene::BOARD_WIDTH - 2.5f, 1.5f, 0});
+    HoldRight();
+    ASSERT_EQ(CellX(Player()), from + 1);
+    const std::size_t records = GameManager::Instance()->HistoryList().size();
+    ASSERT_EQ(records, 1u);
+
+    Crate().Object().SetPosition({GetParam().crateCell + 0.5f, 1.5f, 0});
+    if (GetParam().crateStepsRight)
+    {
+        ASSERT_TRUE(Crate().Move(1, 0));
+    }
+    UI().SetIsClickEnabled(true);
+    UI().BackMovementButtonClicked();
+    EXPECT_EQ(CellX(Player()), from + 1) << "the walker stays off the taken cell";
+    EXPECT_EQ(GameManager::Instance()->HistoryList().size(), records) << "the record waits";
+
+    runner->StepSeconds(1.2);
+    ASSERT_EQ(CellX(Crate()), from);
+    UI().BackMovementButtonClicked();
+    EXPECT_EQ(CellX(Player()), from + 1) << "a crate that came to rest there still holds it";
+
+    Crate().Object().SetPosition({TutorialScene::BOARD_WIDTH - 2.5f, 1.5f, 0});
+    UI().BackMovementButtonClicked();
+    EXPECT_EQ(CellX(Player()), from);
+    EXPECT_TRUE(GameManager::Instance()->HistoryList().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, TutorialUndoOntoATakenCellTest,
+                         ::testing::Values(TakenCellCase{"ACrateStandsThere", 4, false},
+                                           TakenCellCase{"ACrateStepsIn", 3, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TutorialScreenTest, PushingAgainstAWallRecordsAndCountsNothing)
 {
     Answer(0);
@@ -475,6 +526,19 @@ TEST_F(TutorialScreenTest, KeysUnderAShownWindowChangeNothing)
     runner->StepSeconds(1.2);
     EXPECT_EQ(CellX(Player()), TutorialScene::PLAYER_START_X + 1) << "with the window gone, keys walk";
     EXPECT_EQ(VisibleWindows(), std::vector<int>{1});
+}
+
+TEST_F(TutorialScreenTest, AKeyTappedJustBeforeAWindowComesUpLeavesNoWalkHeld)
+{
+    Answer(0);
+    // Down and up within one frame: the walk is held until a fixed step has seen it.
+    Input().KeyDown(engine::Key::Right);
+    Input().KeyUp(engine::Key::Right);
+    runner->Step();
+    ASSERT_EQ(Player().HeldDirection(), (engine::Vec2{1, 0}));
+    UI().ShowTutorial(2);
+    runner->Step();
+    EXPECT_EQ(Player().HeldDirection(), (engine::Vec2{0, 0})) << "the pending stop is not forgotten";
 }
 
 TEST_F(TutorialScreenTest, ZUnderTheUndoWindowDoesNotUndoButOnceItIsClosedItDoes)
