@@ -70,6 +70,32 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FirstMeetingKinds,
                                            MeetingCase{"a hole", "#;P;R;H; ;r;#", "Holes", "Met_Holes"},
                                            MeetingCase{"an arrow", "#;P;R;>; ;r;#", "Arrows", "Met_Arrows"}));
 
+// The kinds met are keys of the game's own that the store knows nothing about: mending a settings
+// file with a bad entry drops that entry and keeps them.
+TEST_F(FirstMeetingFlow, KindsMetStayMetWhenARestartMendsABadEntryInTheFile)
+{
+    WriteLevel(1, "#;#;#;#;#;#;#;#;#\n#;P;R;I;H;>;r; ;#\n#; ;L; ; ; ;l; ;#\n#;#;#;#;#;#;#;#;#\n");
+    OpenLevel();
+    std::vector<std::string> met;
+    for (int i = 0; i < 8 && CardTitle() != "<none>"; ++i)
+    {
+        met.push_back(CardTitle());
+        Run("tap FirstMeetingCloseButton");
+    }
+    ASSERT_EQ(met, (std::vector<std::string>{"Colours", "Ice", "Holes", "Arrows"}));
+    driver.reset();
+
+    const std::filesystem::path file = DataDir() / "settings.json";
+    nlohmann::json saved = nlohmann::json::parse(std::ifstream(file));
+    saved["values"]["MaxLevel"] = {{"int", "two"}};
+    std::ofstream(file, std::ios::trunc) << saved.dump();
+    OpenLevel();
+    EXPECT_EQ(CardTitle(), "<none>") << "every kind is still met";
+    for (const char* key : {"Met_Colours", "Met_Ice", "Met_Holes", "Met_Arrows"})
+        EXPECT_EQ(Store().GetString(key), "True") << key;
+    EXPECT_EQ(Store().GetInt("MaxLevel"), 2) << "the bad entry was mended from the backup";
+}
+
 TEST_F(FirstMeetingFlow, ALevelOfOneColourAndPlainFloorShowsNoCardAndHelpShowsTheGoal)
 {
     OpenLevel();
