@@ -43,6 +43,8 @@ public:
     void Back();
 
     long FramesPresented() const { return framesPresented; }
+    // Whether the sound output is open (after the first tap or key).
+    bool SoundOpen() const { return audio.IsOpen(); }
     // Game time run so far, in seconds.
     double GameSeconds() const { return gameSeconds; }
 

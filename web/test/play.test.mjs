@@ -4,7 +4,7 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import {
-  firstFrame, hook, openPhone, pageFolder, serve, shoot, swipe, tap, tapWidget, twoFingerTap, until,
+  colourSpread, firstFrame, hook, openPhone, readPng, pageFolder, serve, shoot, swipe, tap, tapWidget, twoFingerTap, until,
 } from "./harness.mjs";
 
 let server, phone, page, cdp;
@@ -49,11 +49,13 @@ test("the first frame appears with the main menu drawn", async () => {
   assert.ok(ms > 0);
   assert.equal(await screen(), 0);
   assertPicture(await shoot(page, "main-menu"), "the main menu");
+  assert.equal((await hook(page, "status")).sound, false, "no sound before the player touches the page");
 });
 
 test("a tap starts the game: the tutorial is offered, no opens level selection", async () => {
   await tap(page, cdp, 540, 1460);
   await untilShown("TutorialDialog");
+  await until(page, "status", (s) => s.sound, "the sound output opened by the first tap");
   assertPicture(await shoot(page, "tutorial-offer"), "the tutorial offer");
   await tapWidget(page, cdp, "TutorialNoButton");
   await untilScreen(2);
@@ -117,10 +119,21 @@ test("progress survives a reload", async () => {
   assert.ok(level2 && level2.interactable, "level 2 is open after the reload");
 });
 
+test("the page is an installable app whose icons are the game's own", async () => {
+  const manifest = await page.evaluate(async () => (await fetch("manifest.webmanifest")).json());
+  assert.equal(manifest.name, "Crate Switch");
+  assert.equal(manifest.orientation, "portrait");
+  for (const icon of manifest.icons) {
+    const bytes = Buffer.from(await page.evaluate(async (src) =>
+      Array.from(new Uint8Array(await (await fetch(src)).arrayBuffer())), icon.src));
+    const { width, height } = readPng(bytes);
+    assert.equal(`${width}x${height}`, icon.sizes, icon.src);
+    assertPicture(colourSpread(bytes), icon.src);
+  }
+});
+
 test("the page works offline once loaded", async () => {
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await until(page, "status", () => true, "status");
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null || true);
   await phone.context.setOffline(true);
   try {
     await page.reload();
@@ -131,4 +144,29 @@ test("the page works offline once loaded", async () => {
     await phone.context.setOffline(false);
   }
   assert.deepEqual(phone.problems, []);
+});
+
+test("a landscape screen shows the portrait game between two bars", async () => {
+  const wide = await openPhone({ width: 720, height: 405 });
+  try {
+    await wide.page.goto(server.url);
+    await firstFrame(wide.page);
+    const png = readPng(await wide.page.screenshot());
+    const spreadOf = (x0, x1) => {
+      const counts = new Map();
+      for (let y = 0; y < png.height; y += 4)
+        for (let x = x0; x < x1; x += 4) {
+          const o = (y * png.width + x) * png.channels;
+          const key = png.pixels[o] << 16 | png.pixels[o + 1] << 8 | png.pixels[o + 2];
+          counts.set(key, (counts.get(key) || 0) + 1);
+        }
+      return counts.size;
+    };
+    const bar = Math.floor(png.width * 0.3); // the canvas is 9:16 of the height, about 32% of the width
+    assert.equal(spreadOf(0, bar - 8), 1, "the left bar is one plain colour");
+    assert.equal(spreadOf(png.width - bar + 8, png.width), 1, "the right bar is one plain colour");
+    assert.ok(spreadOf(bar + 16, png.width - bar - 16) > 20, "the game is drawn between the bars");
+  } finally {
+    await wide.close();
+  }
 });
