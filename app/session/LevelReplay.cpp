@@ -233,3 +233,9 @@ nlohmann::ordered_json LevelReplay::DescribeLevel(bool unsettled, double simulat
         return nullptr;
     return Report(screen, screen.manager->CurrentLevel(), unsettled, simulatedSeconds);
 }
+
+bool LevelReplay::LevelMoving()
+{
+    Screen screen = FindScreen();
+    return screen.manager && screen.player && AnythingMoves(screen);
+}

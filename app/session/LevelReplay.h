@@ -46,4 +46,6 @@ public:
     static nlohmann::ordered_json Run(const Options& options);
     // The report of the level screen now on show (null when no level screen is on show).
     static nlohmann::ordered_json DescribeLevel(bool unsettled, double simulatedSeconds);
+    // Whether the player or a crate of the level on show is still on its way (false off the level).
+    static bool LevelMoving();
 };

@@ -88,12 +88,13 @@ bool Running()
 extern "C"
 {
 
-    // The level on show as the driver's `state` command prints it, or "null" off the level screen.
+    // The level on show as the driver's `state` command prints it, or "null" off the level screen;
+    // "unsettled" tells whether the player or a crate is on its way at this moment.
     EMSCRIPTEN_KEEPALIVE const char* crateswitch_state()
     {
         answer = "null";
         if (Running())
-            answer = LevelReplay::DescribeLevel(false, game->app->GameSeconds()).dump();
+            answer = LevelReplay::DescribeLevel(LevelReplay::LevelMoving(), game->app->GameSeconds()).dump();
         return answer.c_str();
     }
 

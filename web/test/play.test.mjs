@@ -36,9 +36,8 @@ async function playLevelOne(move) {
   const startX = state.player[0];
   for (let step = 1; step <= 4; step++) {
     await move();
-    state = await until(page, "state", (s) => s.player[0] >= startX + step - 1e-4, `step ${step}`);
-    // The step ends in the frame after the player arrives; a move asked for before is not taken.
-    await page.waitForTimeout(150);
+    // A move asked for while the player is still on its way is not taken.
+    state = await until(page, "state", (s) => s.player[0] >= startX + step && !s.unsettled, `step ${step}`);
   }
   return until(page, "state", (s) => s.completed, "the level's end");
 }
@@ -100,7 +99,8 @@ test("level 1 is won with swipes", async () => {
 test("level 1 is won again with the arrow keys", async () => {
   await tapWidget(page, cdp, "SucceedReloadButton");
   await until(page, "state", (s) => s && s.level === 1 && !s.completed && s.pushes === 0, "a fresh level 1");
-  const won = await playLevelOne(() => page.keyboard.press("ArrowRight"));
+  // Held a moment, as a finger on a key is: a press and release inside one frame is no press.
+  const won = await playLevelOne(() => page.keyboard.press("ArrowRight", { delay: 100 }));
   assert.equal(won.pushes, 3);
   await untilShown("SucceedPanel");
 });
