@@ -116,13 +116,14 @@ extern "C"
         return answer.c_str();
     }
 
-    // {"frames": presented frames, "screen": build index, "splashDone": whether the start-up splash has
-    // gone (touches count from then on), "sound": whether the sound output is open, "saving": write-backs
-    // not yet finished}
+    // {"frames": presented frames, "seconds": game time run, "screen": build index, "splashDone": whether the
+    // start-up splash has gone (touches count from then on), "sound": whether the sound output is open,
+    // "saving": write-backs not yet finished}
     EMSCRIPTEN_KEEPALIVE const char* crateswitch_status()
     {
         nlohmann::ordered_json status;
         status["frames"] = Running() ? game->app->FramesPresented() : 0;
+        status["seconds"] = Running() ? game->app->GameSeconds() : 0.0;
         status["screen"] = Running() ? game->session->Runtime().Scenes().CurrentIndex() : -1;
         status["splashDone"] = Running() && game->session->Runtime().SplashFinished();
         status["sound"] = Running() && game->app->SoundOpen();

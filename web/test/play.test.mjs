@@ -68,6 +68,26 @@ test("the browser's back navigation is the back key", async () => {
   assert.equal((await hook(page, "store")).Tutorial, "False");
 });
 
+// The phone's home button or another app: the page is hidden, then shown again.
+const setHidden = (hidden) => page.evaluate((h) => {
+  Object.defineProperty(document, "hidden", { value: h, configurable: true });
+  Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+  document.dispatchEvent(new Event("visibilitychange"));
+}, hidden);
+
+test("a hidden page pauses the game and stops its time; shown again, it resumes", async () => {
+  const before = (await hook(page, "store")).Game_Rate_Countdown;
+  await setHidden(true);
+  // Pausing stores what is left of the rate countdown.
+  const paused = await until(page, "store", (s) => s.Game_Rate_Countdown !== before, "the countdown stored");
+  const stopped = (await hook(page, "status")).seconds;
+  await page.waitForTimeout(500);
+  assert.equal((await hook(page, "status")).seconds, stopped, "no game time passes while hidden");
+  assert.equal((await hook(page, "store")).Game_Rate_Countdown, paused.Game_Rate_Countdown);
+  await setHidden(false);
+  await until(page, "status", (s) => s.seconds > stopped + 0.2, "game time running again");
+});
+
 test("a second finger does not disturb the first", async () => {
   await twoFingerTap(page, cdp, { x: 540, y: 1460 }, { x: 100, y: 100 });
   await untilScreen(2);
