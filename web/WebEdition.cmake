@@ -25,9 +25,6 @@ add_link_options(-fexceptions)
 # standard names.
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/web/compat)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
-# Clang alone warns of private fields a scene editor would fill; the inert ad networks keep such
-# fields for their layouts, and the desktop compiler has no such warning to hold them to.
-add_compile_options(-Wno-unused-private-field)
 
 set(CRATESWITCH_SDL SDL2::SDL2-static SDL2_ttf::SDL2_ttf-static)
 # PNG screenshots need SDL2_image; the desktop loop has the browser's in its place.

@@ -67,6 +67,11 @@ bool RendererChosen()
 // time, as SDL itself does, so the game links no X library of its own.
 bool DisplayMayHaveGpu(SDL_Window* window)
 {
+#ifndef SDL_VIDEO_DRIVER_X11
+    // An SDL without X11 (the browser's) has no such display to ask about.
+    (void)window;
+    return true;
+#else
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
@@ -85,6 +90,7 @@ bool DisplayMayHaveGpu(SDL_Window* window)
     }
     SDL_UnloadObject(xlib);
     return direct;
+#endif
 }
 
 // Whether a GL renderer draws on the processor (Mesa's llvmpipe, softpipe, swrast).
