@@ -132,6 +132,9 @@ inline constexpr const char* ICON_LOCK = "icon_lock";
 inline constexpr const char* ICON_OPTIONS = "icon_options";
 inline constexpr const char* ICON_CLOSE = "icon_close";
 inline constexpr const char* ICON_QUIT = "icon_quit";
+// An option's switch: a box with a tick when on, the empty box when off.
+inline constexpr const char* ICON_SWITCH_ON = "icon_switch_on";
+inline constexpr const char* ICON_SWITCH_OFF = "icon_switch_off";
 
 // Stars for level buttons and the success panel, 128 x 128.
 inline constexpr int STAR_SIZE = 128;

@@ -74,6 +74,16 @@ void ArtPainter::IconJobs(Jobs& jobs)
               p.Line({92, 36}, {36, 92}, STROKE + 3, White());
           });
     paint(ICON_QUIT, [](Painter& p) { DrawPower(p); });
+    paint(ICON_SWITCH_ON,
+          [](Painter& p)
+          {
+              p.FillRoundedRect({14, 14, 114, 114}, 22, White());
+              p.SetMode(Painter::Mode::Erase);
+              Point tick[] = {{36, 66}, {56, 86}, {94, 42}};
+              p.Polyline(tick, STROKE + 4, White());
+              p.SetMode(Painter::Mode::Over);
+          });
+    paint(ICON_SWITCH_OFF, [](Painter& p) { p.StrokeRoundedRect({18, 18, 110, 110}, 20, STROKE, White()); });
 }
 
 void ArtPainter::DrawMusicNote(Painter& painter)

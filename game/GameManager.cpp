@@ -2,6 +2,7 @@
 
 #include "engine/app/Platform.h"
 #include "engine/app/Runtime.h"
+#include "engine/audio/EffectPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -39,8 +40,11 @@ void GameManager::OnStart()
         InitPrefsIntValue(SettingsKeys::STAR_COLLECTED, starCollectedCount, 0);
         InitPrefsBoolValue(SettingsKeys::ONSCREEN_CONTROL, onscreenControl, true);
         InitPrefsBoolValue(SettingsKeys::SWIPE_CONTROL, swipeControl, !onscreenControl);
+        InitPrefsBoolValue(SettingsKeys::EFFECTS, effectsOn, true);
+        InitPrefsBoolValue(SettingsKeys::REDUCED_MOTION, reducedMotion, false);
         HoldProgressToItsMeaning();
     }
+    engine::EffectPlayer::Instance().SetEnabled(effectsOn);
     engine::Runtime::Current().GetPlatform().SetKeepScreenAwake(true);
 }
 
@@ -100,6 +104,19 @@ int GameManager::BestStars(int level)
                        std::to_string(MAX_STARS) + "; using " + std::to_string(mended));
     Store().SetInt(key, mended);
     return mended;
+}
+
+void GameManager::SetEffectsOn(bool value)
+{
+    effectsOn = value;
+    engine::EffectPlayer::Instance().SetEnabled(value);
+    Store().SetString(SettingsKeys::EFFECTS, SettingsKeys::BoolText(value));
+}
+
+void GameManager::SetReducedMotion(bool value)
+{
+    reducedMotion = value;
+    Store().SetString(SettingsKeys::REDUCED_MOTION, SettingsKeys::BoolText(value));
 }
 
 void GameManager::OnQuit()

@@ -46,6 +46,11 @@ public:
     void SetIsOnscreenControl(bool value) { onscreenControl = value; }
     bool IsSwipeControl() const { return swipeControl; }
     void SetIsSwipeControl(bool value) { swipeControl = value; }
+    // The options for sound effects and reduced motion; setting one stores it at once.
+    bool EffectsOn() const { return effectsOn; }
+    void SetEffectsOn(bool value);
+    bool ReducedMotion() const { return reducedMotion; }
+    void SetReducedMotion(bool value);
     int MaxLevel() const { return maxLevel; }
     int LevelCount() const { return levelCount; }
     int StarCollectedCount() const { return starCollectedCount; }
@@ -109,6 +114,8 @@ private:
     int starCollectedCount = 0;
     bool onscreenControl = true;
     bool swipeControl = false;
+    bool effectsOn = true;
+    bool reducedMotion = false;
     std::vector<MovingHistory> historyList;
     int page = 0;
     int pushCount = 0;

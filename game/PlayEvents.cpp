@@ -50,6 +50,42 @@ void PlayEvents::PushesChanged(int pushCount)
         listener->OnPushesChanged(pushCount);
 }
 
+void PlayEvents::PlayerStepped()
+{
+    for (PlayListener* listener : Listeners())
+        listener->OnPlayerStepped();
+}
+
+void PlayEvents::PlayerBlocked()
+{
+    for (PlayListener* listener : Listeners())
+        listener->OnPlayerBlocked();
+}
+
+void PlayEvents::CratePushed(Crate& crate)
+{
+    for (PlayListener* listener : Listeners())
+        listener->OnCratePushed(crate);
+}
+
+void PlayEvents::CrateFell(Crate& crate)
+{
+    for (PlayListener* listener : Listeners())
+        listener->OnCrateFell(crate);
+}
+
+void PlayEvents::CrateSlid(Crate& crate)
+{
+    for (PlayListener* listener : Listeners())
+        listener->OnCrateSlid(crate);
+}
+
+void PlayEvents::CrateRode(Crate& crate)
+{
+    for (PlayListener* listener : Listeners())
+        listener->OnCrateRode(crate);
+}
+
 void PlayEvents::CrateLocked(Crate& crate)
 {
     for (PlayListener* listener : Listeners())

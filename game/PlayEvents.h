@@ -25,6 +25,12 @@ public:
     static void LevelBuilt(const StarScore& score);
     static void LevelBroken(const std::string& message);
     static void PushesChanged(int pushCount);
+    static void PlayerStepped();
+    static void PlayerBlocked();
+    static void CratePushed(Crate& crate);
+    static void CrateFell(Crate& crate);
+    static void CrateSlid(Crate& crate);
+    static void CrateRode(Crate& crate);
     static void CrateLocked(Crate& crate);
     static void Undone();
     // The first listener's answer; 0 stars when no listener keeps a score.

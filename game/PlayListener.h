@@ -21,6 +21,19 @@ public:
     virtual void OnLevelBroken(const std::string& message) { (void)message; }
     // The push counter changed to `pushCount` (a push, or the undo of one).
     virtual void OnPushesChanged(int pushCount) { (void)pushCount; }
+    // The player has started a plain step to a free cell.
+    virtual void OnPlayerStepped() {}
+    // A step of the player was refused (a wall, an arrow floor, a crate that cannot move). Told
+    // once for each refused swipe, and once for a direction held against the same obstacle.
+    virtual void OnPlayerBlocked() {}
+    // The player has started pushing `crate` one cell.
+    virtual void OnCratePushed(Crate& crate) { (void)crate; }
+    // `crate` has fallen into a hole and filled it.
+    virtual void OnCrateFell(Crate& crate) { (void)crate; }
+    // `crate` slides on over ice for one more cell.
+    virtual void OnCrateSlid(Crate& crate) { (void)crate; }
+    // An arrow floor carries `crate` one more cell.
+    virtual void OnCrateRode(Crate& crate) { (void)crate; }
     // A crate has just locked onto a switch of its colour, before the switch is counted.
     virtual void OnCrateLocked(Crate& crate) { (void)crate; }
     // An undo record was taken back.

@@ -24,6 +24,10 @@ struct SettingsKeys
     static constexpr const char* MET_ICE = "Met_Ice";
     static constexpr const char* MET_HOLES = "Met_Holes";
     static constexpr const char* MET_ARROWS = "Met_Arrows";
+    // Yes/no: the short sounds of play and buttons (the music has a switch of its own).
+    static constexpr const char* EFFECTS = "Effects";
+    // Yes/no: animations keep only what tells the player something.
+    static constexpr const char* REDUCED_MOTION = "ReducedMotion";
 
     static constexpr const char* TRUE_TEXT = "True";
     static constexpr const char* FALSE_TEXT = "False";

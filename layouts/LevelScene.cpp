@@ -23,6 +23,7 @@
 #include "screens/GameUI.h"
 #include "screens/KeyboardControls.h"
 #include "screens/PlayerLook.h"
+#include "screens/SoundCues.h"
 #include "screens/WindowHandler.h"
 
 namespace LevelScene
@@ -278,6 +279,7 @@ void AddScreen(engine::Scene& scene, const BoardLayout::Board& board)
     FirstMeetings& meetings = FirstMeetingCard::AddCard(scene, canvas, board);
 
     GameUI& ui = scene.Create("GameUI").Add<GameUI>();
+    scene.Create("SoundCues").Add<SoundCues>();
     engine::Button& undo = AddHud(scene, ui, hud);
     FirstMeetingCard::AddHelpButton(scene, hud, meetings);
     AddPad(scene, hud, *board.player);

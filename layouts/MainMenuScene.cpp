@@ -29,6 +29,7 @@
 #include "screens/GameUI.h"
 #include "screens/IOSHandler.h"
 #include "screens/LanguageChooser.h"
+#include "screens/OptionSwitch.h"
 #include "screens/PlayerInMainMenu.h"
 #include "screens/PlayerLook.h"
 #include "screens/StartGame.h"
@@ -180,7 +181,32 @@ engine::Button& AddControlOption(engine::Scene& scene, engine::GameObject& panel
     return button;
 }
 
-constexpr engine::Rect OPTIONS_CARD{CARD_X, 330, CARD_WIDTH, 1200};
+// A yes/no row of the options: the whole row is the button, its box on the left, its label beside.
+void AddOptionSwitch(engine::Scene& scene, engine::GameObject& panel, const std::string& name, float y,
+                     OptionSwitch::Choice choice, const std::string& captionKey)
+{
+    constexpr float ROW_X = CARD_X + 60;
+    constexpr float ROW_WIDTH = CARD_WIDTH - 120;
+    constexpr float ROW_HEIGHT = 120;
+    constexpr float BOX = 104;
+    auto& button = scene.Create(name + "Button", &panel).Add<engine::Button>();
+    button.SetRect({ROW_X, y, ROW_WIDTH, ROW_HEIGHT});
+    auto& box = AddDecoration(scene, name + "Box", &button.Object(), {8, (ROW_HEIGHT - BOX) / 2, BOX, BOX},
+                              Art::ICON_SWITCH_OFF);
+    box.SetTint(ICON);
+    auto& caption = AddLocalisedText(scene, name + "Label", &button.Object(),
+                                     {BOX + 40, 0, ROW_WIDTH - BOX - 40, ROW_HEIGHT}, captionKey, LABEL_SIZE);
+    caption.SetTextColor(ON_CARD);
+    caption.SetAlign(engine::TextAlign::Left);
+    auto& option = button.Object().Add<OptionSwitch>();
+    option.choice = choice;
+    option.box = box;
+    option.onPicture = Picture(Art::ICON_SWITCH_ON);
+    option.offPicture = Picture(Art::ICON_SWITCH_OFF);
+    button.OnClick(Call(option, &OptionSwitch::Toggle));
+}
+
+constexpr engine::Rect OPTIONS_CARD{CARD_X, 230, CARD_WIDTH, 1460};
 constexpr engine::Rect TUTORIAL_CARD{CARD_X, 500, CARD_WIDTH, 920};
 
 void FillOptionsPanel(engine::Scene& scene, WindowHandler& panel)
@@ -193,24 +219,27 @@ void FillOptionsPanel(engine::Scene& scene, WindowHandler& panel)
         Heading(AddLocalisedText(scene, name, &root, {card.x + 60, y, card.width - 120, 64}, key, LABEL_SIZE),
                 ON_CARD, true);
     };
-    label("ControlsLabel", 520, "options_controls");
+    label("ControlsLabel", 420, "options_controls");
     auto& chooser = scene.Create("ControlChooser", &root).Add<ControlChooser>();
-    auto& pad = AddControlOption(scene, root, "PadOption", 212, 604, Art::CONTROL_PAD, "options_pad");
-    auto& swipe = AddControlOption(scene, root, "SwipeOption", 612, 604, Art::CONTROL_SWIPE, "options_swipe");
+    auto& pad = AddControlOption(scene, root, "PadOption", 212, 500, Art::CONTROL_PAD, "options_pad");
+    auto& swipe = AddControlOption(scene, root, "SwipeOption", 612, 500, Art::CONTROL_SWIPE, "options_swipe");
     chooser.onscreenControl = *pad.Object().Children().front()->Get<engine::Image>();
     chooser.swipeControl = *swipe.Object().Children().front()->Get<engine::Image>();
     pad.OnClick(Call(chooser, &ControlChooser::ChangeToOnscreen));
     swipe.OnClick(Call(chooser, &ControlChooser::ChangeToSwipe));
 
-    label("LanguageLabel", 976, "options_language");
-    // Laid out before the list, so that the open list is drawn over it.
+    label("LanguageLabel", 870, "options_language");
+    // Laid out before the list, so that the open list is drawn over them.
+    AddOptionSwitch(scene, root, "EffectsOption", 1110, OptionSwitch::Choice::Effects, "options_effects");
+    AddOptionSwitch(scene, root, "ReducedMotionOption", 1250, OptionSwitch::Choice::ReducedMotion,
+                    "options_reduced_motion");
     auto& done = AddLabelButton(scene, "OptionsDoneButton", &root,
-                                {WIDE_BUTTON_X, 1320, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "done");
+                                {WIDE_BUTTON_X, 1450, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "done");
     done.OnClick(Call(panel, &WindowHandler::Hide));
 
     engine::GameObject& listObject = scene.Create("LanguageDropdown", &root);
     auto& list = listObject.Add<engine::Dropdown>();
-    list.SetRect({190, 1056, 700, 110});
+    list.SetRect({190, 950, 700, 110});
     std::vector<std::string> entries;
     const engine::Localisation& text = engine::Runtime::Current().Texts();
     for (const std::string& language : GameLanguages::Names())

@@ -111,6 +111,7 @@ void Crate::Fall(Hole& into)
     hole = into;
     into.Fill(holeSprite);
     Object().SetActive(false);
+    PlayEvents::CrateFell(*this);
 }
 
 void Crate::Rise()
@@ -123,7 +124,10 @@ bool Crate::CheckIceFloor()
 {
     if (!IsOverIce())
         return false;
-    return Move(tempDirection, moveTime);
+    if (!Move(tempDirection, moveTime))
+        return false;
+    PlayEvents::CrateSlid(*this);
+    return true;
 }
 
 bool Crate::IsOverIce() const
@@ -150,7 +154,10 @@ bool Crate::CheckArrows()
     std::optional<engine::Direction> direction = tile ? ArrowDirection(tile->Name()) : std::nullopt;
     if (!direction)
         return false;
-    return Move(engine::VectorOf(*direction), moveTimeOverArrows);
+    if (!Move(engine::VectorOf(*direction), moveTimeOverArrows))
+        return false;
+    PlayEvents::CrateRode(*this);
+    return true;
 }
 
 void Crate::CheckSwitches()

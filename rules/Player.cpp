@@ -45,11 +45,44 @@ void Player::OnFixedStep()
     if (IsMoving())
         return;
     StopAnims();
-    if (dir.IsZero() || HaveArrows(dir))
+    if (dir.IsZero())
+    {
+        blockedWay = {};
         return;
+    }
+    if (HaveArrows(dir))
+    {
+        TellBlocked(dir);
+        return;
+    }
     SetFlag(animName, true);
-    if (MovingObject::Move<Crate>(dir, moveTime))
+    const bool stepped = MovingObject::Move<Crate>(dir, moveTime);
+    if (stepped)
         AddToHistory(-dir);
+    TellOutcome(stepped, dir);
+}
+
+void Player::TellOutcome(bool stepped, engine::Vec2 way)
+{
+    if (stepped)
+    {
+        blockedWay = {};
+        PlayEvents::PlayerStepped();
+    }
+    // A push has started the player's own step by now; only a refused move leaves it standing.
+    else if (IsMoving())
+        blockedWay = {};
+    else
+        TellBlocked(way);
+}
+
+void Player::TellBlocked(engine::Vec2 way)
+{
+    // A direction held against a wall is tried at every fixed step: one bump is enough.
+    if (!blockedWay.IsZero() && blockedWay.NearlyEquals(way))
+        return;
+    blockedWay = way;
+    PlayEvents::PlayerBlocked();
 }
 
 void Player::Swipe(Direction direction)
@@ -58,11 +91,18 @@ void Player::Swipe(Direction direction)
     if (IsMoving() || !manager || !manager->IsSwipeControl())
         return;
     const engine::Vec2 step = engine::VectorOf(direction);
+    // Every refused swipe is a bump of its own.
+    blockedWay = {};
     if (HaveArrows(step))
+    {
+        TellBlocked(step);
         return;
+    }
     SetFlag(FlagOf(direction), true);
-    if (MovingObject::Move<Crate>(step, moveTime))
+    const bool stepped = MovingObject::Move<Crate>(step, moveTime);
+    if (stepped)
         AddToHistory(-step);
+    TellOutcome(stepped, step);
 }
 
 void Player::SwipeUp()
@@ -105,6 +145,7 @@ void Player::OnCantMove(engine::Component& blocker)
     if (!crate->Move(d, crate->moveTime))
         return;
     FollowPush(*towards, moveTime);
+    PlayEvents::CratePushed(*crate);
     if (GameManager* manager = GameManager::Instance())
     {
         manager->AddPushCount();

@@ -1,16 +1,50 @@
 #include "screens/AudioManager.h"
 
+#include "art/EffectComposer.h"
 #include "engine/app/Runtime.h"
+#include "engine/audio/EffectPlayer.h"
 #include "engine/audio/MusicSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+
+#include <mutex>
+#include <thread>
 
 engine::Ref<AudioManager> AudioManager::instance;
+
+namespace
+{
+// The sounds are the same for the whole run: composed once, on a thread of their own so that the
+// few milliseconds never hold up the first frame; a sound asked for before it is ready is written
+// down but silent.
+void ComposeEffects()
+{
+    static std::once_flag once;
+    std::call_once(once,
+                   []
+                   {
+                       static std::jthread composing(
+                           []
+                           {
+                               engine::EffectPlayer& player = engine::EffectPlayer::Instance();
+                               const Art::EffectComposer composer(AudioManager::EFFECT_SAMPLE_RATE);
+                               for (const char* name : Art::Effects::ALL)
+                                   if (!player.Has(name))
+                                       player.Register(name, composer.Compose(name));
+                           });
+                   });
+    engine::Button::SetClickCue([] { engine::EffectPlayer::Instance().Play(Art::Effects::TAP); });
+}
+} // namespace
 
 void AudioManager::OnStart()
 {
     if (!instance)
+    {
         instance = this;
+        ComposeEffects();
+    }
     else if (instance.Get() != this)
         engine::Runtime::Current().World().Destroy(Object());
     musicSource = Object().Get<engine::MusicSource>();

@@ -9,7 +9,9 @@ class MusicSource;
 }
 
 // The music manager, kept for the whole run: loops the music at 142 seconds (not at the end of
-// the track) and toggles its mute. The mute flag is not stored: each run starts as laid out.
+// the track) and toggles its mute. The mute flag is not stored: each run starts as laid out. The
+// first manager also hands the game's sound effects to the effect player and gives every button
+// its tap; the music's mute leaves the effects alone.
 class AudioManager : public engine::Cloneable<AudioManager>
 {
 public:
@@ -17,6 +19,8 @@ public:
     AudioManager(const AudioManager&) = default;
 
     static constexpr double LOOP_POINT_SECONDS = 142.0;
+    // The output's rate, which the effects are composed at.
+    static constexpr int EFFECT_SAMPLE_RATE = 44100;
 
     static AudioManager* Instance() { return instance.Get(); }
 

@@ -1,8 +1,10 @@
 #include "screens/GameUI.h"
 
 #include "ads/Core/SpotwellManager.h"
+#include "art/EffectComposer.h"
 #include "engine/app/Platform.h"
 #include "engine/app/Runtime.h"
+#include "engine/audio/EffectPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -10,6 +12,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/text/FormatComposite.h"
 #include "engine/text/LocalisationToken.h"
+#include "engine/time/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,6 +24,8 @@
 #include "screens/FirstMeetings.h"
 #include "screens/GameRateManager.h"
 #include "screens/WindowHandler.h"
+
+#include <algorithm>
 
 engine::Ref<GameUI> GameUI::instance;
 
@@ -144,9 +149,6 @@ void GameUI::OnLevelFinished()
 void GameUI::EnableStars(int starCount)
 {
     starsWon = starCount;
-    for (int i = 0; i < starCount && i < static_cast<int>(stars.size()); ++i)
-        if (auto* star = stars[i].Get())
-            star->Object().SetActive(true);
 }
 
 void GameUI::ShowSucceedPanel()
@@ -155,6 +157,19 @@ void GameUI::ShowSucceedPanel()
         undo->SetInteractable(false);
     if (auto* panel = succeedPanel.Get())
         panel->Show();
+    StartRoutine(StarsArrive(starsWon.value_or(0)));
+}
+
+engine::Routine GameUI::StarsArrive(int starCount)
+{
+    const int shown = std::min(starCount, static_cast<int>(stars.size()));
+    for (int i = 0; i < shown; ++i)
+    {
+        co_await engine::WaitSeconds{STAR_INTERVAL_SECONDS};
+        if (auto* star = stars[i].Get())
+            star->Object().SetActive(true);
+        engine::EffectPlayer::Instance().Play(Art::Effects::STAR);
+    }
 }
 
 void GameUI::ShowTutorialDialog()

@@ -13,6 +13,7 @@
 
 namespace engine
 {
+class Routine;
 class Image;
 class Text;
 class Button;
@@ -38,6 +39,8 @@ public:
     static constexpr int LEVEL_TUTORIAL = 1;
     static constexpr int LEVEL_SELECT = 2;
     static constexpr int LEVEL = 3;
+    // Seconds between the success panel's stars arriving, one after another, each with its sound.
+    static constexpr float STAR_INTERVAL_SECONDS = 0.35f;
 
     static GameUI* Instance() { return instance.Get(); }
 
@@ -64,7 +67,9 @@ public:
     void UpdateMoveText();
     void UpdatePushesCounterText();
     int GetStarCount(int moveCount) const;
+    // Keeps the stars won; the success panel shows them.
     void EnableStars(int starCount);
+    // Shows the success panel; its won stars arrive one by one, STAR_INTERVAL_SECONDS apart.
     void ShowSucceedPanel();
 
     // Called by other screens' components.
@@ -111,6 +116,7 @@ protected:
     void OnFrame() override;
 
 private:
+    engine::Routine StarsArrive(int starCount);
     void CountTowardsAdvertAndLoadLevel();
     void LoadLevel();
     void MusicOn();

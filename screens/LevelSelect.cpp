@@ -1,5 +1,7 @@
 #include "screens/LevelSelect.h"
 
+#include "art/EffectComposer.h"
+#include "engine/audio/EffectPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/LocalisationToken.h"
 #include "engine/ui/Button.h"
@@ -78,6 +80,7 @@ void LevelSelect::ShowPage(int index)
     activeIndex = index;
     if (engine::GameObject* page = menus[activeIndex].Get())
         page->SetActive(true);
+    engine::EffectPlayer::Instance().Play(Art::Effects::PAGE);
     if (GameManager* manager = GameManager::Instance())
         manager->SetPage(activeIndex);
     CheckButtons();

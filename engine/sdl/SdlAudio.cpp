@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlAudio.h"
 
+#include "engine/audio/EffectPlayer.h"
 #include "engine/audio/MusicChannel.h"
 #include "engine/core/Log.h"
 
@@ -138,7 +139,9 @@ void SdlAudio::Close()
 void SdlAudio::Callback(void*, std::uint8_t* stream, int bytes)
 {
     const int frames = bytes / static_cast<int>(2 * sizeof(float));
-    MusicChannel::Instance().Mix(reinterpret_cast<float*>(stream), frames);
+    auto* out = reinterpret_cast<float*>(stream);
+    MusicChannel::Instance().Mix(out, frames);
+    EffectPlayer::Instance().MixInto(out, frames);
 }
 
 } // namespace engine

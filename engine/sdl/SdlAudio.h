@@ -9,15 +9,16 @@ struct SDL_Thread;
 namespace engine
 {
 
-// The sound output: one SDL audio device (44100 Hz, stereo float, about 1024 frames a buffer)
-// whose callback pulls the music channel's samples. The device is opened on a thread of its own,
-// because finding a sound server can take long and must never hold up the first frame. Without a
-// device the game runs silent, with one information line. Close before the runtime goes.
+// The sound output: one SDL audio device (44100 Hz, stereo float, 256 frames a buffer, under 6 ms)
+// whose callback pulls the music channel's samples and adds the sounding effects to them; the
+// small buffer is what lets an effect be heard within a few milliseconds of its moment. The device is opened
+// on a thread of its own, because finding a sound server can take long and must never hold up the first
+// frame. Without a device the game runs silent, with one information line. Close before the runtime goes.
 class SdlAudio
 {
 public:
     static constexpr int SAMPLE_RATE = 44100;
-    static constexpr int BUFFER_FRAMES = 1024;
+    static constexpr int BUFFER_FRAMES = 256;
 
     SdlAudio() = default;
     ~SdlAudio();

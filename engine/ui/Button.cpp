@@ -5,6 +5,13 @@
 namespace engine
 {
 
+Button::Handler Button::clickCue;
+
+void Button::SetClickCue(Handler cue)
+{
+    clickCue = std::move(cue);
+}
+
 void Button::Raise(const std::vector<Handler>& handlers)
 {
     // A handler may load a screen or add handlers; work on a copy.
@@ -34,7 +41,11 @@ void Button::PointerUp(bool stillOver)
     pressed = false;
     Raise(releaseHandlers);
     if (stillOver && AcceptsInput())
+    {
+        if (clickCue)
+            clickCue();
         Raise(clickHandlers);
+    }
 }
 
 void Button::Click()

@@ -35,11 +35,18 @@ public:
     // A whole click, as a player's: nothing happens when the button does not accept input.
     void Click();
 
+    // Runs before the handlers of every click a pointer makes on any button (the game's tap
+    // sound); a Click from code, such as a keyboard shortcut, goes without it. One for the whole
+    // run, replaced by the next call.
+    static void SetClickCue(Handler cue);
+
     PictureRef normalPicture, pressedPicture, disabledPicture;
     Color tint;
 
 private:
     static void Raise(const std::vector<Handler>& handlers);
+
+    static Handler clickCue;
 
     bool interactable = true;
     bool pressed = false;

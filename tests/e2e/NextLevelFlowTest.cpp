@@ -24,6 +24,8 @@ TEST_F(NextLevelFlow, WinningShowsTheStarsAndTheNextButtonOpensTheNextLevel)
     EXPECT_EQ(Text("Star1Text"), "3");
     WinLevel();
     EXPECT_EQ(Text("PushesText"), "Pushes: 1");
+    // The stars arrive one after another on the panel.
+    Run("wait 1");
     EXPECT_TRUE(Shown("SucceedStar3"));
     EXPECT_FALSE(Interactable("UndoButton")) << "a finished level cannot be undone";
     EXPECT_EQ(Store().GetInt("Level_1_StarCount"), 3);

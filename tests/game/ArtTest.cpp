@@ -297,7 +297,8 @@ std::vector<Expected> ExpectedPictures()
     }
     for (auto name : {Art::ICON_MUSIC_ON, Art::ICON_MUSIC_OFF, Art::ICON_UNDO, Art::ICON_RELOAD,
                       Art::ICON_LEVELS, Art::ICON_HOME, Art::ICON_NEXT, Art::ICON_PREVIOUS, Art::ICON_LOCK,
-                      Art::ICON_OPTIONS, Art::ICON_CLOSE, Art::ICON_QUIT, Art::STAR_FILLED, Art::STAR_EMPTY})
+                      Art::ICON_OPTIONS, Art::ICON_CLOSE, Art::ICON_QUIT, Art::ICON_SWITCH_ON,
+                      Art::ICON_SWITCH_OFF, Art::STAR_FILLED, Art::STAR_EMPTY})
     {
         add(name, 128, 128);
     }
@@ -553,9 +554,10 @@ TEST_F(GamePictures, PlayerWalksAndFacesEveryWay)
 
 TEST_F(GamePictures, IconsAreWhiteSoTintsColourThem)
 {
-    for (auto name : {Art::ICON_MUSIC_ON, Art::ICON_MUSIC_OFF, Art::ICON_UNDO, Art::ICON_RELOAD,
-                      Art::ICON_LEVELS, Art::ICON_HOME, Art::ICON_NEXT, Art::ICON_PREVIOUS, Art::ICON_LOCK,
-                      Art::ICON_OPTIONS, Art::ICON_CLOSE, Art::ICON_QUIT})
+    for (auto name :
+         {Art::ICON_MUSIC_ON, Art::ICON_MUSIC_OFF, Art::ICON_UNDO, Art::ICON_RELOAD, Art::ICON_LEVELS,
+          Art::ICON_HOME, Art::ICON_NEXT, Art::ICON_PREVIOUS, Art::ICON_LOCK, Art::ICON_OPTIONS,
+          Art::ICON_CLOSE, Art::ICON_QUIT, Art::ICON_SWITCH_ON, Art::ICON_SWITCH_OFF})
     {
         const auto& icon = Get(name);
         for (auto pixel : icon.pixels)
