@@ -9,30 +9,39 @@
 #include "engine/ui/Button.h"
 
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 engine::Ref<AudioManager> AudioManager::instance;
 
 namespace
 {
+void ComposeAll()
+{
+    engine::EffectPlayer& player = engine::EffectPlayer::Instance();
+    const Art::EffectComposer composer(AudioManager::EFFECT_SAMPLE_RATE);
+    for (const char* name : Art::Effects::ALL)
+        if (!player.Has(name))
+            player.Register(name, composer.Compose(name));
+}
+
 // The sounds are the same for the whole run: composed once, on a thread of their own so that the
-// few milliseconds never hold up the first frame; a sound asked for before it is ready is written
-// down but silent.
+// few milliseconds never hold up the first frame (a sound asked for before it is ready is written
+// down but silent). Where no thread can start (the browser page), the main thread composes them.
 void ComposeEffects()
 {
     static std::once_flag once;
     std::call_once(once,
                    []
                    {
-                       static std::jthread composing(
-                           []
-                           {
-                               engine::EffectPlayer& player = engine::EffectPlayer::Instance();
-                               const Art::EffectComposer composer(AudioManager::EFFECT_SAMPLE_RATE);
-                               for (const char* name : Art::Effects::ALL)
-                                   if (!player.Has(name))
-                                       player.Register(name, composer.Compose(name));
-                           });
+                       try
+                       {
+                           static std::jthread composing(ComposeAll);
+                       }
+                       catch (const std::system_error&)
+                       {
+                           ComposeAll();
+                       }
                    });
     engine::Button::SetClickCue([] { engine::EffectPlayer::Instance().Play(Art::Effects::TAP); });
 }

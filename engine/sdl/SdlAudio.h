@@ -18,7 +18,12 @@ class SdlAudio
 {
 public:
     static constexpr int SAMPLE_RATE = 44100;
+#ifdef __EMSCRIPTEN__
+    // A page's audio runs on its one thread beside drawing: a larger buffer keeps it from stuttering.
+    static constexpr int BUFFER_FRAMES = 1024;
+#else
     static constexpr int BUFFER_FRAMES = 256;
+#endif
 
     SdlAudio() = default;
     ~SdlAudio();
@@ -32,7 +37,10 @@ public:
     void Poll();
     // Stops the callback and lets the device go (waits for a background open still under way).
     void Close();
-    bool IsOpen() const { return device != 0 && attached; }
+    bool IsOpen() const
+    {
+        return device != 0 && attached;
+    }
 
 private:
     enum class State
