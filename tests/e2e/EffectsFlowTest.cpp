@@ -46,7 +46,13 @@ TEST_F(EffectsFlow, TheMusicButtonLeavesTheEffectsOn)
 
 TEST_F(EffectsFlow, APageTurnIsOneTapAndOnePage)
 {
-    Seed([](engine::SettingsStore& store) { store.SetInt("StarCollected", 144); });
+    Seed(
+        [](engine::SettingsStore& store)
+        {
+            for (int level = 1; level <= LEVEL_COUNT; ++level)
+                store.SetInt("Level_" + std::to_string(level) + "_StarCount", 3);
+            store.SetInt("StarCollected", 3 * LEVEL_COUNT);
+        });
     Launch();
     ToLevelSelection();
     Heard();
