@@ -69,7 +69,7 @@ void WireAlert(engine::Scene& scene, GameUI& ui, WindowHandler& dialog)
     text.SetTextColor(ON_CARD);
     auto& ok = AddLabelButton(scene, "AlertOkButton", &root,
                               {WIDE_BUTTON_X, 1076, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "ok");
-    ok.OnClick(Call(dialog, &WindowHandler::Hide));
+    ok.OnClick(Call(ui, &GameUI::AlertOkButtonClicked));
     ui.alertDialog = dialog;
     ui.alertText = text;
 }

@@ -123,7 +123,17 @@ void GameUI::OnLevelBuilt(const StarScore& levelScore)
 
 void GameUI::OnLevelBroken(const std::string& message)
 {
+    levelBroken = true;
     ShowAlert(message);
+}
+
+void GameUI::AlertOkButtonClicked()
+{
+    if (auto* dialog = alertDialog.Get())
+        dialog->Hide();
+    // A level that could not be built leaves nothing to play: back to choosing another.
+    if (levelBroken)
+        LoadScene(LEVEL_SELECT);
 }
 
 void GameUI::OnPushesChanged(int)

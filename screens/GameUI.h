@@ -90,6 +90,8 @@ public:
     void GameRateMaybeButtonClicked();
     void GameRateNoButtonClicked();
     void QuitGame();
+    // Closes the alert; after the alert of a level that could not be built, opens level selection.
+    void AlertOkButtonClicked();
     void ShowAlert(const std::string& msg);
     void ShowAlert();
     // Appends `text` with {0}, {1}... filled from `args`, then a line break. A malformed format
@@ -127,5 +129,6 @@ private:
     AdvertCounter advertCounter;
     StarScore score;
     bool showTutorial = true;
+    bool levelBroken = false;
     std::optional<int> starsWon;
 };

@@ -184,6 +184,8 @@ TEST_F(TwoFileLevelFlow, AMissingFileIsToldInTheAlertDialog)
     Run("tap Level1Button\nwait 0.1");
     EXPECT_TRUE(Shown("AlertDialog"));
     EXPECT_NE(Text("AlertText").find("could not be loaded"), std::string::npos) << Text("AlertText");
+    Run("tap AlertOkButton");
+    EXPECT_EQ(Screen(), 2) << "OK goes back to choosing a level, not to an empty board";
 }
 
 } // namespace
