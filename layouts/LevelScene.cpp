@@ -6,11 +6,11 @@
 #include "engine/text/LocalisationToken.h"
 #include "engine/tiles/TileLayer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "layouts/BoardLayout.h"
 #include "layouts/CommonPanels.h"
 #include "layouts/FirstMeetingCard.h"
+#include "layouts/PlayHud.h"
 #include "layouts/SceneBuilding.h"
 #include "layouts/ScreenStyle.h"
 #include "level/BoardArea.h"
@@ -31,16 +31,13 @@ namespace LevelScene
 
 using namespace SceneBuilding;
 using namespace ScreenStyle;
+using namespace PlayHud;
 
 namespace
 {
 
-constexpr float TOP_BAR_HEIGHT = 330;
 // The pad stays below the board area, so a level's camera never puts the board under it.
 constexpr float PAD_SIZE = static_cast<float>(1920 - MARGIN - TileTool::Data::BoardArea::BOTTOM - 12) / 3;
-constexpr float SMALL_STAR = 48;
-// Inside the top bar's soft shadow and rim.
-constexpr float TEXT_LEFT = 100;
 
 void AddFloor(engine::Scene& scene, const BoardLayout::Board& board)
 {
@@ -87,40 +84,11 @@ void AddBoardInput(engine::Scene& scene, const BoardLayout::Board& board, engine
     clicks.grid = *board.walls;
 }
 
-engine::Text& HudText(engine::Scene& scene, const std::string& name, engine::GameObject& canvas,
-                      engine::Rect rect, const std::string& key, float size, bool bold)
-{
-    auto& text = AddLocalisedText(scene, name, &canvas, rect, key, size);
-    text.SetTextColor(ON_CARD);
-    text.SetBold(bold);
-    text.SetAlign(engine::TextAlign::Left);
-    return text;
-}
-
-// One star limit: as many small stars as it earns, then the highest push count that earns them.
-engine::Text& AddLimit(engine::Scene& scene, engine::GameObject& canvas, int stars, float x)
-{
-    const float y = 254;
-    for (int i = 0; i < stars; ++i)
-        AddDecoration(scene, "Limit" + std::to_string(stars) + "Star" + std::to_string(i + 1), &canvas,
-                      {x + static_cast<float>(i) * (SMALL_STAR + 4), y, SMALL_STAR, SMALL_STAR},
-                      Art::STAR_FILLED);
-    const float textX = x + static_cast<float>(stars) * (SMALL_STAR + 4) + 12;
-    auto& text = AddText(scene, "Star" + std::to_string(stars) + "Text", &canvas, {textX, y - 6, 140, 60},
-                         "0", CAPTION_SIZE + 4);
-    text.SetTextColor(ON_CARD);
-    text.SetBold(true);
-    text.SetAlign(engine::TextAlign::Left);
-    return text;
-}
-
 engine::Button& AddHud(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas)
 {
-    auto& bar = AddDecoration(scene, "TopBar", &canvas, {24, 24, 1080 - 48, TOP_BAR_HEIGHT}, Art::PANEL);
-    bar.SetPreserveAspect(false);
-
-    HudText(scene, "LevelTitleText", canvas, {TEXT_LEFT, 56, 540, 96}, "level_title", HEADING_SIZE, true);
-    HudText(scene, "PushesText", canvas, {TEXT_LEFT, 152, 540, 72}, "pushes", BODY_SIZE, false);
+    AddTopBar(scene, canvas);
+    AddBarText(scene, "LevelTitleText", canvas, {TEXT_LEFT, 56, 540, 96}, "level_title", HEADING_SIZE, true);
+    AddBarText(scene, "PushesText", canvas, {TEXT_LEFT, 152, 540, 72}, "pushes", BODY_SIZE, false);
     ui.levelTitle = scene.Create("LevelToken", &canvas).Add<engine::LocalisationToken>("level");
     ui.pushesCounter = scene.Create("PushesToken", &canvas).Add<engine::LocalisationToken>("pushes");
 
@@ -135,31 +103,22 @@ engine::Button& AddHud(engine::Scene& scene, GameUI& ui, engine::GameObject& can
             });
     CommonPanels::AddMusicButton(scene, ui, canvas, {right - ROUND_SIZE, 52, ROUND_SIZE, ROUND_SIZE});
 
-    ui.star3Text = AddLimit(scene, canvas, 3, TEXT_LEFT);
-    ui.star2Text = AddLimit(scene, canvas, 2, 430);
-    ui.star1Text = AddLimit(scene, canvas, 1, 750);
+    // The limits show the level's numbers once it is built.
+    ui.star3Text = AddLimit(scene, canvas, 3, TEXT_LEFT, "0");
+    ui.star2Text = AddLimit(scene, canvas, 2, 430, "0");
+    ui.star1Text = AddLimit(scene, canvas, 1, 750, "0");
 
-    const float bottom = 1920 - MARGIN - ROUND_SIZE;
-    auto& undo = AddIconButton(scene, "UndoButton", &canvas, {MARGIN, bottom, ROUND_SIZE, ROUND_SIZE},
-                               Art::ROUND_BUTTON, Art::ICON_UNDO);
+    auto& undo = AddUndoButton(scene, canvas);
     undo.OnClick(Call(ui, &GameUI::BackMovementButtonClicked));
     ui.backMovementButton = undo;
-    AddIconButton(scene, "ReloadButton", &canvas, {MARGIN + ROUND_SIZE + 24, bottom, ROUND_SIZE, ROUND_SIZE},
-                  Art::ROUND_BUTTON, Art::ICON_RELOAD)
-        .OnClick(Call(ui, &GameUI::ReloadButtonClicked));
+    AddReloadButton(scene, canvas).OnClick(Call(ui, &GameUI::ReloadButtonClicked));
     return undo;
 }
 
-void AddPadButton(engine::Scene& scene, engine::GameObject& pad, const std::string& name, engine::Rect rect,
-                  const char* picture, Player& player, void (Player::*hold)())
+void AddPadButton(engine::Scene& scene, WindowHandler& pad, engine::Direction direction, Player& player,
+                  void (Player::*hold)())
 {
-    auto& button = scene.Create(name, &pad).Add<engine::Button>();
-    button.SetRect(rect);
-    button.normalPicture = Picture(picture);
-    button.pressedPicture = button.normalPicture;
-    button.disabledPicture = button.normalPicture;
-    // A touch see-through, so that a large board still reads under the pad.
-    button.tint = {1, 1, 1, 0.85f};
+    engine::Button& button = PlayHud::AddPadButton(scene, pad, direction, PAD_SIZE);
     button.OnPress(Call(player, hold));
     button.OnRelease(Call(player, &Player::Stop));
 }
@@ -167,23 +126,12 @@ void AddPadButton(engine::Scene& scene, engine::GameObject& pad, const std::stri
 // A cross of four buttons in the bottom-right corner; a held button holds that direction.
 void AddPad(engine::Scene& scene, engine::GameObject& canvas, Player& player)
 {
-    const float right = 1080 - MARGIN;
-    const float bottom = 1920 - MARGIN;
-    const engine::Rect area{right - 3 * PAD_SIZE, bottom - 3 * PAD_SIZE, 3 * PAD_SIZE, 3 * PAD_SIZE};
-    WindowHandler& pad = AddPanel(scene, "PadPanel", &canvas, area, true);
-    // Only the buttons catch touches; the gaps between them belong to the board.
-    pad.Object().Get<engine::Image>()->SetPointerTarget(false);
+    WindowHandler& pad = AddPadPanel(scene, canvas, PAD_SIZE);
     pad.Object().Add<ControlManager>();
-    engine::GameObject& root = pad.Object();
-    // Children of the panel are placed within its area.
-    AddPadButton(scene, root, "PadUpButton", {PAD_SIZE, 0, PAD_SIZE, PAD_SIZE}, Art::PAD_UP, player,
-                 &Player::MoveUp);
-    AddPadButton(scene, root, "PadLeftButton", {0, PAD_SIZE, PAD_SIZE, PAD_SIZE}, Art::PAD_LEFT, player,
-                 &Player::MoveLeft);
-    AddPadButton(scene, root, "PadRightButton", {2 * PAD_SIZE, PAD_SIZE, PAD_SIZE, PAD_SIZE}, Art::PAD_RIGHT,
-                 player, &Player::MoveRight);
-    AddPadButton(scene, root, "PadDownButton", {PAD_SIZE, 2 * PAD_SIZE, PAD_SIZE, PAD_SIZE}, Art::PAD_DOWN,
-                 player, &Player::MoveDown);
+    AddPadButton(scene, pad, engine::Direction::Up, player, &Player::MoveUp);
+    AddPadButton(scene, pad, engine::Direction::Left, player, &Player::MoveLeft);
+    AddPadButton(scene, pad, engine::Direction::Right, player, &Player::MoveRight);
+    AddPadButton(scene, pad, engine::Direction::Down, player, &Player::MoveDown);
 }
 
 constexpr engine::Rect SUCCEED_CARD{CARD_X, 440, CARD_WIDTH, 940};
@@ -192,22 +140,7 @@ constexpr engine::Rect CONGRATULATIONS_CARD{CARD_X, 520, CARD_WIDTH, 820};
 void WireSucceedPanel(engine::Scene& scene, GameUI& ui, WindowHandler& panel)
 {
     engine::GameObject& root = panel.Object();
-    const float starSize = 180;
-    auto starRect = [&](int i)
-    {
-        // The middle star sits a little higher, as on a podium.
-        return engine::Rect{300.0f + static_cast<float>(i) * 240 - starSize / 2, i == 1 ? 600.0f : 640.0f,
-                            starSize, starSize};
-    };
-    for (int i = 0; i < 3; ++i)
-        AddDecoration(scene, "SucceedStarEmpty" + std::to_string(i + 1), &root, starRect(i), Art::STAR_EMPTY);
-    for (int i = 0; i < 3; ++i)
-    {
-        auto& star =
-            AddDecoration(scene, "SucceedStar" + std::to_string(i + 1), &root, starRect(i), Art::STAR_FILLED);
-        star.Object().SetActive(false);
-        ui.stars.emplace_back(star);
-    }
+    AddSucceedStars(scene, root, ui.stars);
     AddLabelButton(scene, "NextButton", &root, {WIDE_BUTTON_X, 900, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
                    Art::BUTTON, "next_level")
         .OnClick(Call(ui, &GameUI::NextLevelButtonClicked));

@@ -18,6 +18,7 @@
 #include "engine/ui/WidgetGroup.h"
 #include "layouts/BoardLayout.h"
 #include "layouts/LevelScene.h"
+#include "layouts/PlayHud.h"
 #include "layouts/SceneBuilding.h"
 #include "layouts/ScreenStyle.h"
 #include "rules/Wall.h"
@@ -40,6 +41,7 @@ namespace TutorialScene
 
 using namespace SceneBuilding;
 using namespace ScreenStyle;
+using namespace PlayHud;
 using Tutorial::ControlChooserTutorial;
 using Tutorial::CrateTutorial;
 using Tutorial::PlayerTutorial;
@@ -50,14 +52,10 @@ namespace
 constexpr float CELL_PIXELS = 100;
 // Canvas height of the middle of the corridor: below the score bar, above the windows' cards.
 constexpr float BOARD_CENTRE_Y = 525;
-constexpr float TOP_BAR_HEIGHT = 330;
-constexpr float TEXT_LEFT = 100;
-constexpr float SMALL_STAR = 48;
 constexpr float BAR_BUTTON = 150;
 // The pad keeps the size it has on the level screen.
 constexpr float PAD_SIZE = 169;
 constexpr float SCHEME_BUTTON = 150;
-constexpr float BOTTOM_ROW = 1920 - MARGIN - ROUND_SIZE;
 
 // The windows' cards sit below the board, so that what a window speaks of stays in view.
 constexpr engine::Rect WINDOW_CARD{CARD_X, 690, CARD_WIDTH, 680};
@@ -171,41 +169,14 @@ template <class T> engine::Ref<T> RefTo(T& component)
     return engine::Ref<T>(component);
 }
 
-engine::Text& HudText(engine::Scene& scene, const std::string& name, engine::GameObject& canvas,
-                      engine::Rect rect, const std::string& key, float size, bool bold)
-{
-    auto& text = AddLocalisedText(scene, name, &canvas, rect, key, size);
-    text.SetTextColor(ON_CARD);
-    text.SetBold(bold);
-    text.SetAlign(engine::TextAlign::Left);
-    return text;
-}
-
-// One star limit: as many small stars as it earns, then the highest push count that earns them.
-void AddLimit(engine::Scene& scene, engine::GameObject& canvas, int stars, float x, int pushes)
-{
-    const float y = 254;
-    for (int i = 0; i < stars; ++i)
-        AddDecoration(scene, "Limit" + std::to_string(stars) + "Star" + std::to_string(i + 1), &canvas,
-                      {x + static_cast<float>(i) * (SMALL_STAR + 4), y, SMALL_STAR, SMALL_STAR},
-                      Art::STAR_FILLED);
-    const float textX = x + static_cast<float>(stars) * (SMALL_STAR + 4) + 12;
-    auto& text = AddText(scene, "Star" + std::to_string(stars) + "Text", &canvas, {textX, y - 6, 140, 60},
-                         std::to_string(pushes), CAPTION_SIZE + 4);
-    text.SetTextColor(ON_CARD);
-    text.SetBold(true);
-    text.SetAlign(engine::TextAlign::Left);
-}
-
 void AddTopBar(engine::Scene& scene, TutorialUI& ui, engine::GameObject& canvas)
 {
-    auto& bar = AddDecoration(scene, "TopBar", &canvas, {24, 24, 1080 - 48, TOP_BAR_HEIGHT}, Art::PANEL);
-    bar.SetPreserveAspect(false);
+    PlayHud::AddTopBar(scene, canvas);
     // A little smaller than a level's title, so that the longest language's word fits beside the
     // three buttons.
-    HudText(scene, "TutorialTitleText", canvas, {TEXT_LEFT, 56, 410, 96}, "tutorial_title", HEADING_SIZE - 8,
-            true);
-    HudText(scene, "PushesText", canvas, {TEXT_LEFT, 152, 420, 72}, "pushes", BODY_SIZE, false);
+    AddBarText(scene, "TutorialTitleText", canvas, {TEXT_LEFT, 56, 410, 96}, "tutorial_title",
+               HEADING_SIZE - 8, true);
+    AddBarText(scene, "PushesText", canvas, {TEXT_LEFT, 152, 420, 72}, "pushes", BODY_SIZE, false);
     auto& pushes = scene.Create("PushesToken", &canvas).Add<engine::LocalisationToken>("pushes");
     pushes.SetValue(0);
     ui.pushesCounter = pushes;
@@ -213,9 +184,9 @@ void AddTopBar(engine::Scene& scene, TutorialUI& ui, engine::GameObject& canvas)
     ui.moveCountFor3Stars = PUSHES_FOR_3_STARS;
     ui.moveCountFor2Stars = PUSHES_FOR_2_STARS;
     ui.moveCountFor1Star = PUSHES_FOR_1_STAR;
-    AddLimit(scene, canvas, 3, TEXT_LEFT, PUSHES_FOR_3_STARS);
-    AddLimit(scene, canvas, 2, 430, PUSHES_FOR_2_STARS);
-    AddLimit(scene, canvas, 1, 750, PUSHES_FOR_1_STAR);
+    AddLimit(scene, canvas, 3, TEXT_LEFT, std::to_string(PUSHES_FOR_3_STARS));
+    AddLimit(scene, canvas, 2, 430, std::to_string(PUSHES_FOR_2_STARS));
+    AddLimit(scene, canvas, 1, 750, std::to_string(PUSHES_FOR_1_STAR));
 
     const float right = 1080 - 80;
     const float y = 60;
@@ -243,8 +214,7 @@ struct Bottom
 Bottom AddBottomButtons(engine::Scene& scene, TutorialUI& ui, engine::GameObject& canvas)
 {
     Bottom bottom;
-    auto& undo = AddIconButton(scene, "UndoButton", &canvas, {MARGIN, BOTTOM_ROW, ROUND_SIZE, ROUND_SIZE},
-                               Art::ROUND_BUTTON, Art::ICON_UNDO);
+    auto& undo = AddUndoButton(scene, canvas);
     // Usable once the script reaches undo.
     undo.SetInteractable(false);
     engine::Animator& shine = Shining(undo);
@@ -260,10 +230,7 @@ Bottom AddBottomButtons(engine::Scene& scene, TutorialUI& ui, engine::GameObject
             controller->BackMovementButtonClicked();
         });
     ui.backMovementButton = undo;
-    AddIconButton(scene, "ReloadButton", &canvas,
-                  {MARGIN + ROUND_SIZE + 24, BOTTOM_ROW, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
-                  Art::ICON_RELOAD)
-        .OnClick(Call(ui, &TutorialUI::ReloadButtonClicked));
+    AddReloadButton(scene, canvas).OnClick(Call(ui, &TutorialUI::ReloadButtonClicked));
     bottom.undo = &undo;
     bottom.undoShine = &shine;
     return bottom;
@@ -275,16 +242,11 @@ struct Pad
     engine::Animator* rightShine = nullptr;
 };
 
-engine::Animator& AddPadButton(engine::Scene& scene, engine::GameObject& pad, TutorialUI& ui,
-                               const std::string& name, engine::Rect rect, const char* picture,
-                               PlayerTutorial& player, void (PlayerTutorial::*hold)())
+engine::Animator& AddPadButton(engine::Scene& scene, WindowHandler& pad, TutorialUI& ui,
+                               engine::Direction direction, PlayerTutorial& player,
+                               void (PlayerTutorial::*hold)())
 {
-    auto& button = scene.Create(name, &pad).Add<engine::Button>();
-    button.SetRect(rect);
-    button.normalPicture = Picture(picture);
-    button.pressedPicture = button.normalPicture;
-    button.disabledPicture = button.normalPicture;
-    button.tint = {1, 1, 1, 0.85f};
+    engine::Button& button = PlayHud::AddPadButton(scene, pad, direction, PAD_SIZE);
     engine::Animator& shine = Shining(button);
     button.OnPress(Call(player, hold));
     button.OnPress(
@@ -301,22 +263,13 @@ engine::Animator& AddPadButton(engine::Scene& scene, engine::GameObject& pad, Tu
 // A cross of four buttons in the bottom-right corner, as on the level screen.
 Pad AddPad(engine::Scene& scene, TutorialUI& ui, engine::GameObject& canvas, PlayerTutorial& player)
 {
-    const float right = 1080 - MARGIN;
-    const float bottom = 1920 - MARGIN;
-    const engine::Rect area{right - 3 * PAD_SIZE, bottom - 3 * PAD_SIZE, 3 * PAD_SIZE, 3 * PAD_SIZE};
-    WindowHandler& panel = AddPanel(scene, "PadPanel", &canvas, area, true);
-    panel.Object().Get<engine::Image>()->SetPointerTarget(false);
+    WindowHandler& panel = AddPadPanel(scene, canvas, PAD_SIZE);
     panel.Object().Add<Tutorial::ControlManagerTutorial>();
-    engine::GameObject& root = panel.Object();
-    AddPadButton(scene, root, ui, "PadUpButton", {PAD_SIZE, 0, PAD_SIZE, PAD_SIZE}, Art::PAD_UP, player,
-                 &PlayerTutorial::MoveUp);
-    AddPadButton(scene, root, ui, "PadLeftButton", {0, PAD_SIZE, PAD_SIZE, PAD_SIZE}, Art::PAD_LEFT, player,
-                 &PlayerTutorial::MoveLeft);
+    AddPadButton(scene, panel, ui, engine::Direction::Up, player, &PlayerTutorial::MoveUp);
+    AddPadButton(scene, panel, ui, engine::Direction::Left, player, &PlayerTutorial::MoveLeft);
     engine::Animator& rightShine =
-        AddPadButton(scene, root, ui, "PadRightButton", {2 * PAD_SIZE, PAD_SIZE, PAD_SIZE, PAD_SIZE},
-                     Art::PAD_RIGHT, player, &PlayerTutorial::MoveRight);
-    AddPadButton(scene, root, ui, "PadDownButton", {PAD_SIZE, 2 * PAD_SIZE, PAD_SIZE, PAD_SIZE},
-                 Art::PAD_DOWN, player, &PlayerTutorial::MoveDown);
+        AddPadButton(scene, panel, ui, engine::Direction::Right, player, &PlayerTutorial::MoveRight);
+    AddPadButton(scene, panel, ui, engine::Direction::Down, player, &PlayerTutorial::MoveDown);
     return {&panel, &rightShine};
 }
 
@@ -392,21 +345,7 @@ void AddSucceedPanel(engine::Scene& scene, TutorialUI& ui, engine::GameObject& c
 {
     WindowHandler& panel = AddDialog(scene, "SucceedPanel", &canvas, SUCCEED_CARD, "tutorial_done_title");
     engine::GameObject& root = panel.Object();
-    const float starSize = 180;
-    auto starRect = [&](int i)
-    {
-        return engine::Rect{300.0f + static_cast<float>(i) * 240 - starSize / 2, i == 1 ? 600.0f : 640.0f,
-                            starSize, starSize};
-    };
-    for (int i = 0; i < 3; ++i)
-        AddDecoration(scene, "SucceedStarEmpty" + std::to_string(i + 1), &root, starRect(i), Art::STAR_EMPTY);
-    for (int i = 0; i < 3; ++i)
-    {
-        auto& star =
-            AddDecoration(scene, "SucceedStar" + std::to_string(i + 1), &root, starRect(i), Art::STAR_FILLED);
-        star.Object().SetActive(false);
-        ui.stars.emplace_back(star);
-    }
+    AddSucceedStars(scene, root, ui.stars);
     auto& text = AddLocalisedText(scene, "SucceedText", &root,
                                   {SUCCEED_CARD.x + 70, 836, SUCCEED_CARD.width - 140, 120},
                                   "tutorial_done_text", CAPTION_SIZE);
