@@ -122,8 +122,14 @@ for run in $(seq "$runs"); do
     data="$work/data$run"
     mkdir -p "$data"
     for _ in 1 2 3; do
-        line=$("$binary" --data-dir "$data" --exit-after-frames 1 2>/dev/null | tail -n 1)
-        record first_frame_ms "$(echo "$line" | sed -n 's/.* the first \([0-9.]*\) ms after start/\1/p')"
+        line=$("$binary" --data-dir "$data" --exit-after-frames 1 2>"$work/first.err" | tail -n 1) || true
+        ms=$(echo "$line" | sed -n 's/.* the first \([0-9.]*\) ms after start/\1/p')
+        if [[ -z "$ms" ]]; then
+            echo "desktop-rest: the game did not show a frame:" >&2
+            cat "$work/first.err" >&2
+            exit 1
+        fi
+        record first_frame_ms "$ms"
     done
 
     # The tutorial has been answered, so a touch on the menu opens level selection.
