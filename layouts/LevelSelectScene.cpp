@@ -108,8 +108,9 @@ void AddHeader(engine::Scene& scene, engine::GameObject& canvas)
                                       "select_subtitle", BODY_SIZE);
     subtitle.SetTextColor(ON_SKY);
 
-    AddDecoration(scene, "StarCounterIcon", &canvas, {356, 276, 96, 96}, Art::STAR_FILLED);
-    auto& counter = AddText(scene, "StarCounterText", &canvas, {468, 276, 320, 96}, "", 64);
+    // Wide enough for the largest total on one line ("144 / 144").
+    AddDecoration(scene, "StarCounterIcon", &canvas, {300, 276, 96, 96}, Art::STAR_FILLED);
+    auto& counter = AddText(scene, "StarCounterText", &canvas, {412, 276, 560, 96}, "", 64);
     counter.SetTextColor(ON_SKY);
     counter.SetBold(true);
     counter.SetAlign(engine::TextAlign::Left);

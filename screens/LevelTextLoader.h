@@ -8,8 +8,9 @@ namespace engine
 class Text;
 }
 
-// A screen title made from the current screen's name, in upper case, on the text widget of its
-// own object when its screen starts.
+// A screen title on the text widget of its own object when its screen starts: the localised text
+// "title_" + the screen's name in lower case with underscores for blanks, or, where the texts
+// have none, the screen's name in upper case.
 class LevelTextLoader : public engine::Cloneable<LevelTextLoader>
 {
 public:

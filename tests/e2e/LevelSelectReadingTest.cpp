@@ -1,0 +1,75 @@
+// Level selection read at a glance in every language: the heading in the player's language and
+// the star counter on one line whatever the total.
+#include "FlowFixture.h"
+#include "engine/sdl/Screenshot.h"
+#include "engine/text/Localisation.h"
+#include "layouts/GameLanguages.h"
+
+#include <SDL.h>
+
+namespace
+{
+
+class LevelSelectReading : public FlowFixture, public ::testing::WithParamInterface<std::string>
+{
+protected:
+    // The height in canvas pixels of the counter's white text, from its top row to its bottom row.
+    int CounterTextHeight()
+    {
+        std::string error;
+        SDL_Surface* surface = engine::Screenshot::Render(driver->Runtime(), 1080, 1920, error);
+        EXPECT_NE(surface, nullptr) << error;
+        if (!surface)
+            return 0;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        int top = -1, bottom = -1;
+        const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
+        // Between the subtitle and the first row of level buttons, right of the counter's star.
+        for (int y = 262; y < 430; ++y)
+            for (int x = 404; x < 1000; ++x)
+            {
+                const std::uint8_t* p = pixels + y * rgba->pitch + x * 4;
+                if (p[0] > 235 && p[1] > 235 && p[2] > 235)
+                {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    break;
+                }
+            }
+        SDL_FreeSurface(rgba);
+        return top < 0 ? 0 : bottom - top + 1;
+    }
+};
+
+TEST_P(LevelSelectReading, TheHeadingIsTranslatedAndTheCounterKeepsToOneLine)
+{
+    const std::string language = GetParam();
+    Seed(
+        [&](engine::SettingsStore& store)
+        {
+            store.SetString("Language", language);
+            // 36 levels with three stars and one with one: 109 of 144.
+            for (int level = 1; level <= 37; ++level)
+                store.SetInt("Level_" + std::to_string(level) + "_StarCount", level <= 36 ? 3 : 1);
+            store.SetInt("StarCollected", 109);
+            store.SetInt("MaxLevel", 38);
+        });
+    Launch();
+    ToLevelSelection();
+    EXPECT_EQ(Text("StarCounterText"), "109 / 144");
+    const std::string title = driver->Runtime().Texts().Lookup("title_level_select");
+    EXPECT_EQ(Text("TitleText"), title);
+    if (language != "English")
+    {
+        EXPECT_NE(title, "LEVEL SELECT") << language << " keeps the English heading";
+    }
+    const int height = CounterTextHeight();
+    EXPECT_GT(height, 30) << "the counter is drawn";
+    EXPECT_LT(height, 90) << language << ": the counter wraps onto a second line";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LevelSelectReading, ::testing::ValuesIn(GameLanguages::Names()),
+                         [](const auto& info) { return info.param; });
+
+} // namespace
