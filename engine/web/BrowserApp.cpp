@@ -5,9 +5,11 @@
 #include "engine/render/PictureLibrary.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/time/Time.h"
 
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
 #include <emscripten.h>
 
 namespace engine
@@ -55,6 +57,7 @@ void BrowserApp::Start()
 {
     runtime.SetSplashFinished(false);
     runtime.Loop().SetRenderer([this] { Render(); });
+    renderer.SetDrawOnlyChanges(true);
     running = true;
     // 0 frames a second: the browser's own animation frames, which also stop while the page is hidden.
     emscripten_set_main_loop_arg(&RunFrame, this, 0, 0);
@@ -66,10 +69,16 @@ void BrowserApp::Frame()
         return;
     const Vec2 points = window.SizeInPoints(), pixels = window.SizeInPixels();
     input.SetView(Letterbox(pixels.x, pixels.y), points.x > 0 ? pixels.x / points.x : 1);
+    bool anyEvent = false;
     SDL_Event event;
     while (running && SDL_PollEvent(&event))
+    {
+        anyEvent = true;
         HandleEvent(event);
+    }
     audio.Poll();
+    if (!running)
+        return;
     const double now = Seconds();
     if (hidden)
     {
@@ -77,16 +86,45 @@ void BrowserApp::Frame()
         lastFrame = now;
         return;
     }
-    const double frame =
-        lastFrame < 0 ? FIRST_FRAME_SECONDS : std::clamp(now - lastFrame, 0.0, MAX_FRAME_SECONDS);
+    if (!anyEvent && StillResting(now))
+        return;
+    double frame = lastFrame < 0 ? FIRST_FRAME_SECONDS : std::clamp(now - lastFrame, 0.0, MAX_FRAME_SECONDS);
+    int fixedSteps = FrameLoop::MAX_FIXED_STEPS_PER_FRAME;
+    if (resting)
+    {
+        // The rest is carried into this frame whole, fixed steps and all.
+        frame = std::clamp(now - lastFrame, 0.0, MAX_REST_SECONDS + MAX_FRAME_SECONDS);
+        fixedSteps = std::max(fixedSteps, static_cast<int>(std::ceil(frame / Time::FIXED_STEP)) + 1);
+    }
     lastFrame = now;
-    runtime.Loop().RunFrame(frame);
+    drewFrame = false;
+    runtime.Loop().RunFrame(frame, fixedSteps);
     gameSeconds += frame;
-    SDL_RenderPresent(window.Renderer());
-    if (++framesPresented == 1)
-        TellPage("first-frame");
+    if (drewFrame)
+    {
+        SDL_RenderPresent(window.Renderer());
+        if (++framesPresented == 1)
+            TellPage("first-frame");
+    }
+    resting = !drewFrame && !WantsFrames();
     if (runtime.GetPlatform().QuitRequested())
         Leave();
+}
+
+bool BrowserApp::WantsFrames() const
+{
+    return !runtime.SplashFinished() || runtime.GetInput().AnyHeld() || runtime.Loop().WantsNextFrame();
+}
+
+bool BrowserApp::StillResting(double now) const
+{
+    if (!resting)
+        return false;
+    double rest = MAX_REST_SECONDS;
+    // Game time stood at its present value at the start of the last frame.
+    if (const auto due = runtime.Loop().NextDueTime())
+        rest = std::min(rest, *due - runtime.GetTime().Now());
+    return now - lastFrame < rest;
 }
 
 void BrowserApp::Render()
@@ -109,7 +147,7 @@ void BrowserApp::Render()
         renderer.DrawWidgets(runtime.Ui());
     }
     splash.Draw(renderer, opacity);
-    renderer.EndFrame();
+    drewFrame = renderer.EndFrame();
 }
 
 void BrowserApp::Back()
@@ -153,6 +191,11 @@ void BrowserApp::HandleWindowEvent(int windowEvent)
 {
     switch (windowEvent)
     {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // What was on screen may be gone: the next frame is drawn whole.
+        renderer.Invalidate();
+        break;
     case SDL_WINDOWEVENT_HIDDEN:
         hidden = true;
         input.ReleaseAll();
@@ -160,6 +203,7 @@ void BrowserApp::HandleWindowEvent(int windowEvent)
         break;
     case SDL_WINDOWEVENT_SHOWN:
         hidden = false;
+        renderer.Invalidate();
         Resume();
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:

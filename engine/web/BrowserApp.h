@@ -17,7 +17,13 @@ class SdlWindow;
 // first screen loaded, the platform installed). The browser calls Frame once per animation frame
 // and gets control back at once: SDL's events become input, the frame loop runs one frame of the
 // real time that passed (at most MAX_FRAME_SECONDS), the renderer draws, and the frame is
-// presented. The start-up splash lies over the first frames, as on the desktop. A hidden page
+// presented. A frame that would look exactly as the last one is neither drawn nor presented, and
+// once nothing changes and nothing waits for a frame (no routine waiting for one, no finger or key
+// held, no splash), the loop rests: the animation frames that follow return at once until an event
+// comes, a timed routine or delayed call falls due, or MAX_REST_SECONDS pass, and the next frame
+// then runs all the time that passed with all its fixed steps, so game time and every timing of
+// play are as if each frame had been drawn. The start-up splash lies over the first frames, as on
+// the desktop. A hidden page
 // (another tab, the phone's home screen) pauses the game and stops its time; showing it again
 // resumes. Losing focus pauses without stopping time. Sound starts at the first tap or key, as
 // browsers allow no sound before the player has touched the page. The game's Quit pauses, tells
@@ -29,6 +35,8 @@ class BrowserApp
 public:
     static constexpr double MAX_FRAME_SECONDS = 0.1;
     static constexpr double FIRST_FRAME_SECONDS = 1.0 / 60.0;
+    // The longest rest between two frames while nothing moves.
+    static constexpr double MAX_REST_SECONDS = 0.25;
 
     BrowserApp(Runtime& runtime, SdlWindow& window);
     ~BrowserApp();
@@ -56,6 +64,10 @@ private:
     void Render();
     void Leave();
     double Seconds() const;
+    // Whether the next frame must follow at once rather than after a rest.
+    bool WantsFrames() const;
+    // Whether a resting loop may let this animation frame pass without running a frame.
+    bool StillResting(double now) const;
 
     Runtime& runtime;
     SdlWindow& window;
@@ -70,6 +82,8 @@ private:
     bool paused = false;
     bool hidden = false;
     bool touched = false;
+    bool resting = false;
+    bool drewFrame = false;
     long framesPresented = 0;
 };
 

@@ -43,15 +43,16 @@ async function cost(phone, seconds, during = async () => phone.page.waitForTimeo
   const wall = (Date.now() - start) / 1000;
   const busy = after.TaskDuration - before.TaskDuration;
   const frames = framesAfter - framesBefore;
-  return `${(100 * busy / wall).toFixed(1)}% of a core, ${(frames / wall).toFixed(1)} frames/s, ` +
-         `${(1000 * busy / Math.max(frames, 1)).toFixed(2)} ms a frame`;
+  return `${(100 * busy / wall).toFixed(1)}% of a core, ${(frames / wall).toFixed(1)} frames/s drawn` +
+         (frames > 0 ? `, ${(1000 * busy / frames).toFixed(2)} ms a drawn frame` : "");
 }
 
 const phone = await openPhone();
 await phone.cdp.send("Performance.enable");
 await phone.page.goto(server.url);
 await firstFrame(phone.page);
-await phone.page.waitForTimeout(1000);
+console.log(`main menu, its figure walking: ${await cost(phone, 5)}`);
+await phone.page.waitForTimeout(9000); // the figure stops about 12 s after the start
 console.log(`main menu, idle: ${await cost(phone, 5)}`);
 await tap(phone.page, phone.cdp, 540, 1460);
 await until(phone.page, "widgets", (ws) => ws.some((w) => w.name === "TutorialNoButton" && w.shown), "the offer");
