@@ -85,6 +85,10 @@ private:
 
     static void DrawMusicNote(Painter& painter);
     static void DrawUndo(Painter& painter);
+    // The undo arrow turned the other way.
+    static void DrawRedo(Painter& painter);
+    // A light bulb.
+    static void DrawHint(Painter& painter);
     static void DrawReload(Painter& painter);
     static void DrawLevels(Painter& painter);
     static void DrawHome(Painter& painter);

@@ -50,6 +50,8 @@ void ArtPainter::IconJobs(Jobs& jobs)
               p.Line({18, 18}, {110, 110}, STROKE, White());
           });
     paint(ICON_UNDO, [](Painter& p) { DrawUndo(p); });
+    paint(ICON_REDO, [](Painter& p) { DrawRedo(p); });
+    paint(ICON_HINT, [](Painter& p) { DrawHint(p); });
     paint(ICON_RELOAD, [](Painter& p) { DrawReload(p); });
     paint(ICON_LEVELS, [](Painter& p) { DrawLevels(p); });
     paint(ICON_HOME, [](Painter& p) { DrawHome(p); });
@@ -115,6 +117,23 @@ void ArtPainter::DrawUndo(Painter& painter)
     painter.StrokeArc({76, 68}, 28, -PI / 2, PI / 2, STROKE, White());
     painter.Line({76, 96}, {40, 96}, STROKE, White());
     DrawArrowHead(painter, {16, 40}, PI, 36, White());
+}
+
+void ArtPainter::DrawRedo(Painter& painter)
+{
+    painter.Line({80, 40}, {52, 40}, STROKE, White());
+    painter.StrokeArc({52, 68}, 28, PI / 2, 3 * PI / 2, STROKE, White());
+    painter.Line({52, 96}, {88, 96}, STROKE, White());
+    DrawArrowHead(painter, {112, 40}, 0, 36, White());
+}
+
+void ArtPainter::DrawHint(Painter& painter)
+{
+    painter.FillEllipse({64, 50}, 30, 30, White());
+    Point neck[] = {{48, 68}, {80, 68}, {76, 90}, {52, 90}};
+    painter.FillPolygon(neck, White(), 2);
+    painter.Line({52, 100}, {76, 100}, STROKE, White());
+    painter.Line({56, 112}, {72, 112}, STROKE, White());
 }
 
 void ArtPainter::DrawReload(Painter& painter)

@@ -41,6 +41,10 @@ struct Palette
     static constexpr engine::Color INK = Rgb(0x2E3A4B);
     static constexpr engine::Color WHITE = Rgb(0xFFFFFF);
     static constexpr engine::Color SHADOW = Rgb(0x14202E, 0.3f);
+    // Text that warns: a star about to be lost.
+    static constexpr engine::Color WARNING = Rgb(0xD6452F);
+    // Marks laid over the board by the player aids (a hint's crate and way).
+    static constexpr engine::Color HINT = Rgb(0x2FB36B);
 
     static constexpr engine::Color FLOOR = Rgb(0xE6DECB);
     static constexpr engine::Color FLOOR_TILE = Rgb(0xF0EADC);

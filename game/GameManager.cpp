@@ -9,6 +9,8 @@
 #include "engine/store/SettingsStore.h"
 #include "game/PlayEvents.h"
 #include "game/SettingsKeys.h"
+#include "rules/Crate.h"
+#include "rules/Player.h"
 
 #include <algorithm>
 #include <limits>
@@ -185,6 +187,11 @@ void GameManager::GameOver()
             Store().SetInt(key, stars);
         AddStarCollected(stars - previous);
 
+        const std::optional<int> best = BestPushes(currentLevel);
+        finishWasNewBest = !best || pushCount < *best;
+        if (finishWasNewBest)
+            Store().SetInt(SettingsKeys::LevelBestPushes(currentLevel), pushCount);
+
         if (currentLevel == maxLevel && maxLevel < std::numeric_limits<int>::max())
         {
             maxLevel = currentLevel + 1;
@@ -192,6 +199,18 @@ void GameManager::GameOver()
         }
     }
     PlayEvents::LevelFinished();
+}
+
+std::optional<int> GameManager::BestPushes(int level) const
+{
+    const std::string key = SettingsKeys::LevelBestPushes(level);
+    if (!Store().HasKey(key))
+        return std::nullopt;
+    const int best = Store().GetInt(key, -1);
+    // A hand-edited store may hold anything; a count below zero is no result.
+    if (best < 0)
+        return std::nullopt;
+    return best;
 }
 
 void GameManager::HitSwitch()
@@ -229,19 +248,27 @@ int GameManager::GetLanguageIndex(const std::string& name) const
     return 0;
 }
 
-void GameManager::AddToHistory(Player& player, engine::Vec2)
+void GameManager::AddToHistory(Player& player, engine::Vec2 direction)
 {
     MovingHistory record;
     record.AddPlayerPosition(player);
+    record.step = -direction;
     historyList.push_back(record);
+    if (!redoing)
+        redoList.clear();
+    PlayEvents::MovesChanged(++moveCount);
 }
 
-void GameManager::AddToHistory(Player& player, Crate& crate, engine::Vec2)
+void GameManager::AddToHistory(Player& player, Crate& crate, engine::Vec2 direction)
 {
     MovingHistory record;
     record.AddPlayerPosition(player);
     record.AddCratePosition(crate);
+    record.step = -direction;
     historyList.push_back(record);
+    if (!redoing)
+        redoList.clear();
+    PlayEvents::MovesChanged(++moveCount);
 }
 
 void GameManager::BackMovement()
@@ -250,6 +277,42 @@ void GameManager::BackMovement()
         return;
     if (!historyList.back().Back())
         return;
+    const bool ofThisLevel = static_cast<bool>(historyList.back().player);
+    if (ofThisLevel)
+        redoList.push_back(historyList.back());
     historyList.pop_back();
+    if (ofThisLevel && moveCount > 0)
+        PlayEvents::MovesChanged(--moveCount);
     PlayEvents::Undone();
+}
+
+bool GameManager::Redo()
+{
+    if (redoList.empty())
+        return false;
+    Player* walker = redoList.back().player.Get();
+    if (!walker)
+    {
+        // Its screen was left: nothing of it can be made again.
+        redoList.clear();
+        return false;
+    }
+    // A crate still sliding or riding would meet the step at another moment than it did.
+    for (const Crate* crate : engine::Runtime::Current().World().FindComponents<Crate>())
+        if (crate->IsMoving())
+            return false;
+    redoing = true;
+    const bool stepped = walker->StepAgain(redoList.back().step);
+    redoing = false;
+    if (!stepped)
+        return false;
+    redoList.pop_back();
+    PlayEvents::Redone();
+    return true;
+}
+
+void GameManager::ResetMoves()
+{
+    moveCount = 0;
+    redoList.clear();
 }

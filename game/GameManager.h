@@ -70,6 +70,11 @@ public:
     // One more switch covered (a crate locked on it); the level ends when none is left.
     void HitSwitch();
 
+    // The fewest pushes `level` was won with, when it was won and the stored value is sound.
+    std::optional<int> BestPushes(int level) const;
+    // Whether the last finish beat (or set) the level's best push count.
+    bool FinishWasNewBest() const { return finishWasNewBest; }
+
     // A negative amount changes nothing.
     void AddStarCollected(int amount);
     void AddPushCount() { ++pushCount; }
@@ -94,6 +99,18 @@ public:
     void BackMovementTutorial();
     const std::vector<MovingHistory>& HistoryList() const { return historyList; }
 
+    // Redo: every record undone since the last new move, newest last. Redo makes the newest one's
+    // step again through the player's own step (so floors act as they did); it is refused while any
+    // piece of the board moves, and a step that cannot start keeps the record for a later press.
+    // Any move that is not a redo empties the list.
+    bool CanRedo() const { return !redoList.empty(); }
+    bool Redo();
+    std::size_t RedoCount() const { return redoList.size(); }
+    // The moves (steps and pushes) made on this level and not taken back.
+    int MoveCount() const { return moveCount; }
+    // A level starts: no moves yet, nothing to redo.
+    void ResetMoves();
+
 protected:
     void OnCreate() override;
     void OnStart() override;
@@ -117,8 +134,12 @@ private:
     bool effectsOn = true;
     bool reducedMotion = false;
     std::vector<MovingHistory> historyList;
+    std::vector<MovingHistory> redoList;
+    bool redoing = false;
+    int moveCount = 0;
     int page = 0;
     int pushCount = 0;
     int switchCount = 0;
     int currentLevel = 0;
+    bool finishWasNewBest = false;
 };

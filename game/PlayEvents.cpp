@@ -98,6 +98,18 @@ void PlayEvents::Undone()
         listener->OnUndone();
 }
 
+void PlayEvents::Redone()
+{
+    for (PlayListener* listener : Listeners())
+        listener->OnRedone();
+}
+
+void PlayEvents::MovesChanged(int moveCount)
+{
+    for (PlayListener* listener : Listeners())
+        listener->OnMovesChanged(moveCount);
+}
+
 int PlayEvents::StarsFor(int pushCount)
 {
     for (PlayListener* listener : Listeners())

@@ -33,6 +33,8 @@ public:
     static void CrateRode(Crate& crate);
     static void CrateLocked(Crate& crate);
     static void Undone();
+    static void Redone();
+    static void MovesChanged(int moveCount);
     // The first listener's answer; 0 stars when no listener keeps a score.
     static int StarsFor(int pushCount);
     static void StarsWon(int stars);

@@ -38,6 +38,10 @@ public:
     virtual void OnCrateLocked(Crate& crate) { (void)crate; }
     // An undo record was taken back.
     virtual void OnUndone() {}
+    // An undone record was made again.
+    virtual void OnRedone() {}
+    // The moves standing in the history (steps and pushes) changed to `moveCount`.
+    virtual void OnMovesChanged(int moveCount) { (void)moveCount; }
     // The stars a finish with `pushCount` pushes wins on this screen; nothing when it keeps no score.
     virtual std::optional<int> StarsFor(int pushCount) const
     {

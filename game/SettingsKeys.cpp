@@ -7,6 +7,11 @@ std::string SettingsKeys::LevelStarCount(int level)
     return "Level_" + std::to_string(level) + "_StarCount";
 }
 
+std::string SettingsKeys::LevelBestPushes(int level)
+{
+    return "Level_" + std::to_string(level) + "_BestPushes";
+}
+
 std::optional<bool> SettingsKeys::ParseBool(std::string_view text)
 {
     auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };

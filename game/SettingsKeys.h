@@ -14,6 +14,8 @@ struct SettingsKeys
     static constexpr const char* ONSCREEN_CONTROL = "OnscreenControl";
     static constexpr const char* SWIPE_CONTROL = "SwipeControl";
     static constexpr const char* LEVEL_STAR_COUNT_FORMAT = "Level_{0}_StarCount";
+    // The fewest pushes the level was ever won with; absent until it is won.
+    static constexpr const char* LEVEL_BEST_PUSHES_FORMAT = "Level_{0}_BestPushes";
     static constexpr const char* TUTORIAL = "Tutorial";
     static constexpr const char* ADS_COUNT = "AdsCount";
     static constexpr const char* GAME_RATE_COUNTDOWN = "Game_Rate_Countdown";
@@ -34,6 +36,8 @@ struct SettingsKeys
 
     // "Level_12_StarCount" for level 12.
     static std::string LevelStarCount(int level);
+    // "Level_12_BestPushes" for level 12.
+    static std::string LevelBestPushes(int level);
     static const char* BoolText(bool value) { return value ? TRUE_TEXT : FALSE_TEXT; }
     // "True" or "False" in any letter case, with blanks around; nothing for any other text.
     static std::optional<bool> ParseBool(std::string_view text);

@@ -1,6 +1,7 @@
 #include "layouts/LevelScene.h"
 
 #include "art/ArtNames.h"
+#include "art/Palette.h"
 #include "engine/core/Scene.h"
 #include "engine/input/SwipeDetector.h"
 #include "engine/text/LocalisationToken.h"
@@ -65,7 +66,7 @@ void AddFloor(engine::Scene& scene, const BoardLayout::Board& board)
         };
 }
 
-void AddBoardInput(engine::Scene& scene, const BoardLayout::Board& board, engine::Button& undo)
+void AddBoardInput(engine::Scene& scene, const BoardLayout::Board& board, GameUI& ui)
 {
     Player& player = *board.player;
     player.Object().Add<PlayerLook>();
@@ -78,13 +79,14 @@ void AddBoardInput(engine::Scene& scene, const BoardLayout::Board& board, engine
 
     auto& keys = scene.Create("KeyboardInput").Add<KeyboardControls>();
     keys.player = player;
-    keys.undoButton = undo;
+    keys.undoButton = ui.backMovementButton;
+    keys.redoButton = ui.redoButton;
 
     auto& clicks = scene.Create("CellReporter").Add<Clickable>();
     clicks.grid = *board.walls;
 }
 
-engine::Button& AddHud(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas)
+void AddHud(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas)
 {
     AddTopBar(scene, canvas);
     AddBarText(scene, "LevelTitleText", canvas, {TEXT_LEFT, 56, 540, 96}, "level_title", HEADING_SIZE, true);
@@ -107,12 +109,39 @@ engine::Button& AddHud(engine::Scene& scene, GameUI& ui, engine::GameObject& can
     ui.star3Text = AddLimit(scene, canvas, 3, TEXT_LEFT, "0");
     ui.star2Text = AddLimit(scene, canvas, 2, 430, "0");
     ui.star1Text = AddLimit(scene, canvas, 1, 750, "0");
+    for (int stars = 1; stars <= 3; ++stars)
+        for (int i = 1; i <= stars; ++i)
+            if (engine::GameObject* star =
+                    scene.Find("Limit" + std::to_string(stars) + "Star" + std::to_string(i)))
+                ui.limitStars[stars - 1].emplace_back(*star->Get<engine::Image>());
+
+    // The moves and the level's best between the board and the buttons below it.
+    auto& moves =
+        AddLocalisedText(scene, "MovesText", &canvas, {MARGIN, 1362, 476, 60}, "moves", CAPTION_SIZE);
+    auto& best = AddLocalisedText(scene, "BestText", &canvas, {MARGIN, 1422, 476, 60}, "best", CAPTION_SIZE);
+    for (engine::Text* text : {&moves, &best})
+    {
+        text->SetTextColor(ON_SKY);
+        text->SetBold(true);
+        text->SetAlign(engine::TextAlign::Left);
+    }
+    ui.movesCounter = scene.Create("MovesToken", &canvas).Add<engine::LocalisationToken>("moves");
+    ui.bestCounter = scene.Create("BestToken", &canvas).Add<engine::LocalisationToken>("best");
 
     auto& undo = AddUndoButton(scene, canvas);
     undo.OnClick(Call(ui, &GameUI::BackMovementButtonClicked));
     ui.backMovementButton = undo;
-    AddReloadButton(scene, canvas).OnClick(Call(ui, &GameUI::ReloadButtonClicked));
-    return undo;
+    const engine::Rect undoRect = undo.CanvasRect();
+    auto& redo = AddIconButton(scene, "RedoButton", &canvas,
+                               {undoRect.x + ROUND_SIZE + 24, undoRect.y, ROUND_SIZE, ROUND_SIZE},
+                               Art::ROUND_BUTTON, Art::ICON_REDO);
+    redo.OnClick(Call(ui, &GameUI::RedoButtonClicked));
+    redo.SetInteractable(false);
+    ui.redoButton = redo;
+    // Above undo, so that the buttons stay clear of the pad.
+    auto& reload = AddReloadButton(scene, canvas);
+    reload.SetRect({undoRect.x, undoRect.y - ROUND_SIZE - 24, ROUND_SIZE, ROUND_SIZE});
+    reload.OnClick(Call(ui, &GameUI::ReloadButtonClicked));
 }
 
 void AddPadButton(engine::Scene& scene, WindowHandler& pad, engine::Direction direction, Player& player,
@@ -141,6 +170,13 @@ void WireSucceedPanel(engine::Scene& scene, GameUI& ui, WindowHandler& panel)
 {
     engine::GameObject& root = panel.Object();
     AddSucceedStars(scene, root, ui.stars);
+    auto& pushes =
+        AddLocalisedText(scene, "SucceedPushesText", &root, {160, 828, 380, 64}, "pushes", BODY_SIZE);
+    pushes.SetTextColor(ON_CARD);
+    auto& newBest = AddLocalisedText(scene, "NewBestText", &root, {540, 828, 380, 64}, "new_best", BODY_SIZE);
+    newBest.SetTextColor(Art::Palette::WARNING);
+    newBest.SetBold(true);
+    ui.newBestText = newBest;
     AddLabelButton(scene, "NextButton", &root, {WIDE_BUTTON_X, 900, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
                    Art::BUTTON, "next_level")
         .OnClick(Call(ui, &GameUI::NextLevelButtonClicked));
@@ -213,10 +249,10 @@ void AddScreen(engine::Scene& scene, const BoardLayout::Board& board)
 
     GameUI& ui = scene.Create("GameUI").Add<GameUI>();
     scene.Create("SoundCues").Add<SoundCues>();
-    engine::Button& undo = AddHud(scene, ui, hud);
+    AddHud(scene, ui, hud);
     FirstMeetingCard::AddHelpButton(scene, hud, meetings);
     AddPad(scene, hud, *board.player);
-    AddBoardInput(scene, board, undo);
+    AddBoardInput(scene, board, ui);
     WireSucceedPanel(scene, ui, succeed);
     WireCongratulationsPanel(scene, ui, congratulations);
     CommonPanels::Wire(scene, ui, dialogs);

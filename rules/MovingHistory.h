@@ -26,6 +26,8 @@ public:
     engine::Ref<Tutorial::CrateTutorial> crateTutorial;
     engine::Vec2 playerPosition;
     engine::Vec2 cratePosition;
+    // The player's step that made the record (one cell), so a redo can make it again.
+    engine::Vec2 step;
 
     // Store the piece and its position at this moment.
     void AddPlayerPosition(Player& piece);

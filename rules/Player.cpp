@@ -105,6 +105,23 @@ void Player::Swipe(Direction direction)
     TellOutcome(stepped, step);
 }
 
+bool Player::StepAgain(engine::Vec2 step)
+{
+    if (IsMoving() || !IsMoveable())
+        return false;
+    std::optional<Direction> direction = engine::DirectionOf(step);
+    if (!direction || HaveArrows(step))
+        return false;
+    SetFlag(FlagOf(*direction), true);
+    if (MovingObject::Move<Crate>(step, moveTime))
+    {
+        AddToHistory(-step);
+        return true;
+    }
+    // A push starts the player's step from the crate's reaction.
+    return IsMoving();
+}
+
 void Player::SwipeUp()
 {
     Swipe(Direction::Up);

@@ -37,6 +37,9 @@ public:
     void SwipeLeft();
     void SwipeRight();
     void Swipe(engine::Direction direction);
+    // Redo: one recorded step or push of one cell along `step` again, whatever the control scheme,
+    // recorded like any other; false when it could not start (stepping, frozen, or blocked).
+    bool StepAgain(engine::Vec2 step);
 
     // Direct steps that record nothing (nothing in the game calls them).
     bool Move(int horizontal, int vertical);

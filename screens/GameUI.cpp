@@ -2,6 +2,7 @@
 
 #include "ads/Core/SpotwellManager.h"
 #include "art/EffectComposer.h"
+#include "art/Palette.h"
 #include "engine/app/Platform.h"
 #include "engine/app/Runtime.h"
 #include "engine/audio/EffectPlayer.h"
@@ -54,13 +55,19 @@ void GameUI::OnStart()
     if (GameManager* manager = GameManager::Instance())
     {
         manager->SetPushCount(0);
+        manager->ResetMoves();
         UpdatePushesCounterText();
+        if (auto* moves = movesCounter.Get())
+            moves->SetValue(0);
     }
     if (Store().HasKey(SettingsKeys::TUTORIAL))
         showTutorial = SettingsKeys::ParseBool(Store().GetString(SettingsKeys::TUTORIAL)).value_or(true);
     if (auto* title = levelTitle.Get())
         if (GameManager* manager = GameManager::Instance())
             title->SetValue(manager->CurrentLevel());
+    UpdateBestText();
+    if (auto* best = newBestText.Get())
+        best->Object().SetActive(false);
     if (GameRateManager* rate = GameRateManager::Instance(); rate && rate->CanShowRate())
     {
         ShowGameRateDialog();
@@ -71,6 +78,7 @@ void GameUI::OnStart()
 
 void GameUI::OnFrame()
 {
+    UpdateRedoButton();
     if (!engine::Runtime::Current().GetInput().KeyReleased(engine::Key::Escape))
         return;
     // A first-meeting card is closed by the back key like a tap; the level stays.
@@ -115,10 +123,59 @@ int GameUI::GetStarCount(int moveCount) const
     return score.StarsFor(moveCount);
 }
 
+int GameUI::StarsStillEarned() const
+{
+    GameManager* manager = GameManager::Instance();
+    return score.StarsFor(manager ? manager->PushCount() : 0);
+}
+
+bool GameUI::NextPushLosesAStar() const
+{
+    GameManager* manager = GameManager::Instance();
+    const int pushes = manager ? manager->PushCount() : 0;
+    return score.StarsFor(pushes + 1) < score.StarsFor(pushes);
+}
+
+void GameUI::UpdateStarLimits()
+{
+    const int earned = StarsStillEarned();
+    const bool atRisk = NextPushLosesAStar();
+    const std::array<engine::Ref<engine::Text>*, 3> texts = {&star1Text, &star2Text, &star3Text};
+    for (int tier = 1; tier <= 3; ++tier)
+    {
+        const bool lost = tier > earned;
+        const bool warned = tier == earned && atRisk;
+        const engine::Color ink = warned ? Art::Palette::WARNING : Art::Palette::INK;
+        const float alpha = lost ? 0.3f : 1.0f;
+        if (auto* text = texts[tier - 1]->Get())
+            text->SetTextColor({ink.r, ink.g, ink.b, alpha});
+        for (const auto& ref : limitStars[tier - 1])
+            if (auto* star = ref.Get())
+                star->SetTint({1, 1, 1, alpha});
+    }
+}
+
+void GameUI::UpdateBestText()
+{
+    auto* token = bestCounter.Get();
+    GameManager* manager = GameManager::Instance();
+    if (!token || !manager)
+        return;
+    const std::optional<int> best = manager->BestPushes(manager->CurrentLevel());
+    token->SetValue(best ? std::to_string(*best) : std::string("-"));
+}
+
 void GameUI::OnLevelBuilt(const StarScore& levelScore)
 {
     score = levelScore;
     UpdateMoveText();
+    UpdateStarLimits();
+}
+
+void GameUI::OnMovesChanged(int moveCount)
+{
+    if (auto* moves = movesCounter.Get())
+        moves->SetValue(moveCount);
 }
 
 void GameUI::OnLevelBroken(const std::string& message)
@@ -139,6 +196,7 @@ void GameUI::AlertOkButtonClicked()
 void GameUI::OnPushesChanged(int)
 {
     UpdatePushesCounterText();
+    UpdateStarLimits();
 }
 
 std::optional<int> GameUI::StarsFor(int pushCount) const
@@ -153,6 +211,10 @@ void GameUI::OnStarsWon(int stars)
 
 void GameUI::OnLevelFinished()
 {
+    GameManager* manager = GameManager::Instance();
+    if (auto* best = newBestText.Get())
+        best->Object().SetActive(manager && manager->FinishWasNewBest());
+    UpdateBestText();
     ShowSucceedPanel();
 }
 
@@ -249,6 +311,23 @@ void GameUI::BackMovementButtonClicked()
 {
     if (GameManager* manager = GameManager::Instance())
         manager->BackMovement();
+}
+
+void GameUI::RedoButtonClicked()
+{
+    if (GameManager* manager = GameManager::Instance(); manager && !starsWon)
+        manager->Redo();
+}
+
+void GameUI::UpdateRedoButton()
+{
+    engine::Button* redo = redoButton.Get();
+    GameManager* manager = GameManager::Instance();
+    if (!redo)
+        return;
+    const bool usable = manager && manager->CanRedo() && !starsWon;
+    if (redo->Interactable() != usable)
+        redo->SetInteractable(usable);
 }
 
 void GameUI::BackToMainMenuButtonClicked()

@@ -7,6 +7,7 @@
 #include "game/PlayListener.h"
 #include "game/StarScore.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,10 +56,17 @@ public:
     engine::Ref<WindowHandler> alertDialog;
     engine::Ref<engine::Text> alertText;
     engine::Ref<engine::Button> backMovementButton;
+    engine::Ref<engine::Button> redoButton;
     engine::Ref<engine::LocalisationToken> levelTitle;
     std::vector<engine::Ref<engine::Image>> stars;
     engine::Ref<engine::LocalisationToken> pushesCounter;
     engine::Ref<engine::Text> star3Text, star2Text, star1Text;
+    // The small stars of each limit, by the stars it earns less one.
+    std::array<std::vector<engine::Ref<engine::Image>>, 3> limitStars;
+    engine::Ref<engine::LocalisationToken> movesCounter;
+    engine::Ref<engine::LocalisationToken> bestCounter;
+    // On the success panel, shown only when the finish beat the level's best.
+    engine::Ref<engine::Text> newBestText;
 
     // Score display.
     void SetMoveCountFor3Stars(int value) { score.threeStars = value; }
@@ -66,6 +74,9 @@ public:
     void SetMoveCountFor1Star(int value) { score.oneStar = value; }
     void UpdateMoveText();
     void UpdatePushesCounterText();
+    // The stars the push count so far still earns, and whether one more push loses one of them.
+    int StarsStillEarned() const;
+    bool NextPushLosesAStar() const;
     int GetStarCount(int moveCount) const;
     // Keeps the stars won; the success panel shows them.
     void EnableStars(int starCount);
@@ -81,6 +92,7 @@ public:
     void LevelSelectButtonClicked();
     void NextLevelButtonClicked();
     void BackMovementButtonClicked();
+    void RedoButtonClicked();
     void BackToMainMenuButtonClicked();
     void MuteMusicButtonClicked();
     void TutorialButtonClicked();
@@ -108,6 +120,7 @@ public:
     void OnLevelBuilt(const StarScore& levelScore) override;
     void OnLevelBroken(const std::string& message) override;
     void OnPushesChanged(int pushCount) override;
+    void OnMovesChanged(int moveCount) override;
     std::optional<int> StarsFor(int pushCount) const override;
     void OnStarsWon(int stars) override;
     void OnLevelFinished() override;
@@ -119,6 +132,11 @@ protected:
 
 private:
     engine::Routine StarsArrive(int starCount);
+    // Redo is offered only while there is something to make again and the level is not won.
+    void UpdateRedoButton();
+    // Limits no longer within reach fade; the one the next push would lose turns to the warning colour.
+    void UpdateStarLimits();
+    void UpdateBestText();
     void CountTowardsAdvertAndLoadLevel();
     void LoadLevel();
     void MusicOn();

@@ -29,7 +29,7 @@ const std::array<KeyboardSteering::Binding, 8> KeyboardSteering::BINDINGS = {
 
 bool KeyboardSteering::AnyKeyActs(const engine::Input& input) const
 {
-    if (!held.empty() || stopPending || input.KeyPressed(engine::Key::Z))
+    if (!held.empty() || stopPending || input.KeyPressed(engine::Key::Z) || input.KeyPressed(engine::Key::Y))
         return true;
     for (const Binding& binding : BINDINGS)
         if (input.KeyPressed(binding.key) || input.KeyReleased(binding.key))
@@ -48,7 +48,13 @@ void KeyboardSteering::OnFrame()
         LetGo();
         return;
     }
-    if (input.KeyPressed(engine::Key::Z))
+    const bool chord = input.KeyHeld(engine::Key::Ctrl) && input.KeyHeld(engine::Key::Shift);
+    if (input.KeyPressed(engine::Key::Y) || (chord && input.KeyPressed(engine::Key::Z)))
+    {
+        if (auto* redo = redoButton.Get())
+            redo->Click();
+    }
+    else if (input.KeyPressed(engine::Key::Z))
         if (auto* undo = undoButton.Get())
             undo->Click();
     if (!HasWalker())

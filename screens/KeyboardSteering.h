@@ -17,7 +17,8 @@ class Button;
 // arrow keys and W A S D steer it in the screen's control scheme. With swipes, each key press is
 // one swipe. With the on-screen pad, a key held down holds that direction and releasing it stops
 // (or hands over to another direction key still held); a key tapped between two fixed steps still
-// makes its step. Z clicks the undo button, so undo stays off when the button is. While a dialog
+// makes its step. Z clicks the undo button, so undo stays off when the button is; Y or
+// Ctrl+Shift+Z clicks the redo button (where the screen has one) the same way. While a dialog
 // or panel covers the screen and catches the pointer, none of these keys acts on what lies
 // beneath, and a held direction stops. Each screen's keyboard names its walker and its scheme.
 class KeyboardSteering : public engine::Component
@@ -28,6 +29,7 @@ public:
 
     // Set by the layout.
     engine::Ref<engine::Button> undoButton;
+    engine::Ref<engine::Button> redoButton;
 
 protected:
     void OnFrame() override;

@@ -321,7 +321,19 @@ void Driver::Key(const std::string& name, std::ostream& out)
         {"down", engine::Key::Down},     {"left", engine::Key::Left},   {"right", engine::Key::Right},
         {"w", engine::Key::W},           {"a", engine::Key::A},         {"s", engine::Key::S},
         {"d", engine::Key::D},           {"z", engine::Key::Z},         {"r", engine::Key::R},
-        {"enter", engine::Key::Enter},   {"space", engine::Key::Space}};
+        {"enter", engine::Key::Enter},   {"space", engine::Key::Space}, {"y", engine::Key::Y}};
+    if (name == "ctrl+shift+z")
+    {
+        // The modifiers go down first and come up last, as fingers play the chord.
+        engine::Input& input = Runtime().GetInput();
+        input.KeyDown(engine::Key::Ctrl);
+        input.KeyDown(engine::Key::Shift);
+        runner->PressAndReleaseKey(engine::Key::Z);
+        input.KeyUp(engine::Key::Shift);
+        input.KeyUp(engine::Key::Ctrl);
+        runner->Step();
+        return;
+    }
     auto found = KEYS.find(name);
     if (found == KEYS.end())
     {

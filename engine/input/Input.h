@@ -38,7 +38,11 @@ enum class Key
     Enter,
     Space,
     Z,
-    R
+    R,
+    Y,
+    // Either of each pair of modifier keys.
+    Ctrl,
+    Shift
 };
 
 // Input as the game reads it, one consistent picture per frame. The back end (SDL, or a headless

@@ -43,6 +43,14 @@ std::optional<Key> SdlInput::KeyFor(int keycode)
         return Key::Z;
     case SDLK_r:
         return Key::R;
+    case SDLK_y:
+        return Key::Y;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+        return Key::Ctrl;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        return Key::Shift;
     default:
         return std::nullopt;
     }

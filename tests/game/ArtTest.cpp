@@ -295,10 +295,11 @@ std::vector<Expected> ExpectedPictures()
     {
         add(name, 208, 208);
     }
-    for (auto name : {Art::ICON_MUSIC_ON, Art::ICON_MUSIC_OFF, Art::ICON_UNDO, Art::ICON_RELOAD,
-                      Art::ICON_LEVELS, Art::ICON_HOME, Art::ICON_NEXT, Art::ICON_PREVIOUS, Art::ICON_LOCK,
-                      Art::ICON_OPTIONS, Art::ICON_CLOSE, Art::ICON_QUIT, Art::ICON_SWITCH_ON,
-                      Art::ICON_SWITCH_OFF, Art::STAR_FILLED, Art::STAR_EMPTY})
+    for (auto name :
+         {Art::ICON_MUSIC_ON, Art::ICON_MUSIC_OFF, Art::ICON_UNDO, Art::ICON_RELOAD, Art::ICON_LEVELS,
+          Art::ICON_HOME, Art::ICON_NEXT, Art::ICON_PREVIOUS, Art::ICON_LOCK, Art::ICON_OPTIONS,
+          Art::ICON_CLOSE, Art::ICON_QUIT, Art::ICON_SWITCH_ON, Art::ICON_SWITCH_OFF, Art::ICON_REDO,
+          Art::ICON_HINT, Art::STAR_FILLED, Art::STAR_EMPTY})
     {
         add(name, 128, 128);
     }
@@ -554,10 +555,10 @@ TEST_F(GamePictures, PlayerWalksAndFacesEveryWay)
 
 TEST_F(GamePictures, IconsAreWhiteSoTintsColourThem)
 {
-    for (auto name :
-         {Art::ICON_MUSIC_ON, Art::ICON_MUSIC_OFF, Art::ICON_UNDO, Art::ICON_RELOAD, Art::ICON_LEVELS,
-          Art::ICON_HOME, Art::ICON_NEXT, Art::ICON_PREVIOUS, Art::ICON_LOCK, Art::ICON_OPTIONS,
-          Art::ICON_CLOSE, Art::ICON_QUIT, Art::ICON_SWITCH_ON, Art::ICON_SWITCH_OFF})
+    for (auto name : {Art::ICON_MUSIC_ON, Art::ICON_MUSIC_OFF, Art::ICON_UNDO, Art::ICON_RELOAD,
+                      Art::ICON_LEVELS, Art::ICON_HOME, Art::ICON_NEXT, Art::ICON_PREVIOUS, Art::ICON_LOCK,
+                      Art::ICON_OPTIONS, Art::ICON_CLOSE, Art::ICON_QUIT, Art::ICON_SWITCH_ON,
+                      Art::ICON_SWITCH_OFF, Art::ICON_REDO, Art::ICON_HINT})
     {
         const auto& icon = Get(name);
         for (auto pixel : icon.pixels)

@@ -82,13 +82,13 @@ public:
     engine::Runtime& Runtime() { return session->Runtime(); }
     Player& ThePlayer() const { return *builder->player.Get(); }
 
-    // Keys u d l r z (the arrows and undo) and waits in seconds, separated by spaces.
+    // Keys u d l r z y (the arrows, undo and redo) and waits in seconds, separated by spaces.
     void Play(const std::string& script)
     {
         std::istringstream words(script);
         for (std::string word; words >> word;)
         {
-            if (word == "u" || word == "d" || word == "l" || word == "r" || word == "z")
+            if (word == "u" || word == "d" || word == "l" || word == "r" || word == "z" || word == "y")
                 Press(word[0]);
             else
                 runner->StepSeconds(std::stod(word));
@@ -107,6 +107,8 @@ public:
             return PressKey(engine::Key::Left);
         case 'r':
             return PressKey(engine::Key::Right);
+        case 'y':
+            return PressKey(engine::Key::Y);
         default:
             return PressKey(engine::Key::Z);
         }
