@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "app/session/GameSession.h"
+#include "art/ArtPainter.h"
 #include "engine/app/Runtime.h"
 #include "engine/render/PictureLibrary.h"
 #include "engine/sdl/DesktopApp.h"
@@ -8,6 +9,7 @@
 #include "engine/sdl/SdlWindow.h"
 
 #include <chrono>
+#include <future>
 #include <iomanip>
 #include <iostream>
 #include <memory>
@@ -31,16 +33,26 @@ int RunDesktop(const Arguments& args)
         return 2;
     }
 
-    // The window first: without a display there is nothing to set up the game for.
+    // The art paints while the window opens: each takes a good share of the time before the first
+    // frame, and they need nothing of each other. Without a display nothing else is set up.
+    auto painting = std::async(std::launch::async,
+                               []
+                               {
+                                   engine::PictureLibrary art;
+                                   Art::ArtPainter::PaintAll(art);
+                                   return art;
+                               });
     engine::SdlWindow window("Crate Switch");
     if (!window.IsOpen())
     {
+        painting.wait();
         std::cerr << "crateswitch: cannot open a window: " << window.Error()
                   << "; try 'crateswitch drive' for the headless game" << std::endl;
         return 1;
     }
     try
     {
+        sessionOptions.art = painting.get();
         GameSession session(sessionOptions);
         engine::Runtime& runtime = session.Runtime();
         runtime.SetPlatform(std::make_unique<engine::SdlPlatform>());

@@ -29,7 +29,9 @@ GameSession::GameSession(const Options& options)
     }
     else if (options.levelsDir)
         runtime.Resources().OverrideFolder("Level/", *options.levelsDir);
-    if (options.paintArt)
+    if (options.art)
+        runtime.Pictures() = *options.art;
+    else if (options.paintArt)
         Art::ArtPainter::PaintAll(runtime.Pictures());
     LoadLocalisation();
     KeptManagers::SetUpAdService(runtime.Ads());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/Runtime.h"
+#include "engine/render/PictureLibrary.h"
 
 #include <filesystem>
 #include <optional>
@@ -25,6 +26,8 @@ public:
         bool twoFileLevels = false;
         // Headless rule runs need no pictures.
         bool paintArt = true;
+        // Pictures painted beforehand (the desktop paints them while its window opens).
+        std::optional<engine::PictureLibrary> art;
     };
 
     explicit GameSession(const Options& options);

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <iostream>
+#include <mutex>
 
 namespace engine
 {
@@ -44,13 +45,16 @@ void Log::Write(Level level, std::string_view message)
 {
     if (level == Level::Info && !InfoEnabled())
         return;
+    // Start-up and worker threads may log at the same time: one line at a time, never mixed.
+    static std::mutex writing;
+    const std::lock_guard lock(writing);
     std::string line(message);
     if (CurrentSink())
     {
         CurrentSink()(level, line);
         return;
     }
-    std::cerr << (level == Level::Error ? "error: " : "info: ") << line << '\n';
+    std::cerr << (level == Level::Error ? "error: " : "info: ") + line + '\n';
 }
 
 LogCapture::LogCapture()
