@@ -7,6 +7,7 @@
 #include "engine/text/LocalisationToken.h"
 #include "engine/tiles/TileLayer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "layouts/BoardLayout.h"
 #include "layouts/CommonPanels.h"
