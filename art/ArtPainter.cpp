@@ -242,23 +242,19 @@ void ArtPainter::DrawIceSheet(Painter& painter, const Frame& f, int shape)
 void ArtPainter::DrawArrow(Painter& painter, const Frame& f, engine::Direction facing)
 {
     DrawFloor(painter, f);
-    painter.FillRoundedRect(f.R(12, 16, 116, 120), f.L(22), Solid(Palette::ARROW_RIM));
-    painter.FillRoundedRect(f.R(12, 10, 116, 114), f.L(22),
-                            Vertical(f, Palette::ARROW_TOP, Palette::ARROW_BOTTOM, 10, 114));
+    // Flat, flush with the floor: a thin edge line and no shadow, so it never looks liftable.
+    painter.FillRoundedRect(f.R(10, 10, 118, 118), f.L(18), Solid(Palette::ARROW_PLATE_EDGE));
+    painter.FillRoundedRect(f.R(14, 14, 114, 114), f.L(15), Solid(Palette::ARROW_PLATE));
     float angle = facing == engine::Direction::Up      ? 0
                   : facing == engine::Direction::Right ? PI / 2
                   : facing == engine::Direction::Down  ? PI
                                                        : -PI / 2;
     auto arrow =
-        Turn({{64, 28}, {95, 60}, {76, 60}, {76, 96}, {52, 96}, {52, 60}, {33, 60}}, {64, 62}, angle);
-    std::vector<Point> shadow, face;
+        Turn({{64, 24}, {99, 60}, {78, 60}, {78, 100}, {50, 100}, {50, 60}, {29, 60}}, {64, 62}, angle);
+    std::vector<Point> face;
     for (auto p : arrow)
-    {
-        shadow.push_back(f.P(p.x, p.y + 3));
         face.push_back(f.P(p.x, p.y));
-    }
-    painter.FillPolygon(shadow, Solid(Palette::WithAlpha(Palette::ARROW_RIM, 0.8f)), f.L(2.5f));
-    painter.FillPolygon(face, Solid(Palette::WHITE), f.L(2.5f));
+    painter.FillPolygon(face, Solid(Palette::ARROW_INK), f.L(2.5f));
 }
 
 void ArtPainter::DrawPit(Painter& painter, const Frame& f)

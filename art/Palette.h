@@ -56,13 +56,17 @@ struct Palette
     static constexpr engine::Color WALL_FACE_TOP = Rgb(0x5E6A82);
     static constexpr engine::Color WALL_FACE_BOTTOM = Rgb(0x536076);
 
-    static constexpr engine::Color ICE_TOP = Rgb(0xD8F3FC);
-    static constexpr engine::Color ICE_BOTTOM = Rgb(0xA9DDF2);
-    static constexpr engine::Color ICE_EDGE = Rgb(0x8ECDE8);
+    // Ice is a clearly deeper blue than the pale floor, so it reads apart in grey and in every
+    // colour vision; its white streaks give it a pattern of its own as well.
+    static constexpr engine::Color ICE_TOP = Rgb(0x6FB8E0);
+    static constexpr engine::Color ICE_BOTTOM = Rgb(0x3E8FC4);
+    static constexpr engine::Color ICE_EDGE = Rgb(0x2B6E9E);
 
-    static constexpr engine::Color ARROW_TOP = Rgb(0xFFCF5C);
-    static constexpr engine::Color ARROW_BOTTOM = Rgb(0xF5AB3C);
-    static constexpr engine::Color ARROW_RIM = Rgb(0xD88A1F);
+    // An arrow floor is a flat pale amber plate (no rim, no lip: nothing like a crate) with a dark
+    // ink arrow on it.
+    static constexpr engine::Color ARROW_PLATE = Rgb(0xF7D98F);
+    static constexpr engine::Color ARROW_PLATE_EDGE = Rgb(0xE2B65A);
+    static constexpr engine::Color ARROW_INK = Rgb(0x2E3A4B);
 
     static constexpr engine::Color PIT_TOP = Rgb(0x161A24);
     static constexpr engine::Color PIT_BOTTOM = Rgb(0x343B4E);

@@ -528,10 +528,11 @@ TEST_F(GamePictures, ArrowsPointFourDifferentWays)
             EXPECT_GT(Difference(Get(arrows[a]), Get(arrows[b])), 3.0) << arrows[a] << " vs " << arrows[b];
         }
     }
-    // The up arrow's white head is in the upper half of the cell.
+    // The up arrow's ink head is in the upper half of the cell.
     const auto& up = Get(Art::ARROW_UP);
-    EXPECT_EQ(up.At(64, 36), 0xFFFFFFFFu);
-    EXPECT_NE(up.At(64, 106), 0xFFFFFFFFu);
+    const std::uint32_t ink = Art::Painter::Pack(Art::Palette::ARROW_INK);
+    EXPECT_EQ(up.At(64, 36), ink);
+    EXPECT_NE(up.At(64, 106), ink);
 }
 
 TEST_F(GamePictures, PlayerWalksAndFacesEveryWay)
