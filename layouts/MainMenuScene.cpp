@@ -225,6 +225,14 @@ void FillOptionsPanel(engine::Scene& scene, WindowHandler& panel)
     auto& swipe = AddControlOption(scene, root, "SwipeOption", 612, 500, Art::CONTROL_SWIPE, "options_swipe");
     chooser.onscreenControl = *pad.Object().Children().front()->Get<engine::Image>();
     chooser.swipeControl = *swipe.Object().Children().front()->Get<engine::Image>();
+    auto mark = [&](engine::Button& option, const std::string& name) -> engine::Image&
+    {
+        auto& tick = AddDecoration(scene, name, &option.Object(), {236, -28, 64, 64}, Art::ICON_SWITCH_ON);
+        tick.SetTint(ICON);
+        return tick;
+    };
+    chooser.onscreenMark = mark(pad, "PadOptionMark");
+    chooser.swipeMark = mark(swipe, "SwipeOptionMark");
     pad.OnClick(Call(chooser, &ControlChooser::ChangeToOnscreen));
     swipe.OnClick(Call(chooser, &ControlChooser::ChangeToSwipe));
 

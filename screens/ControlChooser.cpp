@@ -1,6 +1,7 @@
 #include "screens/ControlChooser.h"
 
 #include "engine/app/Runtime.h"
+#include "engine/core/GameObject.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Image.h"
 #include "game/GameManager.h"
@@ -47,6 +48,10 @@ void ControlChooser::Choose(bool onscreen)
         manager->SetIsSwipeControl(!onscreen);
         manager->SetIsOnscreenControl(onscreen);
     }
+    if (auto* mark = onscreenMark.Get())
+        mark->Object().SetActive(onscreen);
+    if (auto* mark = swipeMark.Get())
+        mark->Object().SetActive(!onscreen);
     Tint(onscreen ? onscreenControl : swipeControl, CHOSEN);
     Tint(onscreen ? swipeControl : onscreenControl, NOT_CHOSEN);
     engine::SettingsStore& store = engine::Runtime::Current().Store();

@@ -78,3 +78,26 @@ TEST_F(ControlsFlow, KeysFollowTheSchemeToo)
 }
 
 } // namespace
+
+namespace
+{
+
+class ControlsMarkFlow : public FlowFixture
+{
+};
+
+TEST_F(ControlsMarkFlow, TheChosenSchemeCarriesATickAndTheOtherNone)
+{
+    Launch();
+    Run("tap OptionsButton");
+    EXPECT_TRUE(Shown("PadOptionMark"));
+    EXPECT_FALSE(Shown("SwipeOptionMark"));
+    Run("tap SwipeOptionButton");
+    EXPECT_FALSE(Shown("PadOptionMark"));
+    EXPECT_TRUE(Shown("SwipeOptionMark"));
+    Launch();
+    Run("tap OptionsButton");
+    EXPECT_TRUE(Shown("SwipeOptionMark")) << "the tick follows the stored choice";
+}
+
+} // namespace
