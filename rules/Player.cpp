@@ -18,23 +18,6 @@ void Player::Hold(Direction direction)
     HoldDirection(direction);
 }
 
-void Player::MoveUp()
-{
-    Hold(Direction::Up);
-}
-void Player::MoveDown()
-{
-    Hold(Direction::Down);
-}
-void Player::MoveLeft()
-{
-    Hold(Direction::Left);
-}
-void Player::MoveRight()
-{
-    Hold(Direction::Right);
-}
-
 void Player::OnFixedStep()
 {
     if (!IsMoveable())
@@ -120,23 +103,6 @@ bool Player::StepAgain(engine::Vec2 step)
     }
     // A push starts the player's step from the crate's reaction.
     return IsMoving();
-}
-
-void Player::SwipeUp()
-{
-    Swipe(Direction::Up);
-}
-void Player::SwipeDown()
-{
-    Swipe(Direction::Down);
-}
-void Player::SwipeLeft()
-{
-    Swipe(Direction::Left);
-}
-void Player::SwipeRight()
-{
-    Swipe(Direction::Right);
 }
 
 bool Player::HaveArrows(engine::Vec2 step) const

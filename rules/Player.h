@@ -25,18 +25,9 @@ public:
     using MovingObject::Move;
 
     // Held direction (the on-screen pad): kept in force until Stop or another direction.
-    void MoveUp();
-    void MoveDown();
-    void MoveLeft();
-    void MoveRight();
-    void Hold(engine::Direction direction);
-
-    // One step each; ignored while stepping or when swipes are not the control scheme.
-    void SwipeUp();
-    void SwipeDown();
-    void SwipeLeft();
-    void SwipeRight();
-    void Swipe(engine::Direction direction);
+    void Hold(engine::Direction direction) override;
+    // One step; ignored while stepping or when swipes are not the control scheme.
+    void Swipe(engine::Direction direction) override;
     // Redo: one recorded step or push of one cell along `step` again, whatever the control scheme,
     // recorded like any other; false when it could not start (stepping, frozen, or blocked).
     bool StepAgain(engine::Vec2 step);

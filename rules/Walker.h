@@ -29,6 +29,18 @@ public:
     // The flag that shows a walk towards `direction`.
     static const char* FlagOf(engine::Direction direction);
 
+    // The held direction (the on-screen pad) and one swipe, as the steering piece allows them.
+    virtual void Hold(engine::Direction direction) = 0;
+    virtual void Swipe(engine::Direction direction) = 0;
+    // The same, one handler a direction, for buttons and the swipe detector.
+    void MoveUp() { Hold(engine::Direction::Up); }
+    void MoveDown() { Hold(engine::Direction::Down); }
+    void MoveLeft() { Hold(engine::Direction::Left); }
+    void MoveRight() { Hold(engine::Direction::Right); }
+    void SwipeUp() { Swipe(engine::Direction::Up); }
+    void SwipeDown() { Swipe(engine::Direction::Down); }
+    void SwipeLeft() { Swipe(engine::Direction::Left); }
+    void SwipeRight() { Swipe(engine::Direction::Right); }
     // Lets go of the held direction.
     void Stop();
     engine::Vec2 HeldDirection() const { return dir; }

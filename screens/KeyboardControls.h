@@ -19,9 +19,6 @@ public:
     engine::Ref<Player> player;
 
 protected:
-    bool HasWalker() const override;
+    Walker* Steered() const override;
     bool IsSwipeScheme() const override;
-    void Swipe(engine::Direction direction) override;
-    void Hold(engine::Direction direction) override;
-    void Stop() override;
 };

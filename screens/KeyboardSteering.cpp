@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+#include "rules/Walker.h"
 
 #include <algorithm>
 
@@ -57,17 +58,18 @@ void KeyboardSteering::OnFrame()
     else if (input.KeyPressed(engine::Key::Z))
         if (auto* undo = undoButton.Get())
             undo->Click();
-    if (!HasWalker())
+    Walker* walker = Steered();
+    if (!walker)
         return;
     if (IsSwipeScheme())
     {
         for (const Binding& binding : BINDINGS)
             if (input.KeyPressed(binding.key))
-                Swipe(binding.direction);
+                walker->Swipe(binding.direction);
         held.clear();
         return;
     }
-    HeldKeys(input);
+    HeldKeys(*walker, input);
 }
 
 void KeyboardSteering::LetGo()
@@ -76,11 +78,11 @@ void KeyboardSteering::LetGo()
     held.clear();
     stopPending = false;
     // Pressing again after the panel closes counts as a new press.
-    if (walking && HasWalker())
-        Stop();
+    if (Walker* walker = Steered(); walker && walking)
+        walker->Stop();
 }
 
-void KeyboardSteering::HeldKeys(const engine::Input& input)
+void KeyboardSteering::HeldKeys(Walker& walker, const engine::Input& input)
 {
     bool changed = false;
     for (const Binding& binding : BINDINGS)
@@ -89,7 +91,7 @@ void KeyboardSteering::HeldKeys(const engine::Input& input)
         {
             held.push_back(binding.direction);
             // Held at once, even when the key is already up again in this frame.
-            HoldFromNow(binding.direction);
+            HoldFromNow(walker, binding.direction);
             changed = true;
         }
         if (input.KeyReleased(binding.key))
@@ -105,18 +107,18 @@ void KeyboardSteering::HeldKeys(const engine::Input& input)
         stopPending = held.empty();
         // The key pressed last wins, as on a pad where the newest finger counts.
         if (!held.empty())
-            HoldFromNow(held.back());
+            HoldFromNow(walker, held.back());
     }
     // The walker reads its held direction at fixed steps only: a stop waits until one has seen it.
     if (stopPending && FixedSteps() > holdStartedAtStep)
     {
-        Stop();
+        walker.Stop();
         stopPending = false;
     }
 }
 
-void KeyboardSteering::HoldFromNow(Direction direction)
+void KeyboardSteering::HoldFromNow(Walker& walker, Direction direction)
 {
     holdStartedAtStep = FixedSteps();
-    Hold(direction);
+    walker.Hold(direction);
 }

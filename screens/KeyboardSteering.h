@@ -12,6 +12,7 @@ namespace engine
 {
 class Button;
 }
+class Walker;
 
 // The keyboard of the desktop edition on a screen with a walker (the level, the tutorial): the
 // arrow keys and W A S D steer it in the screen's control scheme. With swipes, each key press is
@@ -36,12 +37,9 @@ protected:
 
     // Keys of the screen's own, read before any other; true ends the frame there.
     virtual bool ScreenKeys(const engine::Input&) { return false; }
-    virtual bool HasWalker() const = 0;
+    // The screen's walker, while it exists.
+    virtual Walker* Steered() const = 0;
     virtual bool IsSwipeScheme() const = 0;
-    // Called only while HasWalker holds.
-    virtual void Swipe(engine::Direction direction) = 0;
-    virtual void Hold(engine::Direction direction) = 0;
-    virtual void Stop() = 0;
 
 private:
     struct Binding
@@ -55,8 +53,8 @@ private:
     bool AnyKeyActs(const engine::Input& input) const;
     // Forgets the keys held and stops the walk they held.
     void LetGo();
-    void HeldKeys(const engine::Input& input);
-    void HoldFromNow(engine::Direction direction);
+    void HeldKeys(Walker& walker, const engine::Input& input);
+    void HoldFromNow(Walker& walker, engine::Direction direction);
 
     std::vector<engine::Direction> held;
     // Fixed steps seen when the latest direction was taken up; a stop waits for one more.

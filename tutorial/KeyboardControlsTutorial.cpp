@@ -19,33 +19,15 @@ bool KeyboardControlsTutorial::ScreenKeys(const engine::Input& input)
     return true;
 }
 
-bool KeyboardControlsTutorial::HasWalker() const
+Walker* KeyboardControlsTutorial::Steered() const
 {
-    return player.Get() != nullptr;
+    return player.Get();
 }
 
 bool KeyboardControlsTutorial::IsSwipeScheme() const
 {
     TutorialUI* ui = TutorialUI::Instance();
     return ui && ui->IsSwipeControl();
-}
-
-void KeyboardControlsTutorial::Swipe(engine::Direction direction)
-{
-    if (PlayerTutorial* walker = player.Get())
-        walker->Swipe(direction);
-}
-
-void KeyboardControlsTutorial::Hold(engine::Direction direction)
-{
-    if (PlayerTutorial* walker = player.Get())
-        walker->Hold(direction);
-}
-
-void KeyboardControlsTutorial::Stop()
-{
-    if (PlayerTutorial* walker = player.Get())
-        walker->Stop();
 }
 
 } // namespace Tutorial

@@ -24,11 +24,8 @@ public:
 
 protected:
     bool ScreenKeys(const engine::Input& input) override;
-    bool HasWalker() const override;
+    Walker* Steered() const override;
     bool IsSwipeScheme() const override;
-    void Swipe(engine::Direction direction) override;
-    void Hold(engine::Direction direction) override;
-    void Stop() override;
 };
 
 } // namespace Tutorial

@@ -37,23 +37,6 @@ void PlayerTutorial::Hold(Direction direction)
         HoldDirection(direction);
 }
 
-void PlayerTutorial::MoveUp()
-{
-    Hold(Direction::Up);
-}
-void PlayerTutorial::MoveDown()
-{
-    Hold(Direction::Down);
-}
-void PlayerTutorial::MoveLeft()
-{
-    Hold(Direction::Left);
-}
-void PlayerTutorial::MoveRight()
-{
-    Hold(Direction::Right);
-}
-
 void PlayerTutorial::OnFixedStep()
 {
     if (!IsMoveable())
@@ -79,23 +62,6 @@ void PlayerTutorial::Swipe(Direction direction)
     SetFlag(FlagOf(direction), true);
     if (Move<CrateTutorial>(step, STEP_SECONDS))
         AddToHistory(-step);
-}
-
-void PlayerTutorial::SwipeUp()
-{
-    Swipe(Direction::Up);
-}
-void PlayerTutorial::SwipeDown()
-{
-    Swipe(Direction::Down);
-}
-void PlayerTutorial::SwipeLeft()
-{
-    Swipe(Direction::Left);
-}
-void PlayerTutorial::SwipeRight()
-{
-    Swipe(Direction::Right);
 }
 
 void PlayerTutorial::OnCantMove(engine::Component& blocker)

@@ -25,18 +25,9 @@ public:
     static constexpr float STEP_SECONDS = 1.0f;
 
     // Held direction (the on-screen pad), only under the on-screen scheme.
-    void MoveUp();
-    void MoveDown();
-    void MoveLeft();
-    void MoveRight();
-    void Hold(engine::Direction direction);
-
-    // One step each, only under the swipe scheme, while unlocked and standing.
-    void SwipeUp();
-    void SwipeDown();
-    void SwipeLeft();
-    void SwipeRight();
-    void Swipe(engine::Direction direction);
+    void Hold(engine::Direction direction) override;
+    // One step, only under the swipe scheme, while unlocked and standing.
+    void Swipe(engine::Direction direction) override;
 
     // Arms the swipe moment: the next movement that ends shows window 6.
     void SetFirstSwipe(bool value) { firstSwipe = value; }
