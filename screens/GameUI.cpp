@@ -235,9 +235,13 @@ void GameUI::ShowSucceedPanel()
 engine::Routine GameUI::StarsArrive(int starCount)
 {
     const int shown = std::min(starCount, static_cast<int>(stars.size()));
+    // With reduced motion the stars are simply there, the count being what tells.
+    const GameManager* manager = GameManager::Instance();
+    const bool still = manager && manager->ReducedMotion();
     for (int i = 0; i < shown; ++i)
     {
-        co_await engine::WaitSeconds{STAR_INTERVAL_SECONDS};
+        if (!still)
+            co_await engine::WaitSeconds{STAR_INTERVAL_SECONDS};
         if (auto* star = stars[i].Get())
             star->Object().SetActive(true);
         engine::EffectPlayer::Instance().Play(Art::Effects::STAR);

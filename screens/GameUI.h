@@ -80,7 +80,8 @@ public:
     int GetStarCount(int moveCount) const;
     // Keeps the stars won; the success panel shows them.
     void EnableStars(int starCount);
-    // Shows the success panel; its won stars arrive one by one, STAR_INTERVAL_SECONDS apart.
+    // Shows the success panel; its won stars arrive one by one, STAR_INTERVAL_SECONDS apart (all at
+    // once with reduced motion), each with its sound.
     void ShowSucceedPanel();
 
     // Called by other screens' components.

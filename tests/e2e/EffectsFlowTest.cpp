@@ -83,4 +83,19 @@ TEST_F(EffectsFlow, TheStarsOfTheSuccessPanelArriveOneByOneEachWithItsSound)
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "won"), 1);
 }
 
+TEST_F(EffectsFlow, WithReducedMotionTheStarsAreThereAtOnce)
+{
+    Seed([](engine::SettingsStore& store) { store.SetString("ReducedMotion", "True"); });
+    Launch();
+    ToLevelSelection();
+    Run("tap Level1Button\npress PadRightButton\nwait 0.1\nrelease PadRightButton");
+    Heard();
+    for (int frame = 0; frame < 150 && !Shown("SucceedPanel"); ++frame)
+        Run("wait 0.0166");
+    ASSERT_TRUE(Shown("SucceedPanel"));
+    EXPECT_TRUE(Shown("SucceedStar1") && Shown("SucceedStar2") && Shown("SucceedStar3"));
+    const Effects heard = Heard();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "star"), 3) << "the sounds still count the stars";
+}
+
 } // namespace
