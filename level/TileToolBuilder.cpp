@@ -73,7 +73,9 @@ bool TileToolBuilder::LoadLevel(const std::string& file)
     }
     catch (const std::exception& error)
     {
-        engine::Log::Error("Level \"" + path + "\" could not be built: " + error.what());
+        const auto file = engine::Runtime::Current().Resources().FileOf(path);
+        engine::Log::Error("Level \"" + path + "\" (" + file.string() +
+                           ") could not be built: " + error.what());
         return false;
     }
 }

@@ -23,6 +23,16 @@ std::optional<std::string> TextResources::Load(std::string_view path) const
     return ReadResource(root / std::string(path));
 }
 
+std::filesystem::path TextResources::FileOf(std::string_view path) const
+{
+    if (!singlePath.empty() && path == singlePath)
+        return singleFile;
+    for (const auto& [prefix, folder] : folderOverrides)
+        if (path.starts_with(prefix))
+            return folder / (std::string(path.substr(prefix.size())) + ".txt");
+    return root / (std::string(path) + ".txt");
+}
+
 std::optional<std::string> TextResources::ReadResource(const std::filesystem::path& stem)
 {
     if (auto text = ReadFile(stem.string() + ".txt"))

@@ -21,6 +21,8 @@ public:
 
     // The resource text, or nothing when no such resource can be read.
     std::optional<std::string> Load(std::string_view path) const;
+    // The file on disk that `path` reads (its ".txt" form), for messages that name it.
+    std::filesystem::path FileOf(std::string_view path) const;
     // From now on `path` reads the given file instead of the shipped one.
     void Override(std::string path, std::filesystem::path file);
     // The folder for paths below `prefix` ("Level/") is replaced by `folder`. Each prefix keeps

@@ -444,6 +444,25 @@ TEST(RulesErrors, BrokenLevelsAreReportedWithTheBuildersReason)
     }
 }
 
+TEST(RulesErrors, ABrokenLevelIsReportedWithItsFileItsLineAndItsField)
+{
+    ReplayFixture fixture;
+    std::string text = ReplayFixture::Level({"#;P;#"});
+    text.replace(text.find("\"cameraSize\": 6"), std::string("\"cameraSize\": 6").size(),
+                 "\"cameraSize\": 1e39");
+    try
+    {
+        fixture.Replay(text, "");
+        ADD_FAILURE() << "no error";
+    }
+    catch (const LevelReplay::Error& error)
+    {
+        const std::string message = error.what();
+        EXPECT_NE(message.find((fixture.Folder() / "level_1.txt").string()), std::string::npos) << message;
+        EXPECT_NE(message.find("line 5: field \"cameraSize\""), std::string::npos) << message;
+    }
+}
+
 TEST(RulesErrors, MissingLevelAndBadMovesAreErrors)
 {
     ReplayFixture fixture;
