@@ -141,8 +141,8 @@ std::vector<Line> Lines()
         {&SA::OnRewardedVideoAdClosed, "RewardedVideo closed"},
     };
     for (const auto& [handler, wording] : superAwesome)
-        lines.push_back(
-            {With<SA>([handler](SA& l) { (l.*handler)(30471); }), "Super Awesome - " + wording + ": 30471"});
+        lines.push_back({With<SA>([handler = handler](SA& l) { (l.*handler)(30471); }),
+                         "Super Awesome - " + wording + ": 30471"});
     return lines;
 }
 

@@ -15,7 +15,8 @@ public:
     Banner(const Banner&) = default;
 
 private:
-    bool m_ShowOnInitialization = true;
+    // A setting of the network that an inert format keeps but never reads.
+    [[maybe_unused]] bool m_ShowOnInitialization = true;
 };
 
 } // namespace Spotwell::Core::Format::SuperAwesome
