@@ -1,5 +1,7 @@
 #include "Commands.h"
 #include "engine/resources/TextResources.h"
+#include "game/HintProvider.h"
+#include "tools/SolverHints.h"
 
 #include <iostream>
 #include <map>
@@ -37,6 +39,8 @@ Usage:
 
 int main(int argc, char** argv)
 {
+    // The level screen's hints come from the solver, within a second.
+    HintProvider::Install(std::make_shared<Solver::SolverHints>(1.0));
     Arguments args(argv + 1, argv + argc);
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help"))
     {

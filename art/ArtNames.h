@@ -125,6 +125,12 @@ inline constexpr const char* ICON_MUSIC_OFF = "icon_music_off";
 inline constexpr const char* ICON_UNDO = "icon_undo";
 inline constexpr const char* ICON_REDO = "icon_redo";
 inline constexpr const char* ICON_HINT = "icon_hint";
+// A hint's marks on the board: a ring round the crate and the way to push it.
+inline constexpr const char* HINT_RING = "hint_ring";
+inline constexpr const char* HINT_WAY_UP = "hint_way_up";
+inline constexpr const char* HINT_WAY_DOWN = "hint_way_down";
+inline constexpr const char* HINT_WAY_LEFT = "hint_way_left";
+inline constexpr const char* HINT_WAY_RIGHT = "hint_way_right";
 inline constexpr const char* ICON_RELOAD = "icon_reload";
 inline constexpr const char* ICON_LEVELS = "icon_levels";
 inline constexpr const char* ICON_HOME = "icon_home";

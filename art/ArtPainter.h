@@ -89,6 +89,8 @@ private:
     static void DrawRedo(Painter& painter);
     // A light bulb.
     static void DrawHint(Painter& painter);
+    // A short thick arrow through the centre, heading `angle` (radians, clockwise from +x).
+    static void DrawWay(Painter& painter, float angle);
     static void DrawReload(Painter& painter);
     static void DrawLevels(Painter& painter);
     static void DrawHome(Painter& painter);

@@ -52,6 +52,12 @@ void ArtPainter::IconJobs(Jobs& jobs)
     paint(ICON_UNDO, [](Painter& p) { DrawUndo(p); });
     paint(ICON_REDO, [](Painter& p) { DrawRedo(p); });
     paint(ICON_HINT, [](Painter& p) { DrawHint(p); });
+    paint(HINT_RING, [](Painter& p) { p.StrokeArc({64, 64}, 54, 0, 2 * PI, 9, White()); });
+    // Pointing up, down, left and right on the canvas (y down).
+    paint(HINT_WAY_UP, [](Painter& p) { DrawWay(p, -PI / 2); });
+    paint(HINT_WAY_DOWN, [](Painter& p) { DrawWay(p, PI / 2); });
+    paint(HINT_WAY_LEFT, [](Painter& p) { DrawWay(p, PI); });
+    paint(HINT_WAY_RIGHT, [](Painter& p) { DrawWay(p, 0); });
     paint(ICON_RELOAD, [](Painter& p) { DrawReload(p); });
     paint(ICON_LEVELS, [](Painter& p) { DrawLevels(p); });
     paint(ICON_HOME, [](Painter& p) { DrawHome(p); });
@@ -125,6 +131,13 @@ void ArtPainter::DrawRedo(Painter& painter)
     painter.StrokeArc({52, 68}, 28, PI / 2, 3 * PI / 2, STROKE, White());
     painter.Line({52, 96}, {88, 96}, STROKE, White());
     DrawArrowHead(painter, {112, 40}, 0, 36, White());
+}
+
+void ArtPainter::DrawWay(Painter& painter, float angle)
+{
+    const float dx = std::cos(angle), dy = std::sin(angle);
+    painter.Line({64 - dx * 44, 64 - dy * 44}, {64 + dx * 10, 64 + dy * 10}, STROKE + 4, White());
+    DrawArrowHead(painter, {64 + dx * 52, 64 + dy * 52}, angle, 52, White());
 }
 
 void ArtPainter::DrawHint(Painter& painter)

@@ -4,6 +4,7 @@
 #include "art/Palette.h"
 #include "engine/core/Scene.h"
 #include "engine/input/SwipeDetector.h"
+#include "engine/render/SpriteDisplay.h"
 #include "engine/text/LocalisationToken.h"
 #include "engine/tiles/TileLayer.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,7 @@
 #include "screens/ControlManager.h"
 #include "screens/FirstMeetings.h"
 #include "screens/GameUI.h"
+#include "screens/HintController.h"
 #include "screens/KeyboardControls.h"
 #include "screens/PlayerLook.h"
 #include "screens/SoundCues.h"
@@ -143,6 +145,10 @@ void AddHud(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas)
     auto& reload = AddReloadButton(scene, canvas);
     reload.SetRect({undoRect.x, undoRect.y - ROUND_SIZE - 24, ROUND_SIZE, ROUND_SIZE});
     reload.OnClick(Call(ui, &GameUI::ReloadButtonClicked));
+    ui.hintButton =
+        AddIconButton(scene, "HintButton", &canvas,
+                      {undoRect.x + ROUND_SIZE + 24, undoRect.y - ROUND_SIZE - 24, ROUND_SIZE, ROUND_SIZE},
+                      Art::ROUND_BUTTON, Art::ICON_HINT);
 }
 
 void AddPadButton(engine::Scene& scene, WindowHandler& pad, engine::Direction direction, Player& player,
@@ -162,6 +168,32 @@ void AddPad(engine::Scene& scene, engine::GameObject& canvas, Player& player)
     AddPadButton(scene, pad, engine::Direction::Left, player, &Player::MoveLeft);
     AddPadButton(scene, pad, engine::Direction::Right, player, &Player::MoveRight);
     AddPadButton(scene, pad, engine::Direction::Down, player, &Player::MoveDown);
+}
+
+// The hint button's controller and its marks over the board, hidden until a hint shows them.
+void AddHints(engine::Scene& scene, const BoardLayout::Board& board, GameUI& ui)
+{
+    auto& hints = scene.Create("Hints").Add<HintController>();
+    hints.builder = board.builder;
+    auto mark = [&](const char* name, const char* picture)
+    {
+        auto& display = scene.Create(name).Add<engine::SpriteDisplay>(Picture(picture));
+        display.SetTint(Art::Palette::HINT);
+        // Over the crates and the player.
+        display.SetSortingOrder(40);
+        display.Object().SetActive(false);
+        return engine::Ref<engine::SpriteDisplay>(display);
+    };
+    hints.crateMark = mark("HintRing", Art::HINT_RING);
+    hints.wayMarks = {mark("HintWayUp", Art::HINT_WAY_UP), mark("HintWayDown", Art::HINT_WAY_DOWN),
+                      mark("HintWayLeft", Art::HINT_WAY_LEFT), mark("HintWayRight", Art::HINT_WAY_RIGHT)};
+    if (engine::Button* button = ui.hintButton.Get())
+    {
+        // Without a solver behind it, or on a board it cannot read, the button is not offered.
+        if (!HintProvider::Installed() || !board.builder)
+            button->Object().SetActive(false);
+        button->OnClick(Call(hints, &HintController::RequestHint));
+    }
 }
 
 constexpr engine::Rect SUCCEED_CARD{CARD_X, 440, CARD_WIDTH, 940};
@@ -254,6 +286,7 @@ void AddScreen(engine::Scene& scene, const BoardLayout::Board& board)
     FirstMeetingCard::AddHelpButton(scene, hud, meetings);
     AddPad(scene, hud, *board.player);
     AddBoardInput(scene, board, ui);
+    AddHints(scene, board, ui);
     WireSucceedPanel(scene, ui, succeed);
     WireCongratulationsPanel(scene, ui, congratulations);
     CommonPanels::Wire(scene, ui, dialogs);

@@ -95,6 +95,7 @@ int TileToolBuilder::CountTiles(const std::string& line)
 
 void TileToolBuilder::BuildLevel(const std::string& content)
 {
+    levelText = content;
     if (Player* piece = player.Get())
         piece->SetArrowsTilemap(&Grid(ARROW_GRID));
 

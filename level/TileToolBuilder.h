@@ -65,6 +65,7 @@ public:
 
     // Made by the builds.
     Generics::OrderedDictionary<char, std::vector<engine::Ref<Crate>>> createdCrates;
+    std::string levelText;
     Generics::OrderedDictionary<char, std::shared_ptr<Crate::Positions>> switches;
     std::shared_ptr<Crate::Holes> holes;
     // The number of cells of every row of the level last built, top row first: the level's own
@@ -78,6 +79,13 @@ public:
     bool LoadLevel(const std::string& file);
     // Builds the board from a level text; throws LevelBuildError (the loaders log it).
     void BuildLevel(const std::string& content);
+    // The text of the level built last (empty before).
+    const std::string& LevelText() const { return levelText; }
+    // The crates placed, by their letter in the level text.
+    const Generics::OrderedDictionary<char, std::vector<engine::Ref<Crate>>>& PlacedCrates() const
+    {
+        return createdCrates;
+    }
     static int CountTiles(const std::string& line);
     // Clears the board (nothing in the game calls it).
     void ResetBuilder();

@@ -57,6 +57,7 @@ public:
     engine::Ref<engine::Text> alertText;
     engine::Ref<engine::Button> backMovementButton;
     engine::Ref<engine::Button> redoButton;
+    engine::Ref<engine::Button> hintButton;
     engine::Ref<engine::LocalisationToken> levelTitle;
     std::vector<engine::Ref<engine::Image>> stars;
     engine::Ref<engine::LocalisationToken> pushesCounter;

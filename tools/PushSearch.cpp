@@ -32,6 +32,11 @@ PushSearch::PushSearch(const PushRules& rules, const PushDistances& distances)
 
 PushSearch::Outcome PushSearch::Run(const Deadline& deadline)
 {
+    return Run(deadline, rules.Start());
+}
+
+PushSearch::Outcome PushSearch::Run(const Deadline& deadline, const Position& from)
+{
     Outcome result;
     auto OutOfTime = [&] { return deadline.Passed(); };
     const Board& board = rules.GetBoard();
@@ -54,7 +59,7 @@ PushSearch::Outcome PushSearch::Run(const Deadline& deadline)
         open[f].push_back(id);
     };
 
-    Position start = rules.Start();
+    Position start = from;
     rules.FillOccupancy(start, occupancy);
     start.player = rules.Reach(start, reached);
     const int startBound = distances.LowerBound(start, occupancy);

@@ -34,6 +34,8 @@ public:
 
     // Searches until the deadline (and within a few hundred megabytes).
     Outcome Run(const Deadline& deadline);
+    // The same from `from` instead of the level's start (a position in play, every crate at rest).
+    Outcome Run(const Deadline& deadline, const Position& from);
 
 private:
     const PushRules& rules;

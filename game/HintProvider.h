@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/tiles/Cell.h"
+#include "engine/tiles/Direction.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// What the board holds at one moment of play, in the level's grid cells: what an aid needs to
+// reason about the level from there. Every piece is at rest when it is taken.
+struct BoardPosition
+{
+    enum class CrateState
+    {
+        Free,
+        Locked, // on a switch of its colour
+        Fallen  // in a hole, which it fills
+    };
+    struct CratePlace
+    {
+        engine::Cell cell;
+        char code = 0; // the crate's letter in the level text
+        CrateState state = CrateState::Free;
+
+        bool operator==(const CratePlace&) const = default;
+    };
+
+    // The level file the board was built from.
+    std::string levelText;
+    engine::Cell player;
+    std::vector<CratePlace> crates;
+
+    bool operator==(const BoardPosition&) const = default;
+};
+
+// The next push of a solution with the fewest pushes from a position, or why there is none.
+struct Hint
+{
+    enum class Kind
+    {
+        Push,       // push the crate on `crate` one cell towards `direction`
+        Unsolvable, // no sequence of pushes wins from here any more
+        Unknown     // the search gave up (time, a board it cannot model)
+    };
+    Kind kind = Kind::Unknown;
+    engine::Cell crate;
+    engine::Direction direction = engine::Direction::Up;
+    // Pushes of the whole solution from here, this one included (for Push).
+    int pushesLeft = 0;
+};
+
+// Finds hints. The game's core knows only this face; the application installs the solver behind
+// it when it starts. NextPush runs on a worker thread: an implementation keeps no state shared
+// with the game and may take up to about a second.
+class HintProvider
+{
+public:
+    virtual ~HintProvider() = default;
+    virtual Hint NextPush(const BoardPosition& position) = 0;
+
+    // The provider in use, or nothing (no hints offered).
+    static std::shared_ptr<HintProvider> Installed();
+    static void Install(std::shared_ptr<HintProvider> provider);
+};
