@@ -295,11 +295,12 @@ std::vector<Expected> ExpectedPictures()
     {
         add(name, 208, 208);
     }
-    for (auto name :
-         {Art::ICON_MUSIC_ON, Art::ICON_MUSIC_OFF, Art::ICON_UNDO, Art::ICON_RELOAD, Art::ICON_LEVELS,
-          Art::ICON_HOME, Art::ICON_NEXT, Art::ICON_PREVIOUS, Art::ICON_LOCK, Art::ICON_OPTIONS,
-          Art::ICON_CLOSE, Art::ICON_QUIT, Art::ICON_SWITCH_ON, Art::ICON_SWITCH_OFF, Art::ICON_REDO,
-          Art::ICON_HINT, Art::STAR_FILLED, Art::STAR_EMPTY})
+    for (auto name : {Art::ICON_MUSIC_ON,  Art::ICON_MUSIC_OFF,  Art::ICON_UNDO,     Art::ICON_RELOAD,
+                      Art::ICON_LEVELS,    Art::ICON_HOME,       Art::ICON_NEXT,     Art::ICON_PREVIOUS,
+                      Art::ICON_LOCK,      Art::ICON_OPTIONS,    Art::ICON_CLOSE,    Art::ICON_QUIT,
+                      Art::ICON_SWITCH_ON, Art::ICON_SWITCH_OFF, Art::ICON_REDO,     Art::ICON_HINT,
+                      Art::HINT_RING,      Art::HINT_WAY_UP,     Art::HINT_WAY_DOWN, Art::HINT_WAY_LEFT,
+                      Art::HINT_WAY_RIGHT, Art::STAR_FILLED,     Art::STAR_EMPTY})
     {
         add(name, 128, 128);
     }
