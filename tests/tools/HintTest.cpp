@@ -36,7 +36,9 @@ public:
     // The shipped level `level`, or `levelText` written as level 1 of a folder of its own.
     explicit HintedLevel(int level, const std::string& levelText = "")
     {
-        hints = std::make_shared<Solver::SolverHints>(5.0);
+        // The tests judge the answer, not its speed: a limit far above the game's one second, so a
+        // sanitizer build on a busy machine still finds every hint.
+        hints = std::make_shared<Solver::SolverHints>(120.0);
         HintProvider::Install(hints);
         GameSession::Options options;
         options.memoryStore = true;
