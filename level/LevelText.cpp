@@ -116,60 +116,60 @@ void ReadFields(const nlohmann::json& object, const std::vector<NumberedLine>& h
         const int line = LineOfKey(header, key);
         throw LevelFormatError(AtLine(line, message), line, key);
     };
-    for (const IntField& spec : INT_FIELDS)
+    for (const IntField& rule : INT_FIELDS)
     {
-        auto it = object.find(spec.key);
+        auto it = object.find(rule.key);
         if (it == object.end() || it->is_null())
             continue;
         int value = 0;
         try
         {
-            value = engine::JsonReader::ReadInt(spec.key, *it);
+            value = engine::JsonReader::ReadInt(rule.key, *it);
         }
         catch (const engine::JsonError& error)
         {
-            fail(spec.key, std::string(error.what()) + " (it must be a whole number " +
-                               RangeText(static_cast<double>(spec.low), static_cast<double>(spec.high)) +
+            fail(rule.key, std::string(error.what()) + " (it must be a whole number " +
+                               RangeText(static_cast<double>(rule.low), static_cast<double>(rule.high)) +
                                ")");
         }
-        if (value < spec.low || value > spec.high)
-            fail(spec.key, std::string("field \"") + spec.key + "\" must be a whole number " +
-                               RangeText(static_cast<double>(spec.low), static_cast<double>(spec.high)) +
+        if (value < rule.low || value > rule.high)
+            fail(rule.key, std::string("field \"") + rule.key + "\" must be a whole number " +
+                               RangeText(static_cast<double>(rule.low), static_cast<double>(rule.high)) +
                                ", not " + std::to_string(value));
-        data.*spec.field = value;
+        data.*rule.field = value;
     }
-    for (const FloatField& spec : FLOAT_FIELDS)
+    for (const FloatField& rule : FLOAT_FIELDS)
     {
-        auto it = object.find(spec.key);
+        auto it = object.find(rule.key);
         const bool absent = it == object.end() || it->is_null();
         float value = 0;
         if (!absent)
         {
             try
             {
-                value = engine::JsonReader::ReadFloat(spec.key, *it);
+                value = engine::JsonReader::ReadFloat(rule.key, *it);
             }
             catch (const engine::JsonError& error)
             {
-                fail(spec.key, std::string(error.what()) + " (it must be a number " +
-                                   RangeText(spec.low, spec.high) + ")");
+                fail(rule.key, std::string(error.what()) + " (it must be a number " +
+                                   RangeText(rule.low, rule.high) + ")");
             }
         }
-        if (value >= spec.low && value <= spec.high)
+        if (value >= rule.low && value <= rule.high)
         {
-            data.*spec.field = value;
+            data.*rule.field = value;
             continue;
         }
         if (absent)
         {
             const int line = header.front().number;
-            throw LevelFormatError(AtLine(line, std::string("the level header has no field \"") + spec.key +
+            throw LevelFormatError(AtLine(line, std::string("the level header has no field \"") + rule.key +
                                                     "\"; it must be a number " +
-                                                    RangeText(spec.low, spec.high)),
-                                   line, spec.key);
+                                                    RangeText(rule.low, rule.high)),
+                                   line, rule.key);
         }
-        fail(spec.key, std::string("field \"") + spec.key + "\" must be a number " +
-                           RangeText(spec.low, spec.high) + ", not " + NumberText(value));
+        fail(rule.key, std::string("field \"") + rule.key + "\" must be a number " +
+                           RangeText(rule.low, rule.high) + ", not " + NumberText(value));
     }
     if (data.countX > 0 && static_cast<long long>(data.startPositionX) + data.countX - 1 > MAX_CELL)
         fail("countX", "field \"countX\" makes the board reach x = " +
