@@ -26,6 +26,15 @@ std::optional<engine::Direction> ArrowDirection(const std::string& tileName)
         return engine::Direction::Right;
     return std::nullopt;
 }
+
+// The way the arrow on `cell` carries a crate, if the cell holds an arrow.
+std::optional<engine::Direction> ArrowAt(const engine::TileLayer* arrows, engine::Cell cell)
+{
+    if (!arrows || !arrows->HasTile(cell))
+        return std::nullopt;
+    engine::TileRef tile = arrows->GetTile(cell);
+    return tile ? ArrowDirection(tile->Name()) : std::nullopt;
+}
 } // namespace
 
 void Crate::OnStart()
@@ -81,28 +90,55 @@ engine::Routine Crate::OnCantMoveRoutine()
 
 void Crate::OnMoved()
 {
-    CheckHoles();
-    if (CheckIceFloor())
-        return;
-    if (CheckArrows())
-        return;
-    CheckSwitches();
+    const CrateFloor::Under under = FloorAt(Object().Position());
+    const CrateFloor::Landing landing =
+        CrateFloor::Land(under, tempDirection,
+                         [this](engine::Vec2 way, bool overArrow)
+                         { return Move(way, overArrow ? moveTimeOverArrows : moveTime); });
+    if (landing.falls)
+        Fall(*under.openHole);
+    switch (landing.then)
+    {
+    case CrateFloor::Then::Slides:
+        PlayEvents::CrateSlid(*this);
+        break;
+    case CrateFloor::Then::Rides:
+        PlayEvents::CrateRode(*this);
+        break;
+    case CrateFloor::Then::Locks:
+        Lock();
+        break;
+    case CrateFloor::Then::Stops:
+        ShowPicture(defaultSprite);
+        break;
+    }
 }
 
-void Crate::CheckHoles()
+CrateFloor::Under Crate::FloorAt(engine::Vec3 position) const
 {
-    if (!holes)
-        return;
-    const engine::Vec3 position = Object().Position();
-    for (const auto& ref : *holes)
-    {
-        Hole* candidate = ref.Get();
-        if (candidate && !candidate->IsFilled() && candidate->Object().Position().NearlyEquals(position))
+    CrateFloor::Under under;
+    const engine::Cell cell = engine::CellUnder(position);
+    if (holes)
+        for (const auto& ref : *holes)
         {
-            Fall(*candidate);
-            return;
+            Hole* candidate = ref.Get();
+            if (candidate && !candidate->IsFilled() && candidate->Object().Position().NearlyEquals(position))
+            {
+                under.openHole = candidate;
+                break;
+            }
         }
-    }
+    if (const engine::TileLayer* ice = iceTilemap.Get())
+        under.ice = ice->HasTile(cell);
+    under.arrow = ArrowAt(arrowsTilemap.Get(), cell);
+    if (switchPositions)
+        for (const engine::Vec2& goal : *switchPositions)
+            if (goal.NearlyEquals(position.XY()))
+            {
+                under.ownSwitch = true;
+                break;
+            }
+    return under;
 }
 
 void Crate::Fall(Hole& into)
@@ -118,16 +154,6 @@ void Crate::Rise()
 {
     if (Hole* filled = hole.Get())
         filled->BackToOriginal();
-}
-
-bool Crate::CheckIceFloor()
-{
-    if (!IsOverIce())
-        return false;
-    if (!Move(tempDirection, moveTime))
-        return false;
-    PlayEvents::CrateSlid(*this);
-    return true;
 }
 
 bool Crate::IsOverIce() const
@@ -148,10 +174,8 @@ bool Crate::IsOverArrows() const
 
 bool Crate::CheckArrows()
 {
-    if (!IsOverArrows())
-        return false;
-    engine::TileRef tile = arrowsTilemap->GetTile(engine::CellUnder(Object().Position()));
-    std::optional<engine::Direction> direction = tile ? ArrowDirection(tile->Name()) : std::nullopt;
+    std::optional<engine::Direction> direction =
+        ArrowAt(arrowsTilemap.Get(), engine::CellUnder(Object().Position()));
     if (!direction)
         return false;
     if (!Move(engine::VectorOf(*direction), moveTimeOverArrows))
@@ -160,24 +184,14 @@ bool Crate::CheckArrows()
     return true;
 }
 
-void Crate::CheckSwitches()
+void Crate::Lock()
 {
-    if (!switchPositions)
-        return;
-    const engine::Vec2 position = Object().Position().XY();
-    for (const engine::Vec2& goal : *switchPositions)
-    {
-        if (!goal.NearlyEquals(position))
-            continue;
-        SetIsMoveable(false);
-        if (successfulSprite)
-            ShowPicture(successfulSprite);
-        PlayEvents::CrateLocked(*this);
-        if (GameManager* manager = GameManager::Instance())
-            manager->HitSwitch();
-        return;
-    }
-    ShowPicture(defaultSprite);
+    SetIsMoveable(false);
+    if (successfulSprite)
+        ShowPicture(successfulSprite);
+    PlayEvents::CrateLocked(*this);
+    if (GameManager* manager = GameManager::Instance())
+        manager->HitSwitch();
 }
 
 void Crate::MoveBack(engine::Vec2 position)

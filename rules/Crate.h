@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Picture.h"
 #include "engine/tiles/TileLayer.h"
+#include "rules/CrateFloor.h"
 #include "rules/Hole.h"
 #include "rules/MovingObject.h"
 #include "rules/Wall.h"
@@ -17,11 +18,11 @@ class TileLayer;
 } // namespace engine
 
 // The box the player pushes; it carries the floor rules. Whenever one of its steps ends it
-// applies them in this order: it falls into an open hole under it; on ice it slides on in the
-// direction of its last step; on an arrow it is carried one cell the arrow's way; otherwise a
-// switch of its colour under it locks it there and counts the switch (the last one finishes the
-// level). Blocked by the player or another crate, it tries its arrow again half a second later.
-// States: free (moveable, active), locked (not moveable), fallen (not moveable, inactive).
+// applies them (decided by CrateFloor) in this order: it falls into an open hole under it; on ice
+// it slides on in the direction of its last step; on an arrow it is carried one cell the arrow's
+// way; otherwise a switch of its colour under it locks it there and counts the switch (the last
+// one finishes the level). Blocked by the player or another crate, it tries its arrow again half a second
+// later. States: free (moveable, active), locked (not moveable), fallen (not moveable, inactive).
 class Crate : public engine::Cloneable<Crate, MovingObject>
 {
 public:
@@ -61,6 +62,8 @@ public:
     void SetArrowsTilemap(engine::TileLayer* grid) { arrowsTilemap = grid; }
     bool IsOverIce() const;
     bool IsOverArrows() const;
+    // What the floor rules see under a crate of this one's colour standing at `position`.
+    CrateFloor::Under FloorAt(engine::Vec3 position) const;
 
 protected:
     void OnStart() override;
@@ -68,10 +71,8 @@ protected:
     void OnMoved() override;
 
 private:
-    void CheckHoles();
-    bool CheckIceFloor();
     bool CheckArrows();
-    void CheckSwitches();
+    void Lock();
     engine::Routine OnCantMoveRoutine();
     void ShowPicture(const engine::PictureRef& picture);
 

@@ -63,17 +63,34 @@ bool MovingObject::AttemptMove(float horizontal, float vertical, engine::Raycast
 
 bool MovingObject::AttemptMove(engine::Vec2 dir, engine::RaycastHit& hit, float seconds)
 {
-    engine::Vec2 start = Object().Position().XY();
-    engine::Vec2 end = start + dir;
+    const engine::Vec2 start = Object().Position().XY();
+    hit = BlockerOf(start, dir);
+    if (hit)
+        return false;
+    StartRoutine(SmoothMovement(engine::Vec3(start + dir, 0), seconds));
+    return true;
+}
+
+engine::RaycastHit MovingObject::BlockerOf(engine::Vec2 from, engine::Vec2 dir,
+                                           std::initializer_list<const MovingObject*> besides) const
+{
+    const engine::Vec2 end = from + dir;
+    std::vector<engine::BoxCollider*> ignored;
+    for (const MovingObject* piece : besides)
+        if (piece && piece != this && piece->boxCollider && piece->boxCollider->Enabled())
+            ignored.push_back(piece->boxCollider);
     if (boxCollider)
         boxCollider->SetEnabled(false);
-    hit = Physics().LineCast(start, end, blockingLayer);
+    for (engine::BoxCollider* box : ignored)
+        box->SetEnabled(false);
+    engine::RaycastHit hit = Physics().LineCast(from, end, blockingLayer);
+    for (engine::BoxCollider* box : ignored)
+        box->SetEnabled(true);
     if (boxCollider)
         boxCollider->SetEnabled(true);
-    if (hit || CellClaimed(end, hit))
-        return false;
-    StartRoutine(SmoothMovement(engine::Vec3(end, 0), seconds));
-    return true;
+    if (!hit)
+        CellClaimed(end, hit);
+    return hit;
 }
 
 bool MovingObject::CellClaimed(engine::Vec2 position, engine::RaycastHit& hit) const

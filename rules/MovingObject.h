@@ -52,6 +52,16 @@ public:
     // do not count.
     bool CellTaken(engine::Vec2 position, std::initializer_list<const MovingObject*> besides = {}) const;
 
+    // What would stop a step of this piece from the cell centre `from` one cell `dir`, tested the
+    // way a step tests it: the first wall or piece a line cast on the blocking layers meets (this
+    // piece's own box and those in `besides` left out), else the piece whose step has claimed the
+    // target cell. Empty when the step could start. The pieces stay where they are.
+    engine::RaycastHit BlockerOf(engine::Vec2 from, engine::Vec2 dir,
+                                 std::initializer_list<const MovingObject*> besides = {}) const;
+    // Whether another piece's step has claimed the cell around `position`; `hit` then names that
+    // piece as the blocker, as a cast that hit it would.
+    bool CellClaimed(engine::Vec2 position, engine::RaycastHit& hit) const;
+
 protected:
     void OnStart() override;
     // The subclass's reaction to a blocker carrying a component of the type Move<T> asked for.
@@ -61,9 +71,6 @@ protected:
 
     bool AttemptMove(float horizontal, float vertical, engine::RaycastHit& hit, float seconds = 1);
     bool AttemptMove(engine::Vec2 dir, engine::RaycastHit& hit, float seconds = 1);
-    // Whether another piece's step has claimed the cell around `position`; `hit` then names that
-    // piece as the blocker, as a cast that hit it would.
-    bool CellClaimed(engine::Vec2 position, engine::RaycastHit& hit) const;
 
     engine::BoxCollider* boxCollider = nullptr;
     engine::Body* rb2D = nullptr;
