@@ -2,12 +2,7 @@
 
 #include "engine/app/Platform.h"
 #include "engine/app/Runtime.h"
-#include "engine/core/Scene.h"
-#include "engine/render/PictureLibrary.h"
-#include "engine/sdl/SdlWindow.h"
 #include "engine/time/FrameLoop.h"
-#include "engine/time/Time.h"
-#include "engine/ui/UiSystem.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -27,19 +22,12 @@ constexpr int MINIMISED_WAIT_MS = 100;
 DesktopApp::DesktopApp(Runtime& runtime, SdlWindow& window) : DesktopApp(runtime, window, Options{}) {}
 
 DesktopApp::DesktopApp(Runtime& runtime, SdlWindow& window, Options options)
-    : runtime(runtime), window(window), options(options), renderer(window.Renderer()),
-      input(runtime.GetInput()), splash(runtime.Pictures().Find("logo"))
+    : runtime(runtime), options(options), shell(runtime, window)
 {
-    // Touches arrive as touches; SDL's mouse copies of them would press twice.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
 }
 
-DesktopApp::~DesktopApp()
-{
-    audio.Close();
-    runtime.Loop().SetRenderer({});
-}
+DesktopApp::~DesktopApp() = default;
 
 double DesktopApp::ClampFrame(double seconds)
 {
@@ -52,18 +40,9 @@ double DesktopApp::Seconds() const
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-bool DesktopApp::WantsFrames() const
-{
-    return !runtime.SplashFinished() || runtime.GetInput().AnyHeld() || runtime.Loop().WantsNextFrame();
-}
-
 void DesktopApp::Rest(double lastFrame)
 {
-    double rest = MAX_REST_SECONDS;
-    // Game time stood at its present value at the start of the last frame.
-    if (const auto due = runtime.Loop().NextDueTime())
-        rest = std::min(rest, *due - runtime.GetTime().Now());
-    const double left = lastFrame + rest - Seconds();
+    const double left = lastFrame + shell.RestSeconds() - Seconds();
     if (left <= 0.001)
         return;
     SDL_Event event;
@@ -75,9 +54,8 @@ int DesktopApp::Run()
 {
     startTicks = SDL_GetPerformanceCounter();
     runtime.SetSplashFinished(!options.showSplash);
-    runtime.Loop().SetRenderer([this] { Render(); });
     // A run that counts its frames draws every one of them.
-    renderer.SetDrawOnlyChanges(options.exitAfterFrames == 0);
+    shell.Attach(options.exitAfterFrames == 0);
     running = true;
     double lastFrame = Seconds();
     bool firstFrame = true;
@@ -85,53 +63,38 @@ int DesktopApp::Run()
     while (running)
     {
         SDL_Event event;
-        if (minimised && SDL_WaitEventTimeout(&event, MINIMISED_WAIT_MS))
+        if (shell.Hidden() && SDL_WaitEventTimeout(&event, MINIMISED_WAIT_MS))
             HandleEvent(event);
-        else if (!minimised && resting)
+        else if (!shell.Hidden() && resting)
             Rest(lastFrame);
-        const Vec2 points = window.SizeInPoints(), pixels = window.SizeInPixels();
-        input.SetView(Letterbox(pixels.x, pixels.y), points.x > 0 ? pixels.x / points.x : 1);
+        shell.UpdateView();
         while (running && SDL_PollEvent(&event))
             HandleEvent(event);
-        audio.Poll();
+        shell.Audio().Poll();
         if (!running)
             break;
         const double frameStart = Seconds();
-        if (minimised)
+        if (shell.Hidden())
         {
             // Game time stands still while nobody can see the game.
             lastFrame = frameStart;
             continue;
         }
-        double frame = firstFrame ? PACED_FRAME_SECONDS : ClampFrame(frameStart - lastFrame);
-        int fixedSteps = FrameLoop::MAX_FIXED_STEPS_PER_FRAME;
+        AppShell::FrameTime frame{firstFrame ? PACED_FRAME_SECONDS : ClampFrame(frameStart - lastFrame),
+                                  FrameLoop::MAX_FIXED_STEPS_PER_FRAME};
         if (resting)
-        {
-            // The rest is carried into this frame whole, fixed steps and all.
-            frame = std::clamp(frameStart - lastFrame, 0.0, MAX_REST_SECONDS + MAX_FRAME_SECONDS);
-            fixedSteps = static_cast<int>(std::ceil(frame / Time::FIXED_STEP)) + 1;
-        }
+            frame = AppShell::AfterRest(frameStart - lastFrame);
         lastFrame = frameStart;
-        drewFrame = false;
-        runtime.Loop().RunFrame(frame, std::max(fixedSteps, FrameLoop::MAX_FIXED_STEPS_PER_FRAME));
-        if (drewFrame)
-        {
-            SDL_RenderPresent(window.Renderer());
-            ++framesPresented;
-            LogFrames();
-            if (framesPresented == 1)
-            {
-                firstFrameTime = std::chrono::steady_clock::now();
-                if (options.playSound)
-                    audio.Open();
-            }
-        }
+        runtime.Loop().RunFrame(frame.seconds, frame.fixedSteps);
+        const bool presented = shell.PresentDrawn();
+        if (presented)
+            Presented();
         firstFrame = false;
         if (runtime.GetPlatform().QuitRequested())
             running = false;
-        if (options.exitAfterFrames > 0 && framesPresented >= options.exitAfterFrames)
+        if (options.exitAfterFrames > 0 && shell.FramesPresented() >= options.exitAfterFrames)
             running = false;
-        resting = !drewFrame && !WantsFrames();
+        resting = !presented && !shell.WantsFrames();
         // Presenting need not wait for the display (some report a vsync they do not keep), so the
         // loop keeps its own pace.
         if (running && !resting)
@@ -145,28 +108,14 @@ int DesktopApp::Run()
     return 0;
 }
 
-void DesktopApp::Render()
+void DesktopApp::Presented()
 {
-    const double now = Seconds();
-    if (splashStart < 0)
-        splashStart = now;
-    float opacity = 0;
-    if (!runtime.SplashFinished())
-    {
-        opacity = SplashScreen::Opacity(now - splashStart);
-        if (SplashScreen::Finished(now - splashStart))
-            runtime.SetSplashFinished(true);
-    }
-    renderer.BeginFrame();
-    // Under the opaque splash the very first frame need not draw the screen: it shows sooner, and
-    // the screen's textures are made in the frames that follow, still under the splash.
-    if (opacity < 1 || framesPresented > 0)
-    {
-        renderer.DrawWorld(runtime.World());
-        renderer.DrawWidgets(runtime.Ui());
-    }
-    splash.Draw(renderer, opacity);
-    drewFrame = renderer.EndFrame();
+    LogFrames();
+    if (shell.FramesPresented() != 1)
+        return;
+    firstFrameTime = std::chrono::steady_clock::now();
+    if (options.playSound)
+        shell.Audio().Open();
 }
 
 void DesktopApp::LogFrames()
@@ -180,7 +129,7 @@ void DesktopApp::LogFrames()
         if (!frameLog)
             return;
     }
-    std::fprintf(frameLog.get(), "%ld\n", framesPresented);
+    std::fprintf(frameLog.get(), "%ld\n", shell.FramesPresented());
     std::fflush(frameLog.get());
 }
 
@@ -193,77 +142,23 @@ void DesktopApp::HandleEvent(const SDL_Event& event)
         running = false;
         break;
     case SDL_APP_WILLENTERBACKGROUND:
-        minimised = true;
-        input.ReleaseAll();
-        Pause();
+        shell.Hide();
         break;
     case SDL_APP_DIDENTERFOREGROUND:
-        minimised = false;
-        Resume();
+        shell.Show();
         break;
     case SDL_WINDOWEVENT:
-        HandleWindowEvent(event.window.event);
+        shell.HandleWindowEvent(event.window.event);
         break;
     default:
-        input.Handle(event);
+        shell.Input().Handle(event);
         break;
     }
-}
-
-void DesktopApp::HandleWindowEvent(int windowEvent)
-{
-    switch (windowEvent)
-    {
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        // What was on screen may be gone: the next frame is drawn whole.
-        renderer.Invalidate();
-        break;
-    case SDL_WINDOWEVENT_MINIMIZED:
-        minimised = true;
-        input.ReleaseAll();
-        Pause();
-        break;
-    case SDL_WINDOWEVENT_RESTORED:
-        minimised = false;
-        Resume();
-        break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        // Keys and buttons let go while another window has the keyboard never come back up here.
-        input.ReleaseAll();
-        Pause();
-        break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        if (!minimised)
-            Resume();
-        break;
-    default:
-        break;
-    }
-}
-
-void DesktopApp::Pause()
-{
-    // Before the first frame no component has started, so nobody could hear it.
-    if (paused || framesPresented == 0)
-        return;
-    paused = true;
-    runtime.Loop().NotifyPause();
-}
-
-void DesktopApp::Resume()
-{
-    if (!paused || framesPresented == 0)
-        return;
-    paused = false;
-    runtime.Loop().NotifyResume();
 }
 
 void DesktopApp::Leave()
 {
-    Pause();
-    runtime.Loop().NotifyQuit();
-    audio.Close();
+    shell.Leave();
     runtime.Loop().SetRenderer({});
 }
 

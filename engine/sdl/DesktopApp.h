@@ -1,9 +1,6 @@
 #pragma once
 
-#include "engine/sdl/SceneRenderer.h"
-#include "engine/sdl/SdlAudio.h"
-#include "engine/sdl/SdlInput.h"
-#include "engine/sdl/SplashScreen.h"
+#include "engine/sdl/AppShell.h"
 
 #include <chrono>
 #include <cstdint>
@@ -25,25 +22,20 @@ class SdlWindow;
 // A frame that would look exactly as the last one is neither drawn nor presented. Once nothing
 // changes and nothing waits for a frame (no routine waiting for one, no finger or key held, no
 // splash), the loop rests: it sleeps until an event comes, a timed routine or delayed call falls
-// due, or MAX_REST_SECONDS pass, and then runs one frame of all the time that passed with all its
-// fixed steps, so game time and every timing of play are as if each frame had been drawn. The start-up splash
-// lies over the first frames, with the runtime's splash flag down until it has gone. Minimising (or the
-// system sending the app to the background) pauses the game once and stops its time; coming back resumes it
-// once; losing and regaining focus pause and resume without stopping time. On the way out (window
-// closed, the game's Quit, or the frame count reached) the game is paused if it is not already,
-// then told that the app quits, so that what pausing saves is saved. Nothing is paused before the
-// first frame, as no component has started to hear it. Sound starts after the first frame has
-// been presented. With CRATESWITCH_FRAME_LOG naming a file, the count of presented frames is
-// written to it after every present (one line each), so that a benchmark can tell CPU per frame.
+// due, or the shell's longest rest passes, and then runs one frame of all the time that passed with
+// all its fixed steps, so game time and every timing of play are as if each frame had been drawn.
+// The start-up splash lies over the first frames, with the runtime's splash flag down until it has
+// gone. Minimising or the system sending the app to the background hides it (see AppShell). On the
+// way out (window closed, the game's Quit, or the frame count reached) the game is paused if it is
+// not already, then told that the app quits, so that what pausing saves is saved. Sound starts
+// after the first frame has been presented. With CRATESWITCH_FRAME_LOG naming a file, the count of presented
+// frames is written to it after every present (one line each), so that a benchmark can tell CPU per frame.
 class DesktopApp
 {
 public:
-    static constexpr double MAX_FRAME_SECONDS = 0.1;
+    static constexpr double MAX_FRAME_SECONDS = AppShell::MAX_FRAME_SECONDS;
     // The shortest time between frames (the display's own pace may be slower).
     static constexpr double PACED_FRAME_SECONDS = 1.0 / 60.0;
-    // The longest rest between two frames: what a component only looks at in its frame hook is
-    // seen at most this late while nothing moves.
-    static constexpr double MAX_REST_SECONDS = 0.25;
 
     struct Options
     {
@@ -63,7 +55,7 @@ public:
 
     // Runs until the app ends; returns the process's exit status (0).
     int Run();
-    long FramesPresented() const { return framesPresented; }
+    long FramesPresented() const { return shell.FramesPresented(); }
     // When the first frame was presented (start-up timing); meaningless before it was.
     std::chrono::steady_clock::time_point FirstFrameTime() const { return firstFrameTime; }
 
@@ -72,32 +64,18 @@ public:
 
 private:
     void HandleEvent(const SDL_Event& event);
-    void HandleWindowEvent(int windowEvent);
-    void Pause();
-    void Resume();
-    void Render();
+    void Presented();
     void Leave();
     void LogFrames();
     double Seconds() const;
-    // Whether the next frame must follow at the display's pace rather than after a rest.
-    bool WantsFrames() const;
     // Sleeps until an event (handled) or the end of the rest that began with the frame at `lastFrame`.
     void Rest(double lastFrame);
 
     Runtime& runtime;
-    SdlWindow& window;
     Options options;
-    SceneRenderer renderer;
-    SdlInput input;
-    SdlAudio audio;
-    SplashScreen splash;
+    AppShell shell;
     std::uint64_t startTicks = 0;
-    double splashStart = -1;
     bool running = false;
-    bool paused = false;
-    bool minimised = false;
-    bool drewFrame = false;
-    long framesPresented = 0;
     std::chrono::steady_clock::time_point firstFrameTime;
     struct FileCloser
     {

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "engine/sdl/SceneRenderer.h"
-#include "engine/sdl/SdlAudio.h"
-#include "engine/sdl/SdlInput.h"
-#include "engine/sdl/SplashScreen.h"
+#include "engine/sdl/AppShell.h"
 
 union SDL_Event;
 
@@ -16,16 +13,15 @@ class SdlWindow;
 // The browser edition's main loop around a runtime the caller has set up (screens registered, the
 // first screen loaded, the platform installed). The browser calls Frame once per animation frame
 // and gets control back at once: SDL's events become input, the frame loop runs one frame of the
-// real time that passed (at most MAX_FRAME_SECONDS), the renderer draws, and the frame is
+// real time that passed (at most the shell's longest frame), the renderer draws, and the frame is
 // presented. A frame that would look exactly as the last one is neither drawn nor presented, and
 // once nothing changes and nothing waits for a frame (no routine waiting for one, no finger or key
 // held, no splash), the loop rests: the animation frames that follow return at once until an event
-// comes, a timed routine or delayed call falls due, or MAX_REST_SECONDS pass, and the next frame
-// then runs all the time that passed with all its fixed steps, so game time and every timing of
-// play are as if each frame had been drawn. The start-up splash lies over the first frames, as on
-// the desktop. A hidden page
-// (another tab, the phone's home screen) pauses the game and stops its time; showing it again
-// resumes. Losing focus pauses without stopping time. Sound starts at the first tap or key, as
+// comes, a timed routine or delayed call falls due, or the shell's longest rest passes, and the
+// next frame then runs all the time that passed with all its fixed steps, so game time and every
+// timing of play are as if each frame had been drawn. The start-up splash lies over the first
+// frames, as on the desktop. A hidden page (another tab, the phone's home screen) hides the game
+// (see AppShell). Sound starts at the first tap or key, as
 // browsers allow no sound before the player has touched the page. The game's Quit pauses, tells
 // the components the app quits (so what pausing saves is saved), stops the loop and tells the page.
 // The runtime and the window must outlive the app; so must the app itself once started, as the
@@ -33,10 +29,7 @@ class SdlWindow;
 class BrowserApp
 {
 public:
-    static constexpr double MAX_FRAME_SECONDS = 0.1;
     static constexpr double FIRST_FRAME_SECONDS = 1.0 / 60.0;
-    // The longest rest between two frames while nothing moves.
-    static constexpr double MAX_REST_SECONDS = 0.25;
 
     BrowserApp(Runtime& runtime, SdlWindow& window);
     ~BrowserApp();
@@ -50,41 +43,24 @@ public:
     // The browser's back navigation: the same as pressing Escape.
     void Back();
 
-    long FramesPresented() const { return framesPresented; }
+    long FramesPresented() const { return shell.FramesPresented(); }
     // Whether the sound output is open (after the first tap or key).
-    bool SoundOpen() const { return audio.IsOpen(); }
+    bool SoundOpen() const { return shell.Audio().IsOpen(); }
     // Game time run so far, in seconds.
     double GameSeconds() const { return gameSeconds; }
 
 private:
     void HandleEvent(const SDL_Event& event);
-    void HandleWindowEvent(int windowEvent);
-    void Pause();
-    void Resume();
-    void Render();
     void Leave();
     double Seconds() const;
-    // Whether the next frame must follow at once rather than after a rest.
-    bool WantsFrames() const;
-    // Whether a resting loop may let this animation frame pass without running a frame.
-    bool StillResting(double now) const;
 
     Runtime& runtime;
-    SdlWindow& window;
-    SceneRenderer renderer;
-    SdlInput input;
-    SdlAudio audio;
-    SplashScreen splash;
+    AppShell shell;
     double lastFrame = -1;
-    double splashStart = -1;
     double gameSeconds = 0;
     bool running = false;
-    bool paused = false;
-    bool hidden = false;
     bool touched = false;
     bool resting = false;
-    bool drewFrame = false;
-    long framesPresented = 0;
 };
 
 } // namespace engine
