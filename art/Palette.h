@@ -58,9 +58,9 @@ struct Palette
 
     // Ice is a clearly deeper blue than the pale floor, so it reads apart in grey and in every
     // colour vision; its white streaks give it a pattern of its own as well.
-    static constexpr engine::Color ICE_TOP = Rgb(0x6FB8E0);
-    static constexpr engine::Color ICE_BOTTOM = Rgb(0x3E8FC4);
-    static constexpr engine::Color ICE_EDGE = Rgb(0x2B6E9E);
+    static constexpr engine::Color ICE_TOP = Rgb(0x5EA6D6);
+    static constexpr engine::Color ICE_BOTTOM = Rgb(0x3680BA);
+    static constexpr engine::Color ICE_EDGE = Rgb(0x25628F);
 
     // An arrow floor is a flat pale amber plate (no rim, no lip: nothing like a crate) with a dark
     // ink arrow on it.
@@ -74,8 +74,8 @@ struct Palette
 
     static constexpr std::array<Shades, 5> CRATE = {{
         {Rgb(0x3F8FE0), Rgb(0x2867AE), Rgb(0x74B2F2)}, // blue
-        {Rgb(0xAE7442), Rgb(0x7B4F2A), Rgb(0xCE965F)}, // brown
-        {Rgb(0x46AE59), Rgb(0x2F7E3E), Rgb(0x77CD86)}, // green
+        {Rgb(0x8A5530), Rgb(0x623C1E), Rgb(0xAE7A48)}, // brown
+        {Rgb(0x52C463), Rgb(0x37914A), Rgb(0x84DE93)}, // green
         {Rgb(0x8E9AA8), Rgb(0x626D7B), Rgb(0xB6C0CB)}, // grey
         {Rgb(0xE2504D), Rgb(0xA93533), Rgb(0xF3837F)}, // red
     }};
