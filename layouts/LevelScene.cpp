@@ -20,6 +20,7 @@
 #include "level/TileToolBuilder.h"
 #include "rules/Player.h"
 #include "screens/BoardFloor.h"
+#include "screens/BoardTaps.h"
 #include "screens/Clickable.h"
 #include "screens/ControlManager.h"
 #include "screens/FirstMeetings.h"
@@ -79,6 +80,10 @@ void AddBoardInput(engine::Scene& scene, const BoardLayout::Board& board, GameUI
     swipes.OnSwipeDown(Call(player, &Player::SwipeDown));
     swipes.OnSwipeLeft(Call(player, &Player::SwipeLeft));
     swipes.OnSwipeRight(Call(player, &Player::SwipeRight));
+
+    auto& taps = scene.Create("TapInput").Add<BoardTaps>();
+    taps.player = player;
+    taps.swipes = swipes;
 
     auto& keys = scene.Create("KeyboardInput").Add<KeyboardControls>();
     keys.player = player;

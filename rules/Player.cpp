@@ -4,6 +4,10 @@
 #include "game/GameManager.h"
 #include "game/PlayEvents.h"
 #include "rules/Crate.h"
+#include "rules/WalkRoute.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 using engine::Direction;
 
@@ -22,12 +26,15 @@ void Player::OnFixedStep()
 {
     if (!IsMoveable())
     {
+        CancelWalk();
         StopAnims();
         return;
     }
     if (IsMoving())
         return;
     StopAnims();
+    if (dir.IsZero() && WalkOn())
+        return;
     if (dir.IsZero())
     {
         blockedWay = {};
@@ -70,9 +77,16 @@ void Player::TellBlocked(engine::Vec2 way)
 
 void Player::Swipe(Direction direction)
 {
+    // A swipe is a new input even when it cannot act: it ends a walk to a tapped cell.
+    CancelWalk();
     GameManager* manager = GameManager::Instance();
     if (IsMoving() || !manager || !manager->IsSwipeControl())
         return;
+    StepOrPush(direction);
+}
+
+void Player::StepOrPush(Direction direction)
+{
     const engine::Vec2 step = engine::VectorOf(direction);
     // Every refused swipe is a bump of its own.
     blockedWay = {};
@@ -86,6 +100,57 @@ void Player::Swipe(Direction direction)
     if (stepped)
         AddToHistory(-step);
     TellOutcome(stepped, step);
+}
+
+bool Player::WalkOn()
+{
+    if (tapped)
+    {
+        const engine::Cell goal = *tapped;
+        tapped.reset();
+        TakeUpTap(goal);
+        if (IsMoving())
+            return true;
+    }
+    if (route.empty())
+        return false;
+    const Direction next = route.back();
+    route.pop_back();
+    const engine::Vec2 step = engine::VectorOf(next);
+    if (HaveArrows(step))
+    {
+        CancelWalk();
+        TellBlocked(step);
+        return true;
+    }
+    SetFlag(FlagOf(next), true);
+    // Asked for walls only, so that a crate that has come into the way stops the walk unpushed.
+    const bool stepped = MovingObject::Move<Wall>(step, moveTime);
+    if (stepped)
+        AddToHistory(-step);
+    else
+        CancelWalk();
+    TellOutcome(stepped, step);
+    return true;
+}
+
+void Player::TakeUpTap(engine::Cell goal)
+{
+    const engine::Cell here = engine::CellUnder(Object().Position());
+    const int dx = goal.x - here.x;
+    const int dy = goal.y - here.y;
+    if (std::abs(dx) + std::abs(dy) == 1)
+    {
+        const engine::Vec2 step{static_cast<float>(dx), static_cast<float>(dy)};
+        const engine::RaycastHit hit = BlockerOf(Object().Position().XY(), step);
+        if (hit && hit.object->CompareTag("Crate"))
+        {
+            StepOrPush(*engine::DirectionOf(step));
+            return;
+        }
+    }
+    route = WalkRoute::Find(*this, goal);
+    std::reverse(route.begin(), route.end());
 }
 
 bool Player::StepAgain(engine::Vec2 step)

@@ -16,7 +16,10 @@ class Crate;
 // fixed step; a swipe makes one step (only while swipes are the control scheme). It never steps
 // onto an arrow floor. Walking into a crate that can move pushes it: the player follows into the
 // crate's cell, the push is counted, and one undo record covers both. Every plain step is
-// recorded too. Four animation flags show the walking direction.
+// recorded too. A tapped cell is walked to along a shortest way, one recorded step after the
+// other at the held pad's pace, under either control scheme; a walk never pushes and stops at the
+// first step it finds blocked, and a tap on a crate next to the player pushes it. Four animation
+// flags show the walking direction.
 class Player : public engine::Cloneable<Player, Walker>
 {
 public:
@@ -48,6 +51,11 @@ protected:
     void OnMoved() override {}
 
 private:
+    // One step or push `direction`, as a swipe makes it (bumps told, the move recorded).
+    void StepOrPush(engine::Direction direction);
+    // The walk to a tapped cell at a fixed step at rest: true when it acted in this step.
+    bool WalkOn();
+    void TakeUpTap(engine::Cell goal);
     void AddToHistory(engine::Vec2 direction);
     void AddToHistory(Crate& crate, engine::Vec2 direction);
     // Announces what a tried move `way` came to: a step, a push (told by OnCantMove) or a bump.

@@ -29,6 +29,7 @@ void Walker::OnStart()
 
 void Walker::HoldDirection(Direction direction)
 {
+    CancelWalk();
     animName = FlagOf(direction);
     dir = engine::VectorOf(direction);
 }
@@ -36,6 +37,19 @@ void Walker::HoldDirection(Direction direction)
 void Walker::Stop()
 {
     dir = {};
+    CancelWalk();
+}
+
+void Walker::Tap(engine::Cell cell)
+{
+    route.clear();
+    tapped = cell;
+}
+
+void Walker::CancelWalk()
+{
+    tapped.reset();
+    route.clear();
 }
 
 std::optional<Direction> Walker::TowardsPiece(const engine::Component& piece) const

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -41,9 +42,18 @@ public:
     void SwipeDown() { Swipe(engine::Direction::Down); }
     void SwipeLeft() { Swipe(engine::Direction::Left); }
     void SwipeRight() { Swipe(engine::Direction::Right); }
-    // Lets go of the held direction.
+    // Lets go of the held direction, and gives up a walk to a tapped cell.
     void Stop();
     engine::Vec2 HeldDirection() const { return dir; }
+
+    // A tap on the board at `cell`: the walker goes there along a shortest way at its next fixed
+    // step at rest (or pushes the crate on it when it stands next to it), as the steering piece
+    // allows. A new tap, a held direction or a swipe gives the walk up.
+    void Tap(engine::Cell cell);
+    // Gives up the walk to a tapped cell (the steps already made stay made).
+    void CancelWalk();
+    // Whether a tapped cell waits to be walked to, or steps of the way to it are left.
+    bool IsWalkingToTap() const { return tapped.has_value() || !route.empty(); }
 
     void StopAnims();
     void SetAnimName(const std::string& name);
@@ -61,6 +71,9 @@ protected:
 
     engine::Vec2 dir;
     std::string animName;
+    // The cell tapped last, until the walker takes it up; then the steps left, the next one last.
+    std::optional<engine::Cell> tapped;
+    std::vector<engine::Direction> route;
 
 private:
     engine::Animator* anim = nullptr;

@@ -24,6 +24,17 @@ std::optional<engine::Cell> Clickable::CellUnder(engine::Vec2 canvasPoint)
     return engine::TileLayer::WorldToCell(onPlane);
 }
 
+std::optional<engine::Vec2> Clickable::CanvasPointOf(engine::Vec2 world)
+{
+    const engine::Camera* camera = engine::Runtime::Current().World().FindComponent<engine::Camera>();
+    if (!camera)
+        return std::nullopt;
+    const float unitsPerPixel = 2 * camera->OrthographicSize() / engine::CANVAS_HEIGHT;
+    const engine::Vec3 eye = camera->Object().Position();
+    return engine::Vec2{engine::CANVAS_WIDTH / 2 + (world.x - eye.x) / unitsPerPixel,
+                        engine::CANVAS_HEIGHT / 2 - (world.y - eye.y) / unitsPerPixel};
+}
+
 void Clickable::OnFrame()
 {
     const engine::Input& input = engine::Runtime::Current().GetInput();

@@ -27,6 +27,8 @@ public:
 
     // The cell under a canvas point, seen through the first active camera; nothing without one.
     static std::optional<engine::Cell> CellUnder(engine::Vec2 canvasPoint);
+    // The canvas point that shows the world point `world` (z = 0), seen the same way.
+    static std::optional<engine::Vec2> CanvasPointOf(engine::Vec2 world);
 
 protected:
     void OnFrame() override;

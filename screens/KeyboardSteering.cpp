@@ -61,6 +61,9 @@ void KeyboardSteering::OnFrame()
     Walker* walker = Steered();
     if (!walker)
         return;
+    // Undo and redo are new inputs too: a walk to a tapped cell ends with them.
+    if (input.KeyPressed(engine::Key::Z) || input.KeyPressed(engine::Key::Y))
+        walker->CancelWalk();
     if (IsSwipeScheme())
     {
         for (const Binding& binding : BINDINGS)

@@ -16,9 +16,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
+#include "screens/Clickable.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <istream>
 #include <map>
@@ -155,11 +157,11 @@ bool Driver::Dispatch(const std::string& command, const Arguments& args, std::os
 {
     // Commands and how many words follow them.
     static const std::map<std::string, std::pair<std::size_t, std::size_t>> ARITY = {
-        {"tap", {1, 1}},   {"touch", {2, 2}},  {"press", {1, 1}},  {"release", {1, 1}},
-        {"swipe", {1, 1}}, {"key", {1, 1}},    {"choose", {2, 2}}, {"wait", {1, 1}},
-        {"pause", {0, 0}}, {"resume", {0, 0}}, {"screen", {0, 0}}, {"dump", {0, 0}},
-        {"state", {0, 0}}, {"store", {0, 0}},  {"quit", {0, 0}},   {"screenshot", {1, 3}},
-        {"advert", {0, 1}}};
+        {"tap", {1, 2}},        {"touch", {2, 2}}, {"hover", {2, 2}},  {"press", {1, 1}},
+        {"release", {1, 1}},    {"swipe", {1, 1}}, {"key", {1, 1}},    {"choose", {2, 2}},
+        {"wait", {1, 1}},       {"pause", {0, 0}}, {"resume", {0, 0}}, {"screen", {0, 0}},
+        {"dump", {0, 0}},       {"state", {0, 0}}, {"store", {0, 0}},  {"quit", {0, 0}},
+        {"screenshot", {1, 3}}, {"advert", {0, 1}}};
     auto arity = ARITY.find(command);
     if (arity == ARITY.end())
     {
@@ -174,10 +176,20 @@ bool Driver::Dispatch(const std::string& command, const Arguments& args, std::os
     engine::Runtime& runtime = Runtime();
     if (command == "quit")
         return false;
-    if (command == "tap")
+    if (command == "tap" && args.size() == 2)
+        TapCell(args, out);
+    else if (command == "tap")
     {
         if (engine::Widget* widget = Target(args[0], out))
             Tap(widget->CanvasRect().Centre());
+    }
+    else if (command == "hover")
+    {
+        if (auto point = CellPoint(args, out))
+        {
+            runtime.GetInput().SetMousePosition(*point);
+            runner->Step();
+        }
     }
     else if (command == "touch")
     {
@@ -265,6 +277,28 @@ void Driver::Tap(engine::Vec2 point)
     runner->FingerUp(point);
     runner->Step();
     runner->Step();
+}
+
+std::optional<engine::Vec2> Driver::CellPoint(const Arguments& args, std::ostream& out)
+{
+    auto x = Number(args[0]);
+    auto y = Number(args[1]);
+    if (!x || !y || *x != std::floor(*x) || *y != std::floor(*y) || std::fabs(*x) > 1e6 ||
+        std::fabs(*y) > 1e6)
+    {
+        Error(out, "a board cell takes two whole numbers, x and y");
+        return std::nullopt;
+    }
+    auto point = Clickable::CanvasPointOf({static_cast<float>(*x) + 0.5f, static_cast<float>(*y) + 0.5f});
+    if (!point)
+        Error(out, "no board is on show");
+    return point;
+}
+
+void Driver::TapCell(const Arguments& args, std::ostream& out)
+{
+    if (auto point = CellPoint(args, out))
+        Tap(*point);
 }
 
 void Driver::Release(const std::string& name, std::ostream& out)

@@ -23,6 +23,8 @@ class GameSession;
 // Plays the whole game headless on the fixed clock (1/60 s a frame), one command line at a time:
 // the engine behind `crateswitch drive` and the end-to-end flow tests. Commands:
 //   tap NAME            a finger down and up on the centre of the shown widget NAME
+//   tap X Y             the same on the centre of the board cell (X, Y) (x right, y up)
+//   hover X Y           the mouse comes to rest over the centre of the board cell (X, Y)
 //   touch X Y           a finger down and up at a canvas point (1080 x 1920, y down)
 //   press NAME          a finger down on NAME, held          release NAME   that finger up
 //   swipe up|down|left|right   a quick drag across the middle of the canvas
@@ -87,6 +89,9 @@ private:
     bool Dispatch(const std::string& command, const Arguments& args, std::ostream& out);
     engine::Widget* Target(const std::string& name, std::ostream& out) const;
     void Tap(engine::Vec2 point);
+    // The canvas point of the centre of the board cell named by two words, or nothing (told).
+    std::optional<engine::Vec2> CellPoint(const Arguments& args, std::ostream& out);
+    void TapCell(const Arguments& args, std::ostream& out);
     void Swipe(const std::string& direction, std::ostream& out);
     void Key(const std::string& name, std::ostream& out);
     void Choose(const Arguments& args, std::ostream& out);
