@@ -148,6 +148,19 @@ inline constexpr const char* ICON_SWITCH_OFF = "icon_switch_off";
 inline constexpr int STAR_SIZE = 128;
 inline constexpr const char* STAR_FILLED = "star_filled";
 inline constexpr const char* STAR_EMPTY = "star_empty";
+// The marks that let level selection read at a glance. A finished level's stars sit in a dark well
+// (STAR_WELL_WIDTH x STAR_WELL_HEIGHT) so that gold reads on the gold button, the stars not earned
+// as hollow outlines (128 x 128); the next level to play wears a ring round its button (208 x 208).
+inline constexpr int STAR_WELL_WIDTH = 352;
+inline constexpr int STAR_WELL_HEIGHT = 120;
+inline constexpr const char* STAR_WELL = "star_well";
+inline constexpr const char* STAR_OUTLINE = "star_outline";
+inline constexpr const char* LEVEL_NEXT_RING = "level_next_ring";
+// The restart button's own face, round like the others but in a warning colour so that it is not
+// taken for undo; normal and pressed (176 x 176), disabled uses the common round one.
+inline constexpr const char* RESTART_BUTTON = "button_restart";
+inline constexpr const char* RESTART_BUTTON_PRESSED = "button_restart_pressed";
+inline constexpr const char* RESTART_BUTTON_DISABLED = "button_restart_disabled";
 
 // The on-screen pad's direction buttons, 208 x 208.
 inline constexpr int PAD_BUTTON_SIZE = 208;

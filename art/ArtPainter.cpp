@@ -55,6 +55,7 @@ void ArtPainter::PaintAll(engine::PictureLibrary& library)
     BoardJobs(jobs);
     PlayerJobs(jobs);
     IconJobs(jobs);
+    MarkJobs(jobs);
     std::vector<engine::Picture> results(jobs.size());
     std::atomic<std::size_t> next{0};
     auto work = [&]

@@ -57,6 +57,8 @@ private:
     static void ButtonJobs(Jobs& jobs);
     static void IconJobs(Jobs& jobs);
     static void ScreenJobs(Jobs& jobs);
+    // The level-selection marks and the restart button (ArtPainterMarks.cpp).
+    static void MarkJobs(Jobs& jobs);
 
     // Board pieces in a frame.
     static void DrawFloor(Painter& painter, const Frame& frame);

@@ -101,6 +101,15 @@ struct Palette
     static constexpr engine::Color STAR_RIM = Rgb(0xE39A16);
     static constexpr engine::Color STAR_EMPTY = Rgb(0xDCE2EA);
     static constexpr engine::Color STAR_EMPTY_RIM = Rgb(0xA7B1BF);
+    // Behind a finished level's stars on its gold button: dark enough that gold stands out on it.
+    static constexpr engine::Color STAR_WELL = Rgb(0x4A3410);
+    static constexpr engine::Color STAR_OUTLINE = Rgb(0xF3E3BE);
+    static constexpr engine::Color NEXT_RING = Rgb(0xFFFFFF);
+
+    // Restart: a coral face, apart from the gold of undo and the other buttons.
+    static constexpr engine::Color RESTART_FACE_TOP = Rgb(0xF27A62);
+    static constexpr engine::Color RESTART_FACE_BOTTOM = Rgb(0xE0604A);
+    static constexpr engine::Color RESTART_LIP = Rgb(0xB0432F);
 
     static constexpr engine::Color PANEL = Rgb(0xFFFCF5);
     static constexpr engine::Color PANEL_EDGE = Rgb(0xEDE5D4);

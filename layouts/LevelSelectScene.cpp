@@ -57,6 +57,10 @@ void AddLevelButton(engine::Scene& scene, GameUI& ui, engine::GameObject& page, 
     auto& levelButton = button.Object().Add<LevelSelectButton>();
     levelButton.level = level;
 
+    auto& ring = AddDecoration(scene, name + "NextRing", &button.Object(), {0, 0, BUTTON_SIZE, BUTTON_SIZE},
+                               Art::LEVEL_NEXT_RING);
+    levelButton.nextRing = Hidden(ring);
+
     auto& lock = AddDecoration(scene, name + "Lock", &button.Object(), {60, 50, 88, 88}, Art::ICON_LOCK);
     lock.SetTint(Art::Palette::WithAlpha(ICON, 0.45f));
     lock.Object().Add<LockIcon>().button = button;
@@ -68,12 +72,15 @@ void AddLevelButton(engine::Scene& scene, GameUI& ui, engine::GameObject& page, 
     levelButton.text = number;
 
     const float starsLeft = (BUTTON_SIZE - 2 * STAR_PITCH - STAR_SIZE) / 2;
+    levelButton.starWell =
+        Hidden(AddDecoration(scene, name + "StarWell", &button.Object(),
+                             {16, STARS_TOP - 4, BUTTON_SIZE - 32, STAR_SIZE + 8}, Art::STAR_WELL));
     for (int i = 0; i < 3; ++i)
     {
         const engine::Rect rect{starsLeft + static_cast<float>(i) * STAR_PITCH, STARS_TOP, STAR_SIZE,
                                 STAR_SIZE};
         levelButton.disabledStars.emplace_back(Hidden(AddDecoration(
-            scene, name + "StarEmpty" + std::to_string(i + 1), &button.Object(), rect, Art::STAR_EMPTY)));
+            scene, name + "StarEmpty" + std::to_string(i + 1), &button.Object(), rect, Art::STAR_OUTLINE)));
     }
     // Filled stars come after the empty ones, so that they are drawn over them.
     for (int i = 0; i < 3; ++i)
@@ -134,6 +141,12 @@ void AddFooter(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas, Lev
     next.OnClick(Call(pager, &LevelSelect::Next));
     pager.previous = previous;
     pager.next = next;
+    // On the button's upper corner, so that it shows before the player taps.
+    auto& lock =
+        AddDecoration(scene, "NextPageLock", &next.Object(), {ROUND_SIZE - 70, -14, 84, 84}, Art::ICON_LOCK);
+    lock.SetTint(ICON);
+    lock.Object().SetActive(false);
+    pager.nextLock = lock;
 
     auto& page =
         AddText(scene, "PageText", &canvas, {MARGIN, row - 130, 1080 - 2 * MARGIN, 80}, "", LABEL_SIZE);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/LocalisationToken.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/GameManager.h"
 #include "screens/LevelSelectMenu.h"
 #include "screens/WindowHandler.h"
@@ -55,9 +56,7 @@ void LevelSelect::Next()
     if (activeIndex + 1 >= PageCount())
         return;
     GameManager* manager = GameManager::Instance();
-    const LevelSelectMenu* menu =
-        menus[activeIndex + 1] ? menus[activeIndex + 1]->Get<LevelSelectMenu>() : nullptr;
-    const int needed = menu ? menu->StarAmmount() : 0;
+    const int needed = StarsNeededForPage(activeIndex + 1);
     const int collected = manager ? manager->StarCollectedCount() : 0;
     if (collected < needed)
     {
@@ -86,8 +85,24 @@ void LevelSelect::ShowPage(int index)
     CheckButtons();
 }
 
+int LevelSelect::StarsNeededForPage(int index) const
+{
+    const LevelSelectMenu* menu = menus[index] ? menus[index]->Get<LevelSelectMenu>() : nullptr;
+    return menu ? menu->StarAmmount() : 0;
+}
+
+bool LevelSelect::NextPageLocked() const
+{
+    if (activeIndex + 1 >= PageCount())
+        return false;
+    const GameManager* manager = GameManager::Instance();
+    return (manager ? manager->StarCollectedCount() : 0) < StarsNeededForPage(activeIndex + 1);
+}
+
 void LevelSelect::CheckButtons()
 {
+    if (auto* lock = nextLock.Get())
+        lock->Object().SetActive(NextPageLocked());
     if (auto* button = previous.Get())
         button->SetInteractable(activeIndex > 0);
     if (auto* button = next.Get())

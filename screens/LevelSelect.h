@@ -8,6 +8,7 @@
 namespace engine
 {
 class Button;
+class Image;
 class LocalisationToken;
 } // namespace engine
 
@@ -17,7 +18,8 @@ class WindowHandler;
 // time. The first opening in a run of the app jumps to the page of the highest unlocked level;
 // later openings reopen the page last shown (kept in the game manager's Page). Paging back is
 // free; paging forward needs the next page's total of collected stars, and when the player has
-// too few the dialog says how many are needed and the page stays.
+// too few the dialog says how many are needed and the page stays; until then the next button
+// shows a lock.
 class LevelSelect : public engine::Cloneable<LevelSelect>
 {
 public:
@@ -33,12 +35,16 @@ public:
     engine::Ref<WindowHandler> levelSelectDialog;
     engine::Ref<engine::LocalisationToken> amountToken;
     engine::Ref<engine::LocalisationToken> collectedToken;
+    // Optional: the lock on the next button, shown while the next page needs more stars.
+    engine::Ref<engine::Image> nextLock;
 
     // Bound to the page buttons.
     void Previous();
     void Next();
 
     int ActiveIndex() const { return activeIndex; }
+    // Whether there is a page after the one shown and it needs more stars than collected.
+    bool NextPageLocked() const;
     // Whether the next opening of the screen is the first of this run of the app.
     static bool First();
 
@@ -48,6 +54,7 @@ protected:
 private:
     void ShowPage(int index);
     void CheckButtons();
+    int StarsNeededForPage(int index) const;
     int PageCount() const { return static_cast<int>(menus.size()); }
 
     int activeIndex = 0;

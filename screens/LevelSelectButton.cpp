@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
 
+#include <algorithm>
+
 void LevelSelectButton::OnStart()
 {
     button = Object().Get<engine::Button>();
@@ -27,10 +29,36 @@ void LevelSelectButton::EnableButton()
         number->Object().SetActive(true);
         number->SetText(std::to_string(level));
     }
+    const bool finished = IsFinished(level);
+    auto show = [](const engine::Ref<engine::Image>& ref, bool shown)
+    {
+        if (auto* image = ref.Get())
+            image->Object().SetActive(shown);
+    };
+    show(starWell, finished);
     for (auto& star : disabledStars)
-        if (auto* image = star.Get())
-            image->Object().SetActive(true);
+        show(star, finished);
+    show(nextRing, NextToPlay() == level);
     EnableStars();
+}
+
+bool LevelSelectButton::IsFinished(int level)
+{
+    const GameManager* manager = GameManager::Instance();
+    const std::string levelKey = engine::FormatComposite(FORMAT, {std::to_string(level)}).value_or(FORMAT);
+    return engine::Runtime::Current().Store().HasKey(levelKey) || (manager && level < manager->MaxLevel());
+}
+
+std::optional<int> LevelSelectButton::NextToPlay()
+{
+    const GameManager* manager = GameManager::Instance();
+    if (!manager)
+        return std::nullopt;
+    const int last = std::min(manager->MaxLevel(), manager->LevelCount());
+    for (int candidate = 1; candidate <= last; ++candidate)
+        if (!IsFinished(candidate))
+            return candidate;
+    return std::nullopt;
 }
 
 void LevelSelectButton::EnableStars()

@@ -26,7 +26,8 @@ TEST_F(LevelSelectFlow, FreshInstallOpensTheFirstLevelOnly)
     EXPECT_EQ(Text("PageText"), "1 / 3");
     EXPECT_TRUE(Interactable("Level1Button"));
     EXPECT_EQ(Text("Level1Number"), "1");
-    EXPECT_TRUE(Shown("Level1StarEmpty3"));
+    EXPECT_FALSE(Shown("Level1StarEmpty3")) << "a level never played has no star places yet";
+    EXPECT_TRUE(Shown("Level1NextRing"));
     EXPECT_EQ(FilledStars(1), 0);
     EXPECT_FALSE(Interactable("Level2Button"));
     EXPECT_FALSE(Shown("Level2Number"));

@@ -286,12 +286,15 @@ std::vector<Expected> ExpectedPictures()
     {
         add(name, 560, 176);
     }
-    for (auto name : {Art::ROUND_BUTTON, Art::ROUND_BUTTON_PRESSED, Art::ROUND_BUTTON_DISABLED})
+    for (auto name : {Art::ROUND_BUTTON, Art::ROUND_BUTTON_PRESSED, Art::ROUND_BUTTON_DISABLED,
+                      Art::RESTART_BUTTON, Art::RESTART_BUTTON_PRESSED, Art::RESTART_BUTTON_DISABLED})
     {
         add(name, 176, 176);
     }
-    for (auto name : {Art::LEVEL_BUTTON, Art::LEVEL_BUTTON_PRESSED, Art::LEVEL_BUTTON_DISABLED, Art::PAD_UP,
-                      Art::PAD_DOWN, Art::PAD_LEFT, Art::PAD_RIGHT})
+    add(Art::STAR_WELL, Art::STAR_WELL_WIDTH, Art::STAR_WELL_HEIGHT);
+    cell(Art::STAR_OUTLINE);
+    for (auto name : {Art::LEVEL_NEXT_RING, Art::LEVEL_BUTTON, Art::LEVEL_BUTTON_PRESSED,
+                      Art::LEVEL_BUTTON_DISABLED, Art::PAD_UP, Art::PAD_DOWN, Art::PAD_LEFT, Art::PAD_RIGHT})
     {
         add(name, 208, 208);
     }

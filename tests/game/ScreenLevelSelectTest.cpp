@@ -228,8 +228,10 @@ TEST_F(LevelButtonTest, UnlocksUpToTheHighestLevelAndShowsTheBestStars)
         int empty;
         int filled;
     };
+    // Level 4 was finished before its stars were kept (a later level is open); level 5 is open
+    // and never played, so it shows no star places at all.
     const Expected expected[] = {{true, 3, 2}, {true, 3, 0}, {true, 3, 3},
-                                 {true, 3, 0}, {true, 3, 0}, {false, 0, 0}};
+                                 {true, 3, 0}, {true, 0, 0}, {false, 0, 0}};
     for (int i = 0; i < 6; ++i)
     {
         SCOPED_TRACE("level " + std::to_string(i + 1));
