@@ -175,8 +175,9 @@ void AddPad(engine::Scene& scene, engine::GameObject& canvas, Player& player)
     AddPadButton(scene, pad, engine::Direction::Down, player, &Player::MoveDown);
 }
 
-// The hint button's controller and its marks over the board, hidden until a hint shows them.
-void AddHints(engine::Scene& scene, const BoardLayout::Board& board, GameUI& ui)
+// The hint button's controller and its marks over the board, hidden until a hint shows them; while
+// a search runs, a small card over the moves and the best, just above the button, says so.
+void AddHints(engine::Scene& scene, const BoardLayout::Board& board, GameUI& ui, engine::GameObject& hud)
 {
     auto& hints = scene.Create("Hints").Add<HintController>();
     hints.builder = board.builder;
@@ -192,6 +193,15 @@ void AddHints(engine::Scene& scene, const BoardLayout::Board& board, GameUI& ui)
     hints.crateMark = mark("HintRing", Art::HINT_RING);
     hints.wayMarks = {mark("HintWayUp", Art::HINT_WAY_UP), mark("HintWayDown", Art::HINT_WAY_DOWN),
                       mark("HintWayLeft", Art::HINT_WAY_LEFT), mark("HintWayRight", Art::HINT_WAY_RIGHT)};
+    const engine::Rect signRect{MARGIN, 1362, 476, 120};
+    auto& sign = AddDecoration(scene, "HintThinking", &hud, signRect, Art::PANEL);
+    sign.SetPreserveAspect(false);
+    auto& words =
+        AddLocalisedText(scene, "HintThinkingText", &sign.Object(), signRect, "hint_thinking", CAPTION_SIZE);
+    words.SetTextColor(ON_CARD);
+    words.SetBold(true);
+    sign.Object().SetActive(false);
+    hints.thinking = &sign.Object();
     if (engine::Button* button = ui.hintButton.Get())
     {
         // Without a solver behind it, or on a board it cannot read, the button is not offered.
@@ -291,7 +301,7 @@ void AddScreen(engine::Scene& scene, const BoardLayout::Board& board)
     FirstMeetingCard::AddHelpButton(scene, hud, meetings);
     AddPad(scene, hud, *board.player);
     AddBoardInput(scene, board, ui);
-    AddHints(scene, board, ui);
+    AddHints(scene, board, ui, hud);
     WireSucceedPanel(scene, ui, succeed);
     WireCongratulationsPanel(scene, ui, congratulations);
     CommonPanels::Wire(scene, ui, dialogs);

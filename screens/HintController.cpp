@@ -20,7 +20,7 @@ constexpr const char* UNSOLVABLE_TEXT = "hint_unsolvable";
 // A copy starts with no search of its own.
 HintController::HintController(const HintController& other)
     : engine::Cloneable<HintController>(other), PlayListener(other), builder(other.builder),
-      crateMark(other.crateMark), wayMarks(other.wayMarks)
+      crateMark(other.crateMark), wayMarks(other.wayMarks), thinking(other.thinking)
 {
 }
 
@@ -28,6 +28,7 @@ void HintController::OnStart()
 {
     PlayEvents::Listen(*this);
     Clear();
+    ShowThinking(false);
 }
 
 std::optional<BoardPosition> HintController::TakePosition() const
@@ -71,6 +72,7 @@ void HintController::RequestHint()
     asked = *position;
     search = std::async(std::launch::async,
                         [provider, position = *position] { return provider->NextPush(position); });
+    ShowThinking(true);
 }
 
 void HintController::FinishSearch()
@@ -90,6 +92,7 @@ void HintController::OnFrame()
 void HintController::TakeAnswer()
 {
     const Hint hint = search.get();
+    ShowThinking(false);
     // The player moved on (an undo, a redo) while the search ran: the answer is for another board.
     if (finished || TakePosition() != asked)
         return;
@@ -136,6 +139,12 @@ void HintController::Clear()
     for (const auto& ref : wayMarks)
         if (auto* way = ref.Get())
             way->Object().SetActive(false);
+}
+
+void HintController::ShowThinking(bool shown)
+{
+    if (engine::GameObject* sign = thinking.Get())
+        sign->SetActive(shown);
 }
 
 void HintController::OnMovesChanged(int)

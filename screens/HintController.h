@@ -21,8 +21,10 @@ class TileToolBuilder;
 // The hint button's work on the level screen: it takes the board as it stands, has the installed
 // HintProvider search on a worker thread, and when the answer comes (and the board has not changed
 // meanwhile) marks the crate to push and the way to push it, or tells the player that the position
-// cannot be won any more. Any move clears the marks. Hints are not limited and do not touch the score:
-// the stars count pushes, whoever thought of them. One search at a time; presses meanwhile are ignored.
+// cannot be won any more. While the search runs, the layout's thinking sign is on show, so a slow
+// answer never looks like a press that went unheard. Any move clears the marks. Hints are not limited and do
+// not touch the score: the stars count pushes, whoever thought of them. One search at a time; presses
+// meanwhile are ignored.
 class HintController : public engine::Cloneable<HintController>, public PlayListener
 {
 public:
@@ -34,6 +36,8 @@ public:
     engine::Ref<engine::SpriteDisplay> crateMark;
     // By direction, in the order of engine::DIRECTIONS.
     std::array<engine::Ref<engine::SpriteDisplay>, 4> wayMarks;
+    // Shown from the press until the answer is taken in ("Thinking...").
+    engine::ObjectRef thinking;
 
     // Bound to the hint button. Refused while a piece moves, while a search runs, after the finish
     // and when no provider is installed.
@@ -59,6 +63,7 @@ private:
     void TakeAnswer();
     void Show(const Hint& hint);
     void Clear();
+    void ShowThinking(bool shown);
 
     std::future<Hint> search;
     BoardPosition asked;

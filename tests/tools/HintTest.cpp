@@ -23,6 +23,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <future>
 #include <gtest/gtest.h>
 #include <memory>
 #include <unistd.h>
@@ -33,13 +34,15 @@ namespace
 class HintedLevel
 {
 public:
-    // The shipped level `level`, or `levelText` written as level 1 of a folder of its own.
-    explicit HintedLevel(int level, const std::string& levelText = "")
+    // The shipped level `level`, or `levelText` written as level 1 of a folder of its own; hints
+    // from the solver unless another `provider` is given.
+    explicit HintedLevel(int level, const std::string& levelText = "",
+                         std::shared_ptr<HintProvider> provider = nullptr)
     {
         // The tests judge the answer, not its speed: a limit far above the game's one second, so a
         // sanitizer build on a busy machine still finds every hint.
         hints = std::make_shared<Solver::SolverHints>(120.0);
-        HintProvider::Install(hints);
+        HintProvider::Install(provider ? provider : hints);
         GameSession::Options options;
         options.memoryStore = true;
         options.paintArt = false;
@@ -150,6 +153,12 @@ public:
     }
 
     GameUI& UI() { return *GameUI::Instance(); }
+    engine::HeadlessRunner& Runner() { return *runner; }
+    bool Shows(const std::string& name) const
+    {
+        const engine::GameObject* object = session->Runtime().World().Find(name);
+        return object && object->ActiveInHierarchy();
+    }
     TileTool::Builder::TileToolBuilder* builder = nullptr;
     HintController* controller = nullptr;
     std::shared_ptr<Solver::SolverHints> hints;
@@ -232,6 +241,72 @@ TEST(Hints, ACrateInACornerCannotBeSolvedAnyMore)
     EXPECT_EQ(stuck->kind, Hint::Kind::Unsolvable);
     ASSERT_TRUE(play.UI().alertDialog->IsActive());
     EXPECT_NE(play.UI().alertText->PlainText().find("cannot be solved any more"), std::string::npos);
+}
+
+// A provider that answers only when the test lets it, whatever the clock says.
+class HeldHints : public HintProvider
+{
+public:
+    Hint NextPush(const BoardPosition&) override
+    {
+        released.wait();
+        return answer;
+    }
+    void Release(Hint hint)
+    {
+        if (open)
+            return;
+        answer = hint;
+        open = true;
+        gate.set_value();
+    }
+    // Lets a search still held finish, so that a failed test ends instead of waiting for ever.
+    struct ReleaseAtEnd
+    {
+        std::shared_ptr<HeldHints> hints;
+        ~ReleaseAtEnd() { hints->Release({}); }
+    };
+
+private:
+    bool open = false;
+    std::promise<void> gate;
+    std::shared_future<void> released = gate.get_future().share();
+    Hint answer;
+};
+
+TEST(Hints, ThinkingIsShownWhileTheSearchRunsAndGoesWithTheAnswer)
+{
+    auto held = std::make_shared<HeldHints>();
+    HintedLevel play(1, "", held);
+    const HeldHints::ReleaseAtEnd release{held};
+    ASSERT_TRUE(play.controller);
+    EXPECT_FALSE(play.Shows("HintThinking"));
+    play.controller->RequestHint();
+    play.Runner().Step(30);
+    EXPECT_TRUE(play.controller->Searching());
+    EXPECT_TRUE(play.Shows("HintThinking")) << "half a second into the search";
+
+    const engine::Cell player = engine::CellUnder(play.builder->player->Object().Position());
+    held->Release(
+        {Hint::Kind::Push, engine::Neighbour(player, engine::Direction::Right), engine::Direction::Right, 3});
+    play.controller->FinishSearch();
+    EXPECT_FALSE(play.Shows("HintThinking"));
+    ASSERT_TRUE(play.controller->Shown());
+    EXPECT_TRUE(play.Shows("HintRing"));
+}
+
+TEST(Hints, ThinkingGoesAlsoWhenTheSearchGivesUp)
+{
+    auto held = std::make_shared<HeldHints>();
+    HintedLevel play(1, "", held);
+    const HeldHints::ReleaseAtEnd release{held};
+    play.controller->RequestHint();
+    play.Runner().Step();
+    EXPECT_TRUE(play.Shows("HintThinking"));
+    held->Release({});
+    play.controller->FinishSearch();
+    EXPECT_FALSE(play.Shows("HintThinking"));
+    EXPECT_FALSE(play.controller->Shown());
 }
 
 } // namespace
