@@ -1,6 +1,8 @@
 #include "Commands.h"
 #include "engine/resources/TextResources.h"
+#include "game/DeadlockProvider.h"
 #include "game/HintProvider.h"
+#include "tools/SolverDeadlocks.h"
 #include "tools/SolverHints.h"
 
 #include <iostream>
@@ -39,8 +41,9 @@ Usage:
 
 int main(int argc, char** argv)
 {
-    // The level screen's hints come from the solver, within a second.
+    // The level screen's hints come from the solver, within a second; so do its deadlock warnings.
     HintProvider::Install(std::make_shared<Solver::SolverHints>(1.0));
+    DeadlockProvider::Install(std::make_shared<Solver::SolverDeadlocks>());
     Arguments args(argv + 1, argv + argc);
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help"))
     {

@@ -23,6 +23,7 @@
 #include "screens/BoardTaps.h"
 #include "screens/Clickable.h"
 #include "screens/ControlManager.h"
+#include "screens/DeadlockMarks.h"
 #include "screens/FirstMeetings.h"
 #include "screens/GameUI.h"
 #include "screens/HintController.h"
@@ -211,6 +212,15 @@ void AddHints(engine::Scene& scene, const BoardLayout::Board& board, GameUI& ui,
     }
 }
 
+// The faint warning rings over crates that can no longer reach a switch of their colour.
+void AddDeadlockMarks(engine::Scene& scene, const BoardLayout::Board& board)
+{
+    auto& marks = scene.Create("DeadlockMarks").Add<DeadlockMarks>();
+    marks.builder = board.builder;
+    marks.markPicture = Picture(Art::HINT_RING);
+    marks.markTint = Art::Palette::WithAlpha(Art::Palette::WARNING, 0.7f);
+}
+
 constexpr engine::Rect SUCCEED_CARD{CARD_X, 440, CARD_WIDTH, 940};
 constexpr engine::Rect CONGRATULATIONS_CARD{CARD_X, 520, CARD_WIDTH, 820};
 
@@ -302,6 +312,7 @@ void AddScreen(engine::Scene& scene, const BoardLayout::Board& board)
     AddPad(scene, hud, *board.player);
     AddBoardInput(scene, board, ui);
     AddHints(scene, board, ui, hud);
+    AddDeadlockMarks(scene, board);
     WireSucceedPanel(scene, ui, succeed);
     WireCongratulationsPanel(scene, ui, congratulations);
     CommonPanels::Wire(scene, ui, dialogs);

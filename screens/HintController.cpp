@@ -8,8 +8,7 @@
 #include "engine/tiles/Direction.h"
 #include "game/PlayEvents.h"
 #include "level/TileToolBuilder.h"
-#include "rules/Crate.h"
-#include "rules/Player.h"
+#include "screens/BoardReader.h"
 #include "screens/GameUI.h"
 
 namespace
@@ -34,30 +33,7 @@ void HintController::OnStart()
 std::optional<BoardPosition> HintController::TakePosition() const
 {
     const TileTool::Builder::TileToolBuilder* board = builder.Get();
-    if (!board)
-        return std::nullopt;
-    const Player* player = board->player.Get();
-    if (!player || player->IsMoving() || board->LevelText().empty())
-        return std::nullopt;
-    BoardPosition position;
-    position.levelText = board->LevelText();
-    position.player = engine::CellUnder(player->Object().Position());
-    for (const auto& [code, crates] : board->PlacedCrates())
-        for (const engine::Ref<Crate>& ref : crates)
-        {
-            const Crate* crate = ref.Get();
-            if (!crate)
-                continue;
-            if (crate->IsMoving())
-                return std::nullopt;
-            BoardPosition::CratePlace place{engine::CellUnder(crate->Object().Position()), code};
-            if (!crate->Object().ActiveSelf())
-                place.state = BoardPosition::CrateState::Fallen;
-            else if (!crate->IsMoveable())
-                place.state = BoardPosition::CrateState::Locked;
-            position.crates.push_back(place);
-        }
-    return position;
+    return board ? BoardReader::AtRest(*board) : std::nullopt;
 }
 
 void HintController::RequestHint()

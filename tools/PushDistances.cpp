@@ -150,6 +150,13 @@ bool PushDistances::IsFrozen(const Position& position, const std::vector<std::in
     return frozen;
 }
 
+bool PushDistances::IsFrozenCrate(const Position& position, const std::vector<std::int16_t>& occupancy,
+                                  int cell) const
+{
+    scratch.assumedWalls.clear();
+    return IsFrozen(position, occupancy, cell, scratch.assumedWalls);
+}
+
 int PushDistances::Assign(const std::vector<int>& switches, const std::vector<int>& crateCells) const
 {
     const int k = static_cast<int>(switches.size());

@@ -38,6 +38,10 @@ public:
     // Whether a crate of its colour can reach any switch of that colour from `cell`.
     bool IsLiveCell(int cell, int colour) const;
 
+    // Whether the free crate on `cell` can never be pushed again in this position (`occupancy` as
+    // PushRules fills it).
+    bool IsFrozenCrate(const Position& position, const std::vector<std::int16_t>& occupancy, int cell) const;
+
     // The lower bound of a position, or DEAD. `occupancy` as PushRules fills it.
     int LowerBound(const Position& position, const std::vector<std::int16_t>& occupancy) const;
 

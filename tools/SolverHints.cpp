@@ -1,10 +1,10 @@
 #include "tools/SolverHints.h"
 
+#include "tools/PlayPosition.h"
 #include "tools/PushDistances.h"
 #include "tools/PushRules.h"
 #include "tools/PushSearch.h"
 
-#include <algorithm>
 #include <exception>
 
 namespace Solver
@@ -39,42 +39,7 @@ std::optional<Position> SolverHints::ToPosition(const BoardPosition& position) c
 {
     if (!level)
         return std::nullopt;
-    const Board& board = level->board;
-    auto cellOf = [&](engine::Cell cell) -> std::optional<int>
-    {
-        const int x = cell.x - (board.MinX() - 2), y = cell.y - (board.MinY() - 2);
-        if (x <= 0 || y <= 0 || x >= board.Width() - 1 || y >= board.Height() - 1)
-            return std::nullopt;
-        return y * board.Width() + x;
-    };
-    Position result;
-    const std::optional<int> player = cellOf(position.player);
-    if (!player)
-        return std::nullopt;
-    result.player = *player;
-    for (const BoardPosition::CratePlace& crate : position.crates)
-    {
-        const std::optional<int> cell = cellOf(crate.cell);
-        const int colour = Board::ColourOfCrate(crate.code);
-        if (!cell || colour == NO_COLOUR)
-            return std::nullopt;
-        switch (crate.state)
-        {
-        case BoardPosition::CrateState::Free:
-            result.crates.push_back(Position::Pack(*cell, colour));
-            break;
-        case BoardPosition::CrateState::Locked:
-            if (const int index = board.At(*cell).switchIndex; index >= 0)
-                result.locked |= std::uint64_t{1} << index;
-            break;
-        case BoardPosition::CrateState::Fallen:
-            if (const int index = board.At(*cell).holeIndex; index >= 0)
-                result.filled |= std::uint64_t{1} << index;
-            break;
-        }
-    }
-    std::sort(result.crates.begin(), result.crates.end());
-    return result;
+    return PlayPosition(level->board, position);
 }
 
 Hint SolverHints::NextPush(const BoardPosition& position)

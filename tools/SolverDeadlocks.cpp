@@ -1,0 +1,92 @@
+#include "tools/SolverDeadlocks.h"
+
+#include "tools/Board.h"
+#include "tools/PlayPosition.h"
+#include "tools/PushDistances.h"
+#include "tools/PushRules.h"
+
+#include <array>
+#include <exception>
+
+namespace Solver
+{
+
+struct SolverDeadlocks::Level
+{
+    std::string text;
+    Board board;
+    PushRules rules;
+    PushDistances distances;
+
+    Level(const std::string& levelText, Board built)
+        : text(levelText), board(std::move(built)), rules(board), distances(board)
+    {
+    }
+};
+
+SolverDeadlocks::SolverDeadlocks() = default;
+
+SolverDeadlocks::~SolverDeadlocks() = default;
+
+bool SolverDeadlocks::Prepare(const std::string& levelText)
+{
+    if (level && level->text == levelText)
+        return true;
+    if (levelText == unmodelledText)
+        return false;
+    level.reset();
+    try
+    {
+        level = std::make_unique<Level>(levelText, Board::FromText(levelText));
+    }
+    catch (const std::exception&)
+    {
+        // A board the solver cannot model gets no warnings; play goes on as ever.
+        unmodelledText = levelText;
+        return false;
+    }
+    return true;
+}
+
+std::vector<engine::Cell> SolverDeadlocks::DeadCrates(const BoardPosition& position)
+{
+    std::vector<engine::Cell> dead;
+    if (!Prepare(position.levelText))
+        return dead;
+    const std::optional<Position> at = PlayPosition(level->board, position);
+    if (!at)
+        return dead;
+    const Board& board = level->board;
+    std::vector<std::int16_t> occupancy;
+    level->rules.FillOccupancy(*at, occupancy);
+
+    struct Judged
+    {
+        int cell;
+        int colour;
+        bool dead;
+        bool blocksSwitch;
+    };
+    std::vector<Judged> crates;
+    std::array<int, COLOUR_COUNT> live{}, open{};
+    for (std::uint16_t crate : at->crates)
+    {
+        const int cell = Position::CellOf(crate), colour = Position::ColourOf(crate);
+        const bool frozen = level->distances.IsFrozenCrate(*at, occupancy, cell);
+        const bool isDead = frozen || !level->distances.IsLiveCell(cell, colour);
+        // A free crate on a switch is on another colour's: frozen there, that switch is lost too.
+        crates.push_back({cell, colour, isDead, frozen && board.At(cell).switchIndex >= 0});
+        if (!isDead)
+            ++live[colour];
+    }
+    const auto& switches = board.SwitchCells();
+    for (std::size_t s = 0; s < switches.size(); ++s)
+        if (!(at->locked >> s & 1))
+            ++open[board.At(switches[s]).switchColour];
+    for (const Judged& crate : crates)
+        if (crate.blocksSwitch || (crate.dead && live[crate.colour] < open[crate.colour]))
+            dead.push_back({board.GridX(crate.cell), board.GridY(crate.cell)});
+    return dead;
+}
+
+} // namespace Solver

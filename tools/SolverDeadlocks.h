@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/DeadlockProvider.h"
+
+#include <memory>
+#include <string>
+
+namespace Solver
+{
+
+// Deadlock warnings from the solver's own judgement of dead positions: a free crate is dead when
+// the relaxed push distances say it can reach no switch of its colour from its cell, or when no push
+// can ever move it again (frozen against walls, locked crates and other frozen crates). Dead crates
+// are named only when they doom the position: their colour has fewer live crates than open
+// switches, or a frozen crate sits on a switch it can never free. The board, its rules and its
+// distances are built once per level text (well under a millisecond on the shipped levels).
+class SolverDeadlocks : public DeadlockProvider
+{
+public:
+    SolverDeadlocks();
+    ~SolverDeadlocks() override;
+
+    std::vector<engine::Cell> DeadCrates(const BoardPosition& position) override;
+
+private:
+    struct Level;
+    // False when the solver cannot model this level; it is not tried again.
+    bool Prepare(const std::string& levelText);
+
+    std::unique_ptr<Level> level;
+    std::string unmodelledText;
+};
+
+} // namespace Solver
