@@ -131,6 +131,13 @@ inline constexpr const char* HINT_WAY_UP = "hint_way_up";
 inline constexpr const char* HINT_WAY_DOWN = "hint_way_down";
 inline constexpr const char* HINT_WAY_LEFT = "hint_way_left";
 inline constexpr const char* HINT_WAY_RIGHT = "hint_way_right";
+// The push preview's marks on the board: a dot on each cell the crate would pass, and on the cell
+// it would end on a ring (it rests there), a ring with a check (it locks on its switch) or a pit
+// with a downward stroke (it falls into the hole).
+inline constexpr const char* PREVIEW_DOT = "preview_dot";
+inline constexpr const char* PREVIEW_REST = "preview_rest";
+inline constexpr const char* PREVIEW_LOCK = "preview_lock";
+inline constexpr const char* PREVIEW_FALL = "preview_fall";
 inline constexpr const char* ICON_RELOAD = "icon_reload";
 inline constexpr const char* ICON_LEVELS = "icon_levels";
 inline constexpr const char* ICON_HOME = "icon_home";

@@ -58,6 +58,24 @@ void ArtPainter::IconJobs(Jobs& jobs)
     paint(HINT_WAY_DOWN, [](Painter& p) { DrawWay(p, PI / 2); });
     paint(HINT_WAY_LEFT, [](Painter& p) { DrawWay(p, PI); });
     paint(HINT_WAY_RIGHT, [](Painter& p) { DrawWay(p, 0); });
+    paint(PREVIEW_DOT, [](Painter& p) { p.FillCircle({64, 64}, 44, White()); });
+    paint(PREVIEW_REST, [](Painter& p) { p.StrokeCircle({64, 64}, 40, 10, White()); });
+    paint(PREVIEW_LOCK,
+          [](Painter& p)
+          {
+              p.StrokeCircle({64, 64}, 46, 9, White());
+              Point check[] = {{40, 66}, {57, 83}, {89, 47}};
+              p.Polyline(check, 12, White());
+          });
+    paint(PREVIEW_FALL,
+          [](Painter& p)
+          {
+              p.StrokeArc({64, 84}, 40, PI, 2 * PI, 9, White());
+              p.FillEllipse({64, 92}, 34, 12, White());
+              p.Line({64, 18}, {64, 62}, 11, White());
+              Point head[] = {{46, 48}, {64, 68}, {82, 48}};
+              p.Polyline(head, 11, White());
+          });
     paint(ICON_RELOAD, [](Painter& p) { DrawReload(p); });
     paint(ICON_LEVELS, [](Painter& p) { DrawLevels(p); });
     paint(ICON_HOME, [](Painter& p) { DrawHome(p); });

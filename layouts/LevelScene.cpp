@@ -29,6 +29,7 @@
 #include "screens/HintController.h"
 #include "screens/KeyboardControls.h"
 #include "screens/PlayerLook.h"
+#include "screens/PushTrail.h"
 #include "screens/SoundCues.h"
 #include "screens/WindowHandler.h"
 
@@ -221,6 +222,28 @@ void AddDeadlockMarks(engine::Scene& scene, const BoardLayout::Board& board)
     marks.markTint = Art::Palette::WithAlpha(Art::Palette::WARNING, 0.7f);
 }
 
+// The push preview's trail, faint under the pieces, hidden until a push is foreseen.
+void AddPushTrail(engine::Scene& scene, const BoardLayout::Board& board)
+{
+    engine::GameObject& root = scene.Create("PushTrail");
+    auto& trail = root.Add<PushTrail>();
+    trail.player = *board.player;
+    auto mark = [&](const char* name, const char* picture, float size)
+    {
+        auto& display = scene.Create(name, &root).Add<engine::SpriteDisplay>(Picture(picture));
+        display.SetTint(Art::Palette::WithAlpha(Art::Palette::INK, 0.45f));
+        display.SetSize(size);
+        // Over the floor and the holes, under the crates and the player.
+        display.SetSortingOrder(15);
+        display.Object().SetActive(false);
+        return engine::Ref<engine::SpriteDisplay>(display);
+    };
+    trail.dotTemplate = mark("PushTrailDot", Art::PREVIEW_DOT, 0.22f);
+    trail.restMark = mark("PushTrailRest", Art::PREVIEW_REST, 0.7f);
+    trail.lockMark = mark("PushTrailLock", Art::PREVIEW_LOCK, 0.7f);
+    trail.fallMark = mark("PushTrailFall", Art::PREVIEW_FALL, 0.7f);
+}
+
 constexpr engine::Rect SUCCEED_CARD{CARD_X, 440, CARD_WIDTH, 940};
 constexpr engine::Rect CONGRATULATIONS_CARD{CARD_X, 520, CARD_WIDTH, 820};
 
@@ -313,6 +336,7 @@ void AddScreen(engine::Scene& scene, const BoardLayout::Board& board)
     AddBoardInput(scene, board, ui);
     AddHints(scene, board, ui, hud);
     AddDeadlockMarks(scene, board);
+    AddPushTrail(scene, board);
     WireSucceedPanel(scene, ui, succeed);
     WireCongratulationsPanel(scene, ui, congratulations);
     CommonPanels::Wire(scene, ui, dialogs);

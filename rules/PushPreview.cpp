@@ -52,7 +52,7 @@ std::optional<engine::Vec2> StepFrom(const Crate& crate, const MovingObject& pus
 std::optional<PushPreview::Trail> PushPreview::Of(const Crate& crate, engine::Direction direction,
                                                   const MovingObject& pusher)
 {
-    if (crate.IsMoving() || !crate.IsMoveable() || !crate.Object().ActiveInHierarchy())
+    if (!crate.IsMoveable() || !crate.Object().ActiveInHierarchy())
         return std::nullopt;
     const engine::Cell start = engine::CellUnder(crate.Object().Position());
     engine::Vec2 way = engine::VectorOf(direction);

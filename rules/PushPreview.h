@@ -38,7 +38,9 @@ public:
     static constexpr int MAX_CELLS = 1 << 16;
 
     // The trail of `crate` pushed one cell `direction` by `pusher`; nothing when the push could
-    // not start (a wall or another crate behind it, a locked or fallen crate, a piece moving).
+    // not start (a wall or another crate behind it, a locked or fallen crate). The crate stands
+    // at rest in its cell, or has only just set off from it on that push (its own step's claim
+    // does not count); the pusher stands next to it or has just set off after it.
     static std::optional<Trail> Of(const Crate& crate, engine::Direction direction,
                                    const MovingObject& pusher);
 };

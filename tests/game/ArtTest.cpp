@@ -303,7 +303,8 @@ std::vector<Expected> ExpectedPictures()
                       Art::ICON_LOCK,      Art::ICON_OPTIONS,    Art::ICON_CLOSE,    Art::ICON_QUIT,
                       Art::ICON_SWITCH_ON, Art::ICON_SWITCH_OFF, Art::ICON_REDO,     Art::ICON_HINT,
                       Art::HINT_RING,      Art::HINT_WAY_UP,     Art::HINT_WAY_DOWN, Art::HINT_WAY_LEFT,
-                      Art::HINT_WAY_RIGHT, Art::STAR_FILLED,     Art::STAR_EMPTY})
+                      Art::HINT_WAY_RIGHT, Art::STAR_FILLED,     Art::STAR_EMPTY,    Art::PREVIEW_DOT,
+                      Art::PREVIEW_REST,   Art::PREVIEW_LOCK,    Art::PREVIEW_FALL})
     {
         add(name, 128, 128);
     }
