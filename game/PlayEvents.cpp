@@ -56,10 +56,22 @@ void PlayEvents::PlayerStepped()
         listener->OnPlayerStepped();
 }
 
-void PlayEvents::PlayerBlocked()
+void PlayEvents::PlayerBlocked(engine::Vec2 way)
 {
     for (PlayListener* listener : Listeners())
-        listener->OnPlayerBlocked();
+        listener->OnPlayerBlocked(way);
+}
+
+void PlayEvents::TutorialCratePushed()
+{
+    for (PlayListener* listener : Listeners())
+        listener->OnTutorialCratePushed();
+}
+
+void PlayEvents::PieceTakenBack(engine::GameObject& piece, engine::Vec2 from)
+{
+    for (PlayListener* listener : Listeners())
+        listener->OnPieceTakenBack(piece, from);
 }
 
 void PlayEvents::CratePushed(Crate& crate)

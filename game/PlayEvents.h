@@ -26,12 +26,15 @@ public:
     static void LevelBroken(const std::string& message);
     static void PushesChanged(int pushCount);
     static void PlayerStepped();
-    static void PlayerBlocked();
+    static void PlayerBlocked(engine::Vec2 way);
     static void CratePushed(Crate& crate);
+    static void TutorialCratePushed();
     static void CrateFell(Crate& crate);
     static void CrateSlid(Crate& crate);
     static void CrateRode(Crate& crate);
     static void CrateLocked(Crate& crate);
+    // Told by each piece an undo puts back, before Undone.
+    static void PieceTakenBack(engine::GameObject& piece, engine::Vec2 from);
     static void Undone();
     static void Redone();
     static void MovesChanged(int moveCount);

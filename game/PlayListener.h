@@ -1,11 +1,16 @@
 #pragma once
 
+#include "engine/core/Vector.h"
 #include "game/StarScore.h"
 
 #include <optional>
 #include <string>
 
 class Crate;
+namespace engine
+{
+class GameObject;
+}
 
 // What a screen hears of the level in play. The game state, the rules and the level loader never
 // reach up to a screen: they announce through PlayEvents, and a screen component that derives from
@@ -25,9 +30,12 @@ public:
     virtual void OnPlayerStepped() {}
     // A step of the player was refused (a wall, an arrow floor, a crate that cannot move). Told
     // once for each refused swipe, and once for a direction held against the same obstacle.
-    virtual void OnPlayerBlocked() {}
+    // `way` is the one-cell step that was refused. Told by the tutorial's player too.
+    virtual void OnPlayerBlocked(engine::Vec2 way) { (void)way; }
     // The player has started pushing `crate` one cell.
     virtual void OnCratePushed(Crate& crate) { (void)crate; }
+    // The tutorial's player has started pushing the tutorial's crate one cell.
+    virtual void OnTutorialCratePushed() {}
     // `crate` has fallen into a hole and filled it.
     virtual void OnCrateFell(Crate& crate) { (void)crate; }
     // `crate` slides on over ice for one more cell.
@@ -36,6 +44,13 @@ public:
     virtual void OnCrateRode(Crate& crate) { (void)crate; }
     // A crate has just locked onto a switch of its colour, before the switch is counted.
     virtual void OnCrateLocked(Crate& crate) { (void)crate; }
+    // An undo has put `piece` (the player or a crate, on a level or in the tutorial) back at once
+    // from `from`, where it stood until now; told for each piece of the record, before OnUndone.
+    virtual void OnPieceTakenBack(engine::GameObject& piece, engine::Vec2 from)
+    {
+        (void)piece;
+        (void)from;
+    }
     // An undo record was taken back.
     virtual void OnUndone() {}
     // An undone record was made again.

@@ -21,6 +21,7 @@
 #include "rules/Player.h"
 #include "rules/Wall.h"
 #include "screens/IceSheet.h"
+#include "screens/PieceMotion.h"
 
 namespace BoardLayout
 {
@@ -87,6 +88,7 @@ Crate& AddCrateTemplate(engine::Scene& scene, engine::GameObject& templates, int
     engine::GameObject& piece =
         AddPiece(scene, Art::CRATES[colour], &templates, "Crate", BLOCKING_LAYER, Art::CRATES[colour], 20);
     piece.Add<engine::Body>();
+    piece.Add<PieceMotion>();
     auto& crate = piece.Add<Crate>();
     crate.id = colour + 1;
     crate.moveTime = 0.3f;
@@ -113,6 +115,7 @@ Player& AddPlayer(engine::Scene& scene)
         AddPiece(scene, "Player", nullptr, "Player", BLOCKING_LAYER, Art::PLAYER_DOWN_IDLE, 30);
     piece.Add<engine::Body>();
     piece.Add<engine::Animator>();
+    piece.Add<PieceMotion>();
     auto& player = piece.Add<Player>();
     player.moveTime = 0.3f;
     player.blockingLayer = BlockingMask();

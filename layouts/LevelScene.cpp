@@ -23,11 +23,14 @@
 #include "screens/BoardTaps.h"
 #include "screens/Clickable.h"
 #include "screens/ControlManager.h"
+#include "screens/CounterTick.h"
 #include "screens/DeadlockMarks.h"
 #include "screens/FirstMeetings.h"
 #include "screens/GameUI.h"
 #include "screens/HintController.h"
 #include "screens/KeyboardControls.h"
+#include "screens/PanelReveal.h"
+#include "screens/PlayMotion.h"
 #include "screens/PlayerLook.h"
 #include "screens/PushTrail.h"
 #include "screens/SoundCues.h"
@@ -100,7 +103,9 @@ void AddHud(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas)
 {
     AddTopBar(scene, canvas);
     AddBarText(scene, "LevelTitleText", canvas, {TEXT_LEFT, 56, 540, 96}, "level_title", HEADING_SIZE, true);
-    AddBarText(scene, "PushesText", canvas, {TEXT_LEFT, 152, 540, 72}, "pushes", BODY_SIZE, false);
+    AddBarText(scene, "PushesText", canvas, {TEXT_LEFT, 152, 540, 72}, "pushes", BODY_SIZE, false)
+        .Object()
+        .Add<CounterTick>();
     ui.levelTitle = scene.Create("LevelToken", &canvas).Add<engine::LocalisationToken>("level");
     ui.pushesCounter = scene.Create("PushesToken", &canvas).Add<engine::LocalisationToken>("pushes");
 
@@ -330,6 +335,8 @@ void AddScreen(engine::Scene& scene, const BoardLayout::Board& board)
 
     GameUI& ui = scene.Create("GameUI").Add<GameUI>();
     scene.Create("SoundCues").Add<SoundCues>();
+    scene.Create("PlayMotion").Add<PlayMotion>();
+    succeed.Object().Add<PanelReveal>();
     AddHud(scene, ui, hud);
     FirstMeetingCard::AddHelpButton(scene, hud, meetings);
     AddPad(scene, hud, *board.player);

@@ -22,7 +22,10 @@
 #include "layouts/SceneBuilding.h"
 #include "layouts/ScreenStyle.h"
 #include "rules/Wall.h"
+#include "screens/PieceMotion.h"
+#include "screens/PlayMotion.h"
 #include "screens/PlayerLook.h"
+#include "screens/SoundCues.h"
 #include "screens/WindowHandler.h"
 #include "tutorial/ButtonShine.h"
 #include "tutorial/ControlChooserTutorial.h"
@@ -128,6 +131,7 @@ engine::GameObject& AddPiece(engine::Scene& scene, const char* name, const char*
     piece.Add<engine::BoxCollider>();
     piece.Add<engine::SpriteDisplay>(Picture(picture)).SetSortingOrder(sortingOrder);
     piece.Add<engine::Body>();
+    piece.Add<PieceMotion>();
     piece.SetPosition(position);
     return piece;
 }
@@ -473,6 +477,8 @@ void Build(engine::Scene& scene)
     engine::GameObject& canvas = scene.Create("Canvas");
     engine::GameObject& hud = scene.Create("Hud", &canvas);
     TutorialUI& ui = scene.Create("TutorialUI").Add<TutorialUI>();
+    scene.Create("SoundCues").Add<SoundCues>();
+    scene.Create("PlayMotion").Add<PlayMotion>();
     AddTopBar(scene, ui, hud);
     const Bottom bottom = AddBottomButtons(scene, ui, hud);
     const Pad pad = AddPad(scene, ui, hud, *board.player);

@@ -196,9 +196,11 @@ void Crate::Lock()
 
 void Crate::MoveBack(engine::Vec2 position)
 {
+    const engine::Vec2 from = Object().Position().XY();
     Object().SetPosition(engine::Vec3(position, 0));
     SetIsMoveable(true);
     ShowPicture(defaultSprite);
+    PlayEvents::PieceTakenBack(Object(), from);
 }
 
 void Crate::AddGoals(const std::shared_ptr<Positions>& goals)

@@ -52,29 +52,6 @@ void Player::OnFixedStep()
     TellOutcome(stepped, dir);
 }
 
-void Player::TellOutcome(bool stepped, engine::Vec2 way)
-{
-    if (stepped)
-    {
-        blockedWay = {};
-        PlayEvents::PlayerStepped();
-    }
-    // A push has started the player's own step by now; only a refused move leaves it standing.
-    else if (IsMoving())
-        blockedWay = {};
-    else
-        TellBlocked(way);
-}
-
-void Player::TellBlocked(engine::Vec2 way)
-{
-    // A direction held against a wall is tried at every fixed step: one bump is enough.
-    if (!blockedWay.IsZero() && blockedWay.NearlyEquals(way))
-        return;
-    blockedWay = way;
-    PlayEvents::PlayerBlocked();
-}
-
 void Player::Swipe(Direction direction)
 {
     // A swipe is a new input even when it cannot act: it ends a walk to a tapped cell.
@@ -218,7 +195,9 @@ bool Player::Move(engine::Vec2 direction)
 
 void Player::MoveBack(engine::Vec2 position)
 {
+    const engine::Vec2 from = Object().Position().XY();
     Object().SetPosition(engine::Vec3(position, 0));
+    PlayEvents::PieceTakenBack(Object(), from);
 }
 
 void Player::AddToHistory(engine::Vec2 direction)

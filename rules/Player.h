@@ -58,13 +58,8 @@ private:
     void TakeUpTap(engine::Cell goal);
     void AddToHistory(engine::Vec2 direction);
     void AddToHistory(Crate& crate, engine::Vec2 direction);
-    // Announces what a tried move `way` came to: a step, a push (told by OnCantMove) or a bump.
-    void TellOutcome(bool stepped, engine::Vec2 way);
-    void TellBlocked(engine::Vec2 way);
     // Whether the cell one `step` away holds an arrow floor (never, for a step of no direction).
     bool HaveArrows(engine::Vec2 step) const;
 
     engine::Ref<engine::TileLayer> arrowsTilemap;
-    // The way the last bump was told for; zero once the player moved or let go.
-    engine::Vec2 blockedWay;
 };

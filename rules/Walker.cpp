@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
+#include "game/PlayEvents.h"
 
 using engine::Direction;
 
@@ -79,4 +80,27 @@ void Walker::SetFlag(const std::string& name, bool value)
 {
     if (anim && !name.empty())
         anim->SetBool(name, value);
+}
+
+void Walker::TellOutcome(bool stepped, engine::Vec2 way)
+{
+    if (stepped)
+    {
+        blockedWay = {};
+        PlayEvents::PlayerStepped();
+    }
+    // A push has started the walker's own step by now; only a refused move leaves it standing.
+    else if (IsMoving())
+        blockedWay = {};
+    else
+        TellBlocked(way);
+}
+
+void Walker::TellBlocked(engine::Vec2 way)
+{
+    // A direction held against a wall is tried at every fixed step: one bump is enough.
+    if (!blockedWay.IsZero() && blockedWay.NearlyEquals(way))
+        return;
+    blockedWay = way;
+    PlayEvents::PlayerBlocked(way);
 }

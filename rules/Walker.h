@@ -68,12 +68,18 @@ protected:
     // After the pushed piece has started: steps after it into its cell over `seconds`.
     void FollowPush(engine::Direction direction, float seconds);
     void SetFlag(const std::string& name, bool value);
+    // Announces what a tried move `way` came to: a step, a push (told by the push itself) or a bump.
+    void TellOutcome(bool stepped, engine::Vec2 way);
+    // Announces a bump against `way`, once for a direction held against the same obstacle.
+    void TellBlocked(engine::Vec2 way);
 
     engine::Vec2 dir;
     std::string animName;
     // The cell tapped last, until the walker takes it up; then the steps left, the next one last.
     std::optional<engine::Cell> tapped;
     std::vector<engine::Direction> route;
+    // The way the last bump was told for; zero once the walker moved or let go.
+    engine::Vec2 blockedWay;
 
 private:
     engine::Animator* anim = nullptr;

@@ -24,6 +24,7 @@
 #include "screens/BackKey.h"
 #include "screens/FirstMeetings.h"
 #include "screens/GameRateManager.h"
+#include "screens/PanelReveal.h"
 #include "screens/WindowHandler.h"
 
 #include <algorithm>
@@ -227,15 +228,25 @@ void GameUI::ShowSucceedPanel()
 {
     if (auto* undo = backMovementButton.Get())
         undo->SetInteractable(false);
+    // With reduced motion the panel and its stars are simply there, the count being what tells.
+    const GameManager* manager = GameManager::Instance();
+    const bool still = manager && manager->ReducedMotion();
+    // The last lock is seen settling before the panel covers the board.
+    const float pause = still ? 0 : SUCCEED_PANEL_PAUSE_SECONDS;
     if (auto* panel = succeedPanel.Get())
+    {
         panel->Show();
-    StartRoutine(StarsArrive(starsWon.value_or(0)));
+        if (auto* reveal = panel->Object().Get<PanelReveal>(); reveal && pause > 0)
+            reveal->Reveal(pause);
+    }
+    StartRoutine(StarsArrive(starsWon.value_or(0), pause));
 }
 
-engine::Routine GameUI::StarsArrive(int starCount)
+engine::Routine GameUI::StarsArrive(int starCount, float pause)
 {
     const int shown = std::min(starCount, static_cast<int>(stars.size()));
-    // With reduced motion the stars are simply there, the count being what tells.
+    if (pause > 0)
+        co_await engine::WaitSeconds{pause};
     const GameManager* manager = GameManager::Instance();
     const bool still = manager && manager->ReducedMotion();
     for (int i = 0; i < shown; ++i)

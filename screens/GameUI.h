@@ -42,6 +42,9 @@ public:
     static constexpr int LEVEL = 3;
     // Seconds between the success panel's stars arriving, one after another, each with its sound.
     static constexpr float STAR_INTERVAL_SECONDS = 0.35f;
+    // Seconds from the win to the success panel showing (at once with reduced motion); the win
+    // itself, its score and its storage do not wait.
+    static constexpr float SUCCEED_PANEL_PAUSE_SECONDS = 0.4f;
 
     static GameUI* Instance() { return instance.Get(); }
 
@@ -81,8 +84,9 @@ public:
     int GetStarCount(int moveCount) const;
     // Keeps the stars won; the success panel shows them.
     void EnableStars(int starCount);
-    // Shows the success panel; its won stars arrive one by one, STAR_INTERVAL_SECONDS apart (all at
-    // once with reduced motion), each with its sound.
+    // Shows the success panel: it covers the board at once and appears SUCCEED_PANEL_PAUSE_SECONDS
+    // later; its won stars then arrive one by one, STAR_INTERVAL_SECONDS apart (all at once, with no
+    // pause, under reduced motion), each with its sound.
     void ShowSucceedPanel();
 
     // Called by other screens' components.
@@ -133,7 +137,7 @@ protected:
     void OnFrame() override;
 
 private:
-    engine::Routine StarsArrive(int starCount);
+    engine::Routine StarsArrive(int starCount, float pause);
     // Redo is offered only while there is something to make again and the level is not won.
     void UpdateRedoButton();
     // Limits no longer within reach fade; the one the next push would lose turns to the warning colour.

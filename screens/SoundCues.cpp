@@ -22,12 +22,17 @@ void SoundCues::OnPlayerStepped()
     Play(Art::Effects::STEP);
 }
 
-void SoundCues::OnPlayerBlocked()
+void SoundCues::OnPlayerBlocked(engine::Vec2)
 {
     Play(Art::Effects::BLOCKED);
 }
 
 void SoundCues::OnCratePushed(Crate&)
+{
+    Play(Art::Effects::PUSH);
+}
+
+void SoundCues::OnTutorialCratePushed()
 {
     Play(Art::Effects::PUSH);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteDisplay.h"
+#include "game/PlayEvents.h"
 #include "rules/Wall.h"
 #include "tutorial/PlayerTutorial.h"
 #include "tutorial/TutorialUI.h"
@@ -38,7 +39,9 @@ bool CrateTutorial::Move(int horizontal, int vertical)
 
 void CrateTutorial::MoveBack(engine::Vec2 position)
 {
+    const engine::Vec2 from = Object().Position().XY();
     Object().SetPosition(engine::Vec3(position, 0));
+    PlayEvents::PieceTakenBack(Object(), from);
 }
 
 void CrateTutorial::OnMoved()

@@ -1,5 +1,6 @@
 // The tutorial's records in the game manager's shared history, and their undo.
 #include "game/GameManager.h"
+#include "game/PlayEvents.h"
 #include "tutorial/CrateTutorial.h"
 #include "tutorial/PlayerTutorial.h"
 
@@ -22,6 +23,8 @@ void GameManager::BackMovementTutorial()
 {
     if (historyList.empty())
         return;
-    if (historyList.back().BackTutorial())
-        historyList.pop_back();
+    if (!historyList.back().BackTutorial())
+        return;
+    historyList.pop_back();
+    PlayEvents::Undone();
 }

@@ -1,6 +1,7 @@
 #include "tutorial/PlayerTutorial.h"
 
 #include "game/GameManager.h"
+#include "game/PlayEvents.h"
 #include "tutorial/CrateTutorial.h"
 #include "tutorial/TutorialUI.h"
 
@@ -48,10 +49,15 @@ void PlayerTutorial::OnFixedStep()
         return;
     StopAnims();
     if (dir.IsZero() || animName.empty())
+    {
+        blockedWay = {};
         return;
+    }
     SetFlag(animName, true);
-    if (Move<CrateTutorial>(dir, STEP_SECONDS))
+    const bool stepped = Move<CrateTutorial>(dir, STEP_SECONDS);
+    if (stepped)
         AddToHistory(-dir);
+    TellOutcome(stepped, dir);
 }
 
 void PlayerTutorial::Swipe(Direction direction)
@@ -59,9 +65,13 @@ void PlayerTutorial::Swipe(Direction direction)
     if (IsMoving() || !IsMoveable() || !SwipeScheme())
         return;
     const engine::Vec2 step = engine::VectorOf(direction);
+    // Every refused swipe is a bump of its own.
+    blockedWay = {};
     SetFlag(FlagOf(direction), true);
-    if (Move<CrateTutorial>(step, STEP_SECONDS))
+    const bool stepped = Move<CrateTutorial>(step, STEP_SECONDS);
+    if (stepped)
         AddToHistory(-step);
+    TellOutcome(stepped, step);
 }
 
 void PlayerTutorial::OnCantMove(engine::Component& blocker)
@@ -78,6 +88,7 @@ void PlayerTutorial::OnCantMove(engine::Component& blocker)
     if (!crate->Move(static_cast<int>(d.x), static_cast<int>(d.y)))
         return;
     FollowPush(*towards, STEP_SECONDS);
+    PlayEvents::TutorialCratePushed();
     if (TutorialUI* ui = TutorialUI::Instance())
         ui->AddPushesCounter();
     AddToHistory(*crate, -d);
@@ -112,7 +123,9 @@ void PlayerTutorial::OnMoved()
 
 void PlayerTutorial::MoveBack(engine::Vec2 position)
 {
+    const engine::Vec2 from = Object().Position().XY();
     Object().SetPosition(engine::Vec3(position, 0));
+    PlayEvents::PieceTakenBack(Object(), from);
     TutorialUI* ui = TutorialUI::Instance();
     if (ui && ui->IsBackMovementButtonClicked())
     {

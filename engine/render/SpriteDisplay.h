@@ -1,13 +1,16 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Vector.h"
 #include "engine/render/Picture.h"
 
 namespace engine
 {
 
 // Shows a picture centred on its object's position, `size` world units across.
-// Higher sorting orders are drawn later (on top).
+// Higher sorting orders are drawn later (on top). The draw offset (world units) and draw scale
+// change only where and how large the picture is drawn, for animation: the object's position,
+// and so every rule and every cast, stays where it is.
 class SpriteDisplay : public Cloneable<SpriteDisplay>
 {
 public:
@@ -23,12 +26,18 @@ public:
     void SetSize(float value) { size = value; }
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int order) { sortingOrder = order; }
+    Vec2 DrawOffset() const { return drawOffset; }
+    void SetDrawOffset(Vec2 value) { drawOffset = value; }
+    float DrawScale() const { return drawScale; }
+    void SetDrawScale(float value) { drawScale = value; }
 
 private:
     PictureRef picture;
     Color tint;
     float size = 1;
     int sortingOrder = 0;
+    Vec2 drawOffset;
+    float drawScale = 1;
 };
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressedLook.h"
 #include "engine/ui/UiSystem.h"
 
 #include <SDL.h>
@@ -424,12 +425,13 @@ void SceneRenderer::DrawTileLayer(const TileLayer& layer, const CameraView& came
 void SceneRenderer::DrawSprite(const SpriteDisplay& sprite, const CameraView& camera)
 {
     const PictureRef& picture = sprite.Picture();
-    if (!picture || picture->width <= 0 || picture->height <= 0 || sprite.Size() <= 0)
+    if (!picture || picture->width <= 0 || picture->height <= 0 || sprite.Size() * sprite.DrawScale() <= 0)
         return;
     const float unit = camera.PixelsPerUnit() * view.Scale();
-    const float width = sprite.Size() * unit;
+    const float width = sprite.Size() * sprite.DrawScale() * unit;
     const float height = width * static_cast<float>(picture->height) / static_cast<float>(picture->width);
-    const Vec2 centre = view.CanvasToOutput(camera.WorldToCanvas(sprite.Object().Position().XY()));
+    const Vec2 centre =
+        view.CanvasToOutput(camera.WorldToCanvas(sprite.Object().Position().XY() + sprite.DrawOffset()));
     const Rect port = view.Viewport();
     if (centre.x + width / 2 < port.x || centre.x - width / 2 > port.x + port.width ||
         centre.y + height / 2 < port.y || centre.y - height / 2 > port.y + port.height)
@@ -445,12 +447,13 @@ void SceneRenderer::DrawWidgets(const UiSystem& ui)
         if (!widget->IsShown())
             continue;
         const float alpha = widget->EffectiveAlpha();
+        const Vec2 sink{0, PressedLook::SinkOf(*widget)};
         if (auto* image = dynamic_cast<const Image*>(widget))
-            DrawImage(*image, alpha);
+            DrawImage(*image, alpha, sink);
         else if (auto* button = dynamic_cast<const Button*>(widget))
-            DrawButton(*button, alpha);
+            DrawButton(*button, alpha, sink);
         else if (auto* text = dynamic_cast<const engine::Text*>(widget))
-            DrawTextWidget(*text, alpha);
+            DrawTextWidget(*text, alpha, sink);
         else if (auto* dropdown = dynamic_cast<const Dropdown*>(widget))
         {
             DrawDropdownBox(*dropdown, alpha);
@@ -462,39 +465,42 @@ void SceneRenderer::DrawWidgets(const UiSystem& ui)
         DrawDropdownList(*dropdown, alpha);
 }
 
-void SceneRenderer::DrawImage(const Image& image, float alpha)
+void SceneRenderer::DrawImage(const Image& image, float alpha, Vec2 sink)
 {
     const Color tint = WithAlpha(image.Tint(), alpha);
+    const Rect rect = image.CanvasRect().Offset(sink);
     if (image.Picture())
-        DrawPicture(image.Picture(), image.CanvasRect(), tint, image.PreserveAspect());
+        DrawPicture(image.Picture(), rect, tint, image.PreserveAspect());
     // A picture-less image is a plain rectangle only when given a colour: a panel's bare image
     // keeps the default white tint and must not paint over the screen.
     else if (image.Tint() != Color{})
-        FillRect(image.CanvasRect(), tint);
+        FillRect(rect, tint);
 }
 
-void SceneRenderer::DrawButton(const Button& button, float alpha)
+void SceneRenderer::DrawButton(const Button& button, float alpha, Vec2 sink)
 {
     PictureRef picture = button.normalPicture;
     if (!button.AcceptsInput() && button.disabledPicture)
         picture = button.disabledPicture;
     else if (button.IsPressed() && button.pressedPicture)
         picture = button.pressedPicture;
-    const Color tint = WithAlpha(button.tint, alpha);
+    const bool held = PressedLook::HeldButtonAt(button) == &button;
+    const Color tint = WithAlpha(held ? PressedLook::ShadeOf(button, button.tint) : button.tint, alpha);
+    const Rect rect = button.CanvasRect().Offset(sink);
     if (picture)
-        DrawPicture(picture, button.CanvasRect(), tint, false);
+        DrawPicture(picture, rect, tint, false);
     else if (button.tint != Color{})
-        FillRect(button.CanvasRect(), tint);
+        FillRect(rect, tint);
 }
 
-void SceneRenderer::DrawTextWidget(const engine::Text& text, float alpha)
+void SceneRenderer::DrawTextWidget(const engine::Text& text, float alpha, Vec2 sink)
 {
     TextStyle style;
     style.fontSize = text.FontSize();
     style.color = WithAlpha(text.TextColor(), alpha);
     style.align = text.Align();
     style.bold = text.Bold();
-    DrawText(text.Displayed(), text.CanvasRect(), style);
+    DrawText(text.Displayed(), text.CanvasRect().Offset(sink), style);
 }
 
 void SceneRenderer::DrawDropdownBox(const Dropdown& dropdown, float alpha)

@@ -99,9 +99,10 @@ private:
 
     void DrawTileLayer(const TileLayer& layer, const CameraView& camera);
     void DrawSprite(const SpriteDisplay& sprite, const CameraView& camera);
-    void DrawImage(const Image& image, float alpha);
-    void DrawButton(const Button& button, float alpha);
-    void DrawTextWidget(const engine::Text& text, float alpha);
+    // `sink` moves the drawing off the widget's rectangle (a held button and what sits on it).
+    void DrawImage(const Image& image, float alpha, Vec2 sink = {});
+    void DrawButton(const Button& button, float alpha, Vec2 sink = {});
+    void DrawTextWidget(const engine::Text& text, float alpha, Vec2 sink = {});
     void DrawDropdownBox(const Dropdown& dropdown, float alpha);
     void DrawDropdownList(const Dropdown& dropdown, float alpha);
     // The picture's texture for drawing at width x height output pixels.

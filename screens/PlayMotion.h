@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/render/Picture.h"
+#include "game/PlayListener.h"
+
+// The board's animations at the moments of play, on the level and tutorial screens: it listens to
+// the level in play and has the pieces' PieceMotion glide after an undo, bump when a move is
+// refused and settle when a crate locks, and draws a flash over the lock and a crate sinking into
+// its hole (GhostSprite). Everything it starts is drawn only and ends by itself; with reduced
+// motion it starts nothing, the pieces simply standing where they are.
+class PlayMotion : public engine::Cloneable<PlayMotion>, public PlayListener
+{
+public:
+    PlayMotion() = default;
+    PlayMotion(const PlayMotion&) = default;
+
+    static constexpr float SINK_SECONDS = 0.32f;
+    static constexpr float FLASH_SECONDS = 0.3f;
+    // The names of the drawn-only objects it makes, found by tests and screenshots.
+    static constexpr const char* SINKING_CRATE = "SinkingCrate";
+    static constexpr const char* LOCK_FLASH = "LockFlash";
+
+    void OnPlayerBlocked(engine::Vec2 way) override;
+    void OnCrateLocked(Crate& crate) override;
+    void OnCrateFell(Crate& crate) override;
+    void OnPieceTakenBack(engine::GameObject& piece, engine::Vec2 from) override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    static bool Still();
+    // A soft white square the size of a cell, painted once.
+    static engine::PictureRef FlashPicture();
+};
