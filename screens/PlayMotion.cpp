@@ -66,7 +66,7 @@ void PlayMotion::OnCrateFell(Crate& crate)
     if (Still())
         return;
     const auto* sprite = crate.Object().Get<engine::SpriteDisplay>();
-    if (!sprite || !sprite->Picture())
+    if (!sprite)
         return;
     // The crate drops below the floor: smaller, darker, gone into the filled hole beneath it.
     GhostSprite::Look look;

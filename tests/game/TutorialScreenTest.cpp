@@ -2,6 +2,7 @@
 // control scheme and push counter, its undo, its stars and the ways out of it.
 #include "app/session/GameSession.h"
 #include "engine/app/HeadlessRunner.h"
+#include "engine/audio/EffectPlayer.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Animator.h"
@@ -287,6 +288,33 @@ TEST_F(TutorialScreenTest, AnUndoPressThatFindsNothingShowsWindowSevenAtTheNextM
     runner->StepSeconds(1.2);
     EXPECT_EQ(VisibleWindows(), std::vector<int>{7});
     EXPECT_FALSE(UI().IsBackMovementButtonClicked());
+}
+
+// The tutorial's moves are heard as a level's: its step, its push, the swipe, undo, and a swipe
+// into the wall beside the crate.
+TEST_F(TutorialScreenTest, TheTutorialsMovesSoundAsOnALevel)
+{
+    auto heard = []
+    {
+        std::vector<std::string> moves;
+        for (std::string& effect : engine::EffectPlayer::Instance().Take())
+            if (effect != "tap")
+                moves.push_back(effect);
+        return moves;
+    };
+    engine::EffectPlayer::Instance().Take();
+    PlayToUndoWindow();
+    EXPECT_EQ(heard(), (std::vector<std::string>{"step", "push", "step"}));
+    Answer(6);
+    Button("UndoButton").Click();
+    runner->StepSeconds(0.1);
+    EXPECT_EQ(heard(), std::vector<std::string>{"undo"});
+    runner->StepSeconds(1);
+    Answer(7);
+    Player().SetIsMoveable(true);
+    Player().SwipeUp();
+    runner->StepSeconds(0.1);
+    EXPECT_EQ(heard(), std::vector<std::string>{"blocked"});
 }
 
 TEST_F(TutorialScreenTest, UndoOfAPushLowersTheCounterAndUndoOfAStepLeavesIt)
