@@ -55,6 +55,7 @@ void PushTrail::OnFrame()
     if (!walker || finished || engine::Runtime::Current().Ui().IsCanvasCovered())
     {
         pushed = nullptr;
+        foreseenCrate = nullptr;
         Show(std::nullopt);
         return;
     }
@@ -69,6 +70,13 @@ void PushTrail::OnFrame()
     std::optional<Target> target;
     if (!walker->IsMoving())
         target = walker->HeldDirection().IsZero() ? HoverTarget(*walker) : HeldTarget(*walker);
+    if (target && foreseenCrate.Get() == target->first && foreseenWay == target->second &&
+        boardChanges == foreseenAt)
+        return;
+    foreseenCrate = target ? target->first : nullptr;
+    if (target)
+        foreseenWay = target->second;
+    foreseenAt = boardChanges;
     Show(target ? PushPreview::Of(*target->first, target->second, *walker) : std::nullopt);
 }
 
@@ -84,6 +92,7 @@ void PushTrail::OnCratePushed(Crate& crate)
         return;
     pushed = crate;
     pushedWay = *way;
+    foreseenCrate = nullptr;
     Show(PushPreview::Of(crate, *way, *walker));
 }
 

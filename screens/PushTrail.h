@@ -41,6 +41,15 @@ public:
 
     void OnCratePushed(Crate& crate) override;
     void OnLevelFinished() override;
+    // Whatever moves a piece makes the trail foreseen before stale.
+    void OnPlayerStepped() override { ++boardChanges; }
+    void OnCrateFell(Crate&) override { ++boardChanges; }
+    void OnCrateSlid(Crate&) override { ++boardChanges; }
+    void OnCrateRode(Crate&) override { ++boardChanges; }
+    void OnCrateLocked(Crate&) override { ++boardChanges; }
+    void OnUndone() override { ++boardChanges; }
+    void OnRedone() override { ++boardChanges; }
+    void OnMovesChanged(int) override { ++boardChanges; }
 
 protected:
     void OnStart() override;
@@ -63,4 +72,10 @@ private:
     engine::Direction pushedWay = engine::Direction::Up;
     std::vector<engine::Ref<engine::SpriteDisplay>> dots;
     bool finished = false;
+    // The board's moves told so far, and the target and count the trail on show was foreseen for:
+    // a frame with neither changed shows the same trail without foreseeing it again.
+    unsigned long boardChanges = 0;
+    engine::Ref<Crate> foreseenCrate;
+    engine::Direction foreseenWay = engine::Direction::Up;
+    unsigned long foreseenAt = 0;
 };
