@@ -133,7 +133,8 @@ inline constexpr const char* HINT_WAY_LEFT = "hint_way_left";
 inline constexpr const char* HINT_WAY_RIGHT = "hint_way_right";
 // The push preview's marks on the board: a dot on each cell the crate would pass, and on the cell
 // it would end on a ring (it rests there), a ring with a check (it locks on its switch) or a pit
-// with a downward stroke (it falls into the hole).
+// with a downward stroke (it falls into the hole). Unlike the icons they are white edged in ink,
+// so that they read on every floor; a tint only makes them fainter.
 inline constexpr const char* PREVIEW_DOT = "preview_dot";
 inline constexpr const char* PREVIEW_REST = "preview_rest";
 inline constexpr const char* PREVIEW_LOCK = "preview_lock";

@@ -58,23 +58,39 @@ void ArtPainter::IconJobs(Jobs& jobs)
     paint(HINT_WAY_DOWN, [](Painter& p) { DrawWay(p, PI / 2); });
     paint(HINT_WAY_LEFT, [](Painter& p) { DrawWay(p, PI); });
     paint(HINT_WAY_RIGHT, [](Painter& p) { DrawWay(p, 0); });
-    paint(PREVIEW_DOT, [](Painter& p) { p.FillCircle({64, 64}, 44, White()); });
-    paint(PREVIEW_REST, [](Painter& p) { p.StrokeCircle({64, 64}, 40, 10, White()); });
-    paint(PREVIEW_LOCK,
-          [](Painter& p)
+    // Light marks edged in ink, so that they read on floor, ice, arrows and pits alike.
+    const Brush edge = Brush::Solid(Palette::INK);
+    paint(PREVIEW_DOT,
+          [edge](Painter& p)
           {
-              p.StrokeCircle({64, 64}, 46, 9, White());
+              p.FillCircle({64, 64}, 46, edge);
+              p.FillCircle({64, 64}, 32, White());
+          });
+    paint(PREVIEW_REST,
+          [edge](Painter& p)
+          {
+              p.StrokeCircle({64, 64}, 42, 20, edge);
+              p.StrokeCircle({64, 64}, 42, 9, White());
+          });
+    paint(PREVIEW_LOCK,
+          [edge](Painter& p)
+          {
+              p.StrokeCircle({64, 64}, 46, 18, edge);
+              p.StrokeCircle({64, 64}, 46, 8, White());
               Point check[] = {{40, 66}, {57, 83}, {89, 47}};
-              p.Polyline(check, 12, White());
+              p.Polyline(check, 22, edge);
+              p.Polyline(check, 11, White());
           });
     paint(PREVIEW_FALL,
-          [](Painter& p)
+          [edge](Painter& p)
           {
-              p.StrokeArc({64, 84}, 40, PI, 2 * PI, 9, White());
-              p.FillEllipse({64, 92}, 34, 12, White());
-              p.Line({64, 18}, {64, 62}, 11, White());
-              Point head[] = {{46, 48}, {64, 68}, {82, 48}};
+              Point head[] = {{42, 50}, {64, 74}, {86, 50}};
+              p.Line({64, 16}, {64, 68}, 22, edge);
+              p.Polyline(head, 22, edge);
+              p.FillEllipse({64, 100}, 40, 15, edge);
+              p.Line({64, 16}, {64, 68}, 11, White());
               p.Polyline(head, 11, White());
+              p.FillEllipse({64, 100}, 32, 9, White());
           });
     paint(ICON_RELOAD, [](Painter& p) { DrawReload(p); });
     paint(ICON_LEVELS, [](Painter& p) { DrawLevels(p); });

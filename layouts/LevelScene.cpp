@@ -236,14 +236,14 @@ void AddPushTrail(engine::Scene& scene, const BoardLayout::Board& board)
     auto mark = [&](const char* name, const char* picture, float size)
     {
         auto& display = scene.Create(name, &root).Add<engine::SpriteDisplay>(Picture(picture));
-        display.SetTint(Art::Palette::WithAlpha(Art::Palette::INK, 0.45f));
+        display.SetTint(Art::Palette::WithAlpha(Art::Palette::WHITE, 0.6f));
         display.SetSize(size);
         // Over the floor and the holes, under the crates and the player.
         display.SetSortingOrder(15);
         display.Object().SetActive(false);
         return engine::Ref<engine::SpriteDisplay>(display);
     };
-    trail.dotTemplate = mark("PushTrailDot", Art::PREVIEW_DOT, 0.22f);
+    trail.dotTemplate = mark("PushTrailDot", Art::PREVIEW_DOT, 0.26f);
     trail.restMark = mark("PushTrailRest", Art::PREVIEW_REST, 0.7f);
     trail.lockMark = mark("PushTrailLock", Art::PREVIEW_LOCK, 0.7f);
     trail.fallMark = mark("PushTrailFall", Art::PREVIEW_FALL, 0.7f);
