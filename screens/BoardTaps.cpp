@@ -30,8 +30,14 @@ void BoardTaps::OnFrame()
     // The finger left unseen (a screen load ate the frame): no tap.
     if (!seen)
         tracking = false;
+    Player* walker = player.Get();
+    if (!walker || !walker->IsWalkingToTap())
+        return;
+    // A dialog or panel that comes up over the board ends the walk beneath it.
+    if (runtime.Ui().IsCanvasCovered())
+        walker->CancelWalk();
     // The walker takes its next step at a fixed step; the desktop loop would otherwise sleep.
-    if (Player* walker = player.Get(); walker && walker->IsWalkingToTap())
+    else
         runtime.Loop().RequestFrame();
 }
 

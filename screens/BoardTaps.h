@@ -14,7 +14,8 @@ class Player;
 // widget and ends having moved less than a swipe needs (the swipe detector's own distance, so a
 // swipe is never also a tap) taps the cell under it: the player walks there or pushes the crate
 // there (see Walker::Tap). Any touch that begins, on a widget or not, is a new input and ends a
-// walk in progress. While a walk goes on it keeps the desktop loop running between its steps.
+// walk in progress, and so does a dialog or panel that comes up over the board. While a walk goes
+// on it keeps the desktop loop running between its steps.
 class BoardTaps : public engine::Cloneable<BoardTaps>
 {
 public:

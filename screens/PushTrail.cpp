@@ -52,7 +52,7 @@ void PushTrail::OnStart()
 void PushTrail::OnFrame()
 {
     Player* walker = player.Get();
-    if (!walker || finished || engine::Runtime::Current().Ui().IsCanvasCovered())
+    if (!walker || finished)
     {
         pushed = nullptr;
         foreseenCrate = nullptr;
@@ -63,13 +63,16 @@ void PushTrail::OnFrame()
     if (Crate* crate = pushed.Get())
     {
         const engine::Vec2 held = walker->HeldDirection();
-        if (crate->IsMoving() && !held.IsZero() && engine::DirectionOf(held) == pushedWay)
+        if (crate->IsMoving() && !held.IsZero() && engine::DirectionOf(held) == pushedWay && !Covered())
             return;
         pushed = nullptr;
     }
     std::optional<Target> target;
     if (!walker->IsMoving())
         target = walker->HeldDirection().IsZero() ? HoverTarget(*walker) : HeldTarget(*walker);
+    // Asked only with a crate in view, so that an idle frame does not walk the widgets.
+    if (target && Covered())
+        target.reset();
     if (target && foreseenCrate.Get() == target->first && foreseenWay == target->second &&
         boardChanges == foreseenAt)
         return;
@@ -78,6 +81,11 @@ void PushTrail::OnFrame()
         foreseenWay = target->second;
     foreseenAt = boardChanges;
     Show(target ? PushPreview::Of(*target->first, target->second, *walker) : std::nullopt);
+}
+
+bool PushTrail::Covered()
+{
+    return engine::Runtime::Current().Ui().IsCanvasCovered();
 }
 
 void PushTrail::OnCratePushed(Crate& crate)
@@ -120,8 +128,6 @@ std::optional<PushTrail::Target> PushTrail::HoverTarget(const Player& walker) co
     if (!input.Touches().empty())
         return std::nullopt;
     const engine::Vec2 pointer = input.MousePosition();
-    if (runtime.Ui().IsPointerOverWidget(pointer))
-        return std::nullopt;
     std::optional<engine::Cell> cell = Clickable::CellUnder(pointer);
     if (!cell)
         return std::nullopt;
@@ -131,9 +137,10 @@ std::optional<PushTrail::Target> PushTrail::HoverTarget(const Player& walker) co
     if (std::abs(dx) + std::abs(dy) != 1)
         return std::nullopt;
     const engine::Direction way = *engine::DirectionOf({static_cast<float>(dx), static_cast<float>(dy)});
-    if (Crate* crate = CrateNextTo(walker, way))
-        return Target{crate, way};
-    return std::nullopt;
+    Crate* crate = CrateNextTo(walker, way);
+    if (!crate || runtime.Ui().IsPointerOverWidget(pointer))
+        return std::nullopt;
+    return Target{crate, way};
 }
 
 void PushTrail::Show(const std::optional<PushPreview::Trail>& trail)

@@ -61,6 +61,8 @@ private:
     // The crate the held pad direction or the resting mouse points at, with the way it would go.
     std::optional<Target> HeldTarget(const Player& walker) const;
     std::optional<Target> HoverTarget(const Player& walker) const;
+    // Whether a dialog or panel covers the screen.
+    static bool Covered();
     void Show(const std::optional<PushPreview::Trail>& trail);
     void Place(engine::SpriteDisplay* mark, engine::Cell cell);
     engine::SpriteDisplay* Dot(std::size_t index);
