@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "layouts/SceneBuilding.h"
 #include "layouts/ScreenStyle.h"
+#include "screens/DefaultButton.h"
 #include "screens/GameUI.h"
 #include "screens/WindowHandler.h"
 
@@ -49,10 +50,12 @@ void WireRate(engine::Scene& scene, GameUI& ui, WindowHandler& dialog)
     Answer(AddLabelButton(scene, "RateYesButton", &root,
                           {WIDE_BUTTON_X, first, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "rate_yes"),
            ui, &GameUI::GameRateYesButtonClicked, dialog);
-    Answer(AddLabelButton(scene, "RateMaybeButton", &root,
-                          {WIDE_BUTTON_X, first + pitch, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON,
-                          "rate_maybe"),
-           ui, &GameUI::GameRateMaybeButtonClicked, dialog);
+    auto& maybe = AddLabelButton(scene, "RateMaybeButton", &root,
+                                 {WIDE_BUTTON_X, first + pitch, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
+                                 Art::BUTTON, "rate_maybe");
+    Answer(maybe, ui, &GameUI::GameRateMaybeButtonClicked, dialog);
+    // A key pressed in passing should neither open the store nor turn the prompt off for good.
+    root.Add<DefaultButton>().button = maybe;
     Answer(AddLabelButton(scene, "RateNoButton", &root,
                           {WIDE_BUTTON_X, first + 2 * pitch, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON,
                           "rate_no"),
@@ -70,6 +73,7 @@ void WireAlert(engine::Scene& scene, GameUI& ui, WindowHandler& dialog)
     auto& ok = AddLabelButton(scene, "AlertOkButton", &root,
                               {WIDE_BUTTON_X, 1076, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "ok");
     ok.OnClick(Call(ui, &GameUI::AlertOkButtonClicked));
+    root.Add<DefaultButton>().button = ok;
     ui.alertDialog = dialog;
     ui.alertText = text;
 }

@@ -9,6 +9,7 @@
 #include "layouts/BoardLayout.h"
 #include "layouts/SceneBuilding.h"
 #include "layouts/ScreenStyle.h"
+#include "screens/DefaultButton.h"
 #include "screens/FirstMeetings.h"
 #include "screens/WindowHandler.h"
 
@@ -62,6 +63,7 @@ FirstMeetings& AddCard(engine::Scene& scene, engine::GameObject& canvas, const B
     auto& close = scene.Create("FirstMeetingCloseButton", &root).Add<engine::Button>();
     close.SetRect({0, 0, engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT});
     close.OnClick(Call(meetings, &FirstMeetings::Close));
+    root.Add<DefaultButton>().button = close;
     return meetings;
 }
 

@@ -25,6 +25,7 @@
 #include "screens/ControlManager.h"
 #include "screens/CounterTick.h"
 #include "screens/DeadlockMarks.h"
+#include "screens/DefaultButton.h"
 #include "screens/FirstMeetings.h"
 #include "screens/GameUI.h"
 #include "screens/HintController.h"
@@ -94,6 +95,8 @@ void AddBoardInput(engine::Scene& scene, const BoardLayout::Board& board, GameUI
     keys.player = player;
     keys.undoButton = ui.backMovementButton;
     keys.redoButton = ui.redoButton;
+    if (engine::GameObject* reload = scene.Find("ReloadButton"))
+        keys.reloadButton = *reload->Get<engine::Button>();
 
     auto& clicks = scene.Create("CellReporter").Add<Clickable>();
     clicks.grid = *board.walls;
@@ -263,12 +266,13 @@ void WireSucceedPanel(engine::Scene& scene, GameUI& ui, WindowHandler& panel)
     newBest.SetTextColor(Art::Palette::WARNING);
     newBest.SetBold(true);
     ui.newBestText = newBest;
-    AddLabelButton(scene, "NextButton", &root, {WIDE_BUTTON_X, 900, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
-                   Art::BUTTON, "next_level")
-        .OnClick(Call(ui, &GameUI::NextLevelButtonClicked));
+    auto& next =
+        AddLabelButton(scene, "NextButton", &root, {WIDE_BUTTON_X, 900, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
+                       Art::BUTTON, "next_level");
+    next.OnClick(Call(ui, &GameUI::NextLevelButtonClicked));
+    root.Add<DefaultButton>().button = next;
     const float row = 1130;
-    AddIconButton(scene, "SucceedReloadButton", &root, {212, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
-                  Art::ICON_RELOAD)
+    AddRestartButton(scene, "SucceedReloadButton", root, {212, row, ROUND_SIZE, ROUND_SIZE})
         .OnClick(Call(ui, &GameUI::ReloadButtonClicked));
     AddIconButton(scene, "SucceedLevelsButton", &root, {452, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
                   Art::ICON_LEVELS)
@@ -293,18 +297,41 @@ void WireCongratulationsPanel(engine::Scene& scene, GameUI& ui, WindowHandler& p
                          "congratulations_text", BODY_SIZE);
     text.SetTextColor(ON_CARD);
     const float row = 1040;
-    AddIconButton(scene, "CongratulationsLevelsButton", &root, {332, row, ROUND_SIZE, ROUND_SIZE},
-                  Art::ROUND_BUTTON, Art::ICON_LEVELS)
-        .OnClick(
-            [ref = engine::Ref<GameUI>(ui)]
-            {
-                if (GameUI* controller = ref.Get())
-                    controller->LevelSelectButtonClicked();
-            });
+    auto& levels = AddIconButton(scene, "CongratulationsLevelsButton", &root,
+                                 {332, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON, Art::ICON_LEVELS);
+    root.Add<DefaultButton>().button = levels;
+    levels.OnClick(
+        [ref = engine::Ref<GameUI>(ui)]
+        {
+            if (GameUI* controller = ref.Get())
+                controller->LevelSelectButtonClicked();
+        });
     AddIconButton(scene, "CongratulationsHomeButton", &root, {572, row, ROUND_SIZE, ROUND_SIZE},
                   Art::ROUND_BUTTON, Art::ICON_HOME)
         .OnClick(Call(ui, &GameUI::BackToMainMenuButtonClicked));
     ui.congratulationsPanel = panel;
+}
+
+constexpr engine::Rect RESTART_CARD{CARD_X, 620, CARD_WIDTH, 760};
+
+// Asks before a restart throws away the pushes made; yes is the default (R then Enter restarts),
+// no and the back key keep the level as it is.
+void WireRestartDialog(engine::Scene& scene, GameUI& ui, WindowHandler& dialog)
+{
+    const engine::Rect card = RESTART_CARD;
+    engine::GameObject& root = dialog.Object();
+    auto& text = AddLocalisedText(scene, "RestartText", &root, {card.x + 70, 770, card.width - 140, 200},
+                                  "restart_question", BODY_SIZE);
+    text.SetTextColor(ON_CARD);
+    auto& yes =
+        AddLabelButton(scene, "RestartYesButton", &root,
+                       {WIDE_BUTTON_X, 990, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "restart_yes");
+    yes.OnClick(Call(ui, &GameUI::RestartConfirmedButtonClicked));
+    AddLabelButton(scene, "RestartNoButton", &root, {WIDE_BUTTON_X, 1186, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
+                   Art::BUTTON, "restart_no")
+        .OnClick(Call(dialog, &WindowHandler::Hide));
+    root.Add<DefaultButton>().button = yes;
+    ui.restartDialog = dialog;
 }
 
 } // namespace
@@ -330,6 +357,7 @@ void AddScreen(engine::Scene& scene, const BoardLayout::Board& board)
     WindowHandler& succeed = AddDialog(scene, "SucceedPanel", &canvas, SUCCEED_CARD, "success_title");
     WindowHandler& congratulations =
         AddDialog(scene, "CongratulationsPanel", &canvas, CONGRATULATIONS_CARD, "congratulations_title");
+    WindowHandler& restart = AddDialog(scene, "RestartDialog", &canvas, RESTART_CARD, "restart_title");
     const CommonPanels::Dialogs dialogs = CommonPanels::AddDialogs(scene, canvas);
     FirstMeetings& meetings = FirstMeetingCard::AddCard(scene, canvas, board);
 
@@ -346,6 +374,7 @@ void AddScreen(engine::Scene& scene, const BoardLayout::Board& board)
     AddPushTrail(scene, board);
     WireSucceedPanel(scene, ui, succeed);
     WireCongratulationsPanel(scene, ui, congratulations);
+    WireRestartDialog(scene, ui, restart);
     CommonPanels::Wire(scene, ui, dialogs);
 }
 

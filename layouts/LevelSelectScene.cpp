@@ -10,6 +10,7 @@
 #include "layouts/SceneBuilding.h"
 #include "layouts/ScreenStyle.h"
 #include "level/LevelCatalog.h"
+#include "screens/DefaultButton.h"
 #include "screens/GameUI.h"
 #include "screens/LevelSelect.h"
 #include "screens/LevelSelectButton.h"
@@ -169,6 +170,7 @@ void FillStarsNeededDialog(engine::Scene& scene, WindowHandler& dialog, LevelSel
     auto& ok = AddLabelButton(scene, "StarsNeededOkButton", &root,
                               {WIDE_BUTTON_X, 1100, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "ok");
     ok.OnClick(Call(dialog, &WindowHandler::Hide));
+    root.Add<DefaultButton>().button = ok;
     pager.levelSelectDialog = dialog;
     pager.amountToken = scene.Create("AmountToken", &root).Add<engine::LocalisationToken>("amount");
     pager.collectedToken = scene.Create("CollectedToken", &root).Add<engine::LocalisationToken>("collected");

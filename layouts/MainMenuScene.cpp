@@ -26,6 +26,7 @@
 #include "rules/Player.h"
 #include "rules/Wall.h"
 #include "screens/ControlChooser.h"
+#include "screens/DefaultButton.h"
 #include "screens/GameUI.h"
 #include "screens/IOSHandler.h"
 #include "screens/LanguageChooser.h"
@@ -244,6 +245,7 @@ void FillOptionsPanel(engine::Scene& scene, WindowHandler& panel)
     auto& done = AddLabelButton(scene, "OptionsDoneButton", &root,
                                 {WIDE_BUTTON_X, 1450, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "done");
     done.OnClick(Call(panel, &WindowHandler::Hide));
+    root.Add<DefaultButton>().button = done;
 
     engine::GameObject& listObject = scene.Create("LanguageDropdown", &root);
     auto& list = listObject.Add<engine::Dropdown>();
@@ -267,9 +269,10 @@ void WireTutorialDialog(engine::Scene& scene, GameUI& ui, WindowHandler& dialog)
     Heading(AddLocalisedText(scene, "TutorialText", &root, {card.x + 70, 670, card.width - 140, 310},
                              "tutorial_question", BODY_SIZE),
             ON_CARD, false);
-    AddLabelButton(scene, "TutorialYesButton", &root, {WIDE_BUTTON_X, 1010, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
-                   Art::BUTTON, "yes")
-        .OnClick(Call(ui, &GameUI::ConfirmYesButtonClicked));
+    auto& yes = AddLabelButton(scene, "TutorialYesButton", &root,
+                               {WIDE_BUTTON_X, 1010, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "yes");
+    yes.OnClick(Call(ui, &GameUI::ConfirmYesButtonClicked));
+    root.Add<DefaultButton>().button = yes;
     AddLabelButton(scene, "TutorialNoButton", &root, {WIDE_BUTTON_X, 1206, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
                    Art::BUTTON, "no")
         .OnClick(Call(ui, &GameUI::ConfirmNoButtonClicked));

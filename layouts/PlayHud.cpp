@@ -1,6 +1,7 @@
 #include "layouts/PlayHud.h"
 
 #include "art/ArtNames.h"
+#include "art/Palette.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -86,11 +87,19 @@ engine::Button& AddUndoButton(engine::Scene& scene, engine::GameObject& canvas)
                          Art::ROUND_BUTTON, Art::ICON_UNDO);
 }
 
+engine::Button& AddRestartButton(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
+                                 engine::Rect rect)
+{
+    auto& button = AddIconButton(scene, name, &parent, rect, Art::RESTART_BUTTON, Art::ICON_RELOAD);
+    // White reads best on the coral face.
+    button.Object().Children().front()->Get<engine::Image>()->SetTint(Art::Palette::WHITE);
+    return button;
+}
+
 engine::Button& AddReloadButton(engine::Scene& scene, engine::GameObject& canvas)
 {
-    return AddIconButton(scene, "ReloadButton", &canvas,
-                         {MARGIN + ROUND_SIZE + 24, BOTTOM_ROW, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
-                         Art::ICON_RELOAD);
+    return AddRestartButton(scene, "ReloadButton", canvas,
+                            {MARGIN + ROUND_SIZE + 24, BOTTOM_ROW, ROUND_SIZE, ROUND_SIZE});
 }
 
 WindowHandler& AddPadPanel(engine::Scene& scene, engine::GameObject& canvas, float padSize)

@@ -38,6 +38,9 @@ engine::Text& AddBarText(engine::Scene& scene, const std::string& name, engine::
 engine::Text& AddLimit(engine::Scene& scene, engine::GameObject& canvas, int stars, float x,
                        const std::string& pushes);
 
+// A round restart button: the reload icon in white on the restart face, apart from undo's look.
+engine::Button& AddRestartButton(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
+                                 engine::Rect rect);
 // The round buttons in the bottom-left corner: "UndoButton", and "ReloadButton" beside it.
 engine::Button& AddUndoButton(engine::Scene& scene, engine::GameObject& canvas);
 engine::Button& AddReloadButton(engine::Scene& scene, engine::GameObject& canvas);

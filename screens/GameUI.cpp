@@ -22,6 +22,7 @@
 #include "game/SettingsKeys.h"
 #include "screens/AudioManager.h"
 #include "screens/BackKey.h"
+#include "screens/DefaultButton.h"
 #include "screens/FirstMeetings.h"
 #include "screens/GameRateManager.h"
 #include "screens/PanelReveal.h"
@@ -80,8 +81,15 @@ void GameUI::OnStart()
 void GameUI::OnFrame()
 {
     UpdateRedoButton();
-    if (!engine::Runtime::Current().GetInput().KeyReleased(engine::Key::Escape))
+    const engine::Input& input = engine::Runtime::Current().GetInput();
+    if (DefaultButton::AnswerKeys(input) || !input.KeyReleased(engine::Key::Escape))
         return;
+    // The back key takes back a restart not yet confirmed, rather than leaving the level.
+    if (WindowHandler* restart = restartDialog.Get(); restart && restart->IsActive())
+    {
+        restart->Hide();
+        return;
+    }
     // A first-meeting card is closed by the back key like a tap; the level stays.
     if (FirstMeetings* cards = FirstMeetings::Instance(); cards && cards->IsOpen())
     {
@@ -314,6 +322,20 @@ void GameUI::LoadLevel()
 }
 
 void GameUI::ReloadButtonClicked()
+{
+    const GameManager* manager = GameManager::Instance();
+    WindowHandler* dialog = restartDialog.Get();
+    // Nothing is lost before the first push, nor once the level is won and stored.
+    if (dialog && manager && manager->PushCount() > 0 && !starsWon)
+    {
+        if (!dialog->IsActive())
+            dialog->Show();
+        return;
+    }
+    RestartConfirmedButtonClicked();
+}
+
+void GameUI::RestartConfirmedButtonClicked()
 {
     LoadScene(engine::Runtime::Current().Scenes().CurrentIndex());
 }

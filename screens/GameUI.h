@@ -57,6 +57,8 @@ public:
     engine::Ref<WindowHandler> tutorialDialog;
     engine::Ref<WindowHandler> gameRateDialog;
     engine::Ref<WindowHandler> alertDialog;
+    // Optional: asks before a restart throws away the pushes made.
+    engine::Ref<WindowHandler> restartDialog;
     engine::Ref<engine::Text> alertText;
     engine::Ref<engine::Button> backMovementButton;
     engine::Ref<engine::Button> redoButton;
@@ -94,7 +96,10 @@ public:
     void LevelSelectButtonClicked(int level);
 
     // Bound to buttons.
+    // Restarts the screen; on a level with pushes made and not yet won, asks first (restartDialog).
     void ReloadButtonClicked();
+    // The restart dialog's yes: restarts without asking again.
+    void RestartConfirmedButtonClicked();
     void LevelSelectButtonClicked();
     void NextLevelButtonClicked();
     void BackMovementButtonClicked();

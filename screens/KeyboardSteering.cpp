@@ -30,7 +30,8 @@ const std::array<KeyboardSteering::Binding, 8> KeyboardSteering::BINDINGS = {
 
 bool KeyboardSteering::AnyKeyActs(const engine::Input& input) const
 {
-    if (!held.empty() || stopPending || input.KeyPressed(engine::Key::Z) || input.KeyPressed(engine::Key::Y))
+    if (!held.empty() || stopPending || input.KeyPressed(engine::Key::Z) ||
+        input.KeyPressed(engine::Key::Y) || input.KeyPressed(engine::Key::R))
         return true;
     for (const Binding& binding : BINDINGS)
         if (input.KeyPressed(binding.key) || input.KeyReleased(binding.key))
@@ -56,13 +57,19 @@ void KeyboardSteering::OnFrame()
             redo->Click();
     }
     else if (input.KeyPressed(engine::Key::Z))
+    {
         if (auto* undo = undoButton.Get())
             undo->Click();
+    }
+    else if (input.KeyPressed(engine::Key::R))
+        if (auto* reload = reloadButton.Get())
+            reload->Click();
     Walker* walker = Steered();
     if (!walker)
         return;
     // Undo and redo are new inputs too: a walk to a tapped cell ends with them.
-    if (input.KeyPressed(engine::Key::Z) || input.KeyPressed(engine::Key::Y))
+    if (input.KeyPressed(engine::Key::Z) || input.KeyPressed(engine::Key::Y) ||
+        input.KeyPressed(engine::Key::R))
         walker->CancelWalk();
     if (IsSwipeScheme())
     {

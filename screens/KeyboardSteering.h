@@ -19,7 +19,8 @@ class Walker;
 // one swipe. With the on-screen pad, a key held down holds that direction and releasing it stops
 // (or hands over to another direction key still held); a key tapped between two fixed steps still
 // makes its step. Z clicks the undo button, so undo stays off when the button is; Y or
-// Ctrl+Shift+Z clicks the redo button (where the screen has one) the same way. While a dialog
+// Ctrl+Shift+Z clicks the redo button (where the screen has one) the same way, and R the reload
+// button (which asks first once pushes were made). While a dialog
 // or panel covers the screen and catches the pointer, none of these keys acts on what lies
 // beneath, and a held direction stops. Each screen's keyboard names its walker and its scheme.
 class KeyboardSteering : public engine::Component
@@ -31,6 +32,7 @@ public:
     // Set by the layout.
     engine::Ref<engine::Button> undoButton;
     engine::Ref<engine::Button> redoButton;
+    engine::Ref<engine::Button> reloadButton;
 
 protected:
     void OnFrame() override;
