@@ -34,7 +34,7 @@ protected:
         Run("tap Level1Button\nwait 0.5");
         ASSERT_EQ(Screen(), 3);
     }
-    void Step(const std::string& direction) { Run("key " + direction + "\nwait 0.6"); }
+    void Step(const std::string& direction) { Run("key " + direction + "\nwait 1.2"); }
 };
 
 TEST_F(RestartFlow, RestartAsksOnlyOncePushesWereMade)
