@@ -2,8 +2,10 @@
 #include "engine/resources/TextResources.h"
 #include "game/DeadlockProvider.h"
 #include "game/HintProvider.h"
+#include "game/SolutionProvider.h"
 #include "tools/SolverDeadlocks.h"
 #include "tools/SolverHints.h"
+#include "tools/SolverSolutions.h"
 
 #include <iostream>
 #include <map>
@@ -44,6 +46,8 @@ int main(int argc, char** argv)
     // The level screen's hints come from the solver, within a second; so do its deadlock warnings.
     HintProvider::Install(std::make_shared<Solver::SolverHints>(1.0));
     DeadlockProvider::Install(std::make_shared<Solver::SolverDeadlocks>());
+    // Solutions to watch come from the solver as well.
+    SolutionProvider::Install(std::make_shared<Solver::SolverSolutions>());
     Arguments args(argv + 1, argv + argc);
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help"))
     {

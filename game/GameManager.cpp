@@ -168,6 +168,9 @@ void GameManager::InitPrefsBoolValue(const std::string& key, bool& value, bool d
 
 void GameManager::GameOver()
 {
+    // A watched solution is the game's, not the player's: no stars, no best, no unlock.
+    if (watching)
+        return;
     const int stars = PlayEvents::StarsFor(pushCount);
     PlayEvents::StarsWon(stars);
 

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Player;
@@ -69,6 +70,14 @@ public:
     void GameOver();
     // One more switch covered (a crate locked on it); the level ends when none is left.
     void HitSwitch();
+
+    // Watching a solution: the level screen's next start plays the level's solution instead of the
+    // player (RequestWatch, taken by that screen), and while one is watched the finish scores,
+    // stores and shows nothing.
+    void RequestWatch() { watchRequested = true; }
+    bool TakeWatchRequest() { return std::exchange(watchRequested, false); }
+    bool Watching() const { return watching; }
+    void SetWatching(bool value) { watching = value; }
 
     // The fewest pushes `level` was won with, when it was won and the stored value is sound.
     std::optional<int> BestPushes(int level) const;
@@ -142,4 +151,6 @@ private:
     int switchCount = 0;
     int currentLevel = 0;
     bool finishWasNewBest = false;
+    bool watchRequested = false;
+    bool watching = false;
 };

@@ -34,6 +34,7 @@
 #include "screens/PlayMotion.h"
 #include "screens/PlayerLook.h"
 #include "screens/PushTrail.h"
+#include "screens/SolutionWatch.h"
 #include "screens/SoundCues.h"
 #include "screens/WindowHandler.h"
 
@@ -206,8 +207,8 @@ void AddHints(engine::Scene& scene, const BoardLayout::Board& board, GameUI& ui,
     const engine::Rect signRect{MARGIN, 1362, 476, 120};
     auto& sign = AddDecoration(scene, "HintThinking", &hud, signRect, Art::PANEL);
     sign.SetPreserveAspect(false);
-    auto& words =
-        AddLocalisedText(scene, "HintThinkingText", &sign.Object(), signRect, "hint_thinking", CAPTION_SIZE);
+    auto& words = AddLocalisedText(scene, "HintThinkingText", &sign.Object(),
+                                   {0, 0, signRect.width, signRect.height}, "hint_thinking", CAPTION_SIZE);
     words.SetTextColor(ON_CARD);
     words.SetBold(true);
     sign.Object().SetActive(false);
@@ -252,6 +253,56 @@ void AddPushTrail(engine::Scene& scene, const BoardLayout::Board& board)
     trail.fallMark = mark("PushTrailFall", Art::PREVIEW_FALL, 0.7f);
 }
 
+// Watching the solution: the watch buttons (on a finished level's screen, in the pad's free top-left
+// corner, and on the success panel), and the panel that takes the play controls' place while the
+// solution plays. The panel covers the whole canvas, so no touch or key steers the player meanwhile.
+void AddSolutionWatch(engine::Scene& scene, const BoardLayout::Board& board, WindowHandler& panel,
+                      engine::GameObject& hud, WindowHandler& succeed)
+{
+    auto& watch = scene.Create("SolutionWatch").Add<SolutionWatch>();
+    watch.builder = board.builder;
+    auto& button =
+        AddIconButton(scene, "WatchButton", &hud, {540, 1372, 150, 150}, Art::ROUND_BUTTON, Art::ICON_NEXT);
+    button.OnClick(Call(watch, &SolutionWatch::WatchButtonClicked));
+    watch.watchButton = button;
+    auto& again = AddIconButton(scene, "SucceedWatchButton", &succeed.Object(),
+                                {128, 1130, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON, Art::ICON_NEXT);
+    again.OnClick(Call(watch, &SolutionWatch::WatchButtonClicked));
+    watch.succeedWatchButton = again;
+    for (const char* name : {"ReloadButton", "HintButton", "UndoButton", "RedoButton", "HelpButton",
+                             "PadPanel", "MovesText", "BestText"})
+        if (engine::GameObject* control = scene.Find(name))
+            watch.playControls.emplace_back(control);
+
+    engine::GameObject& root = panel.Object();
+    auto& card =
+        AddDecoration(scene, "WatchCaptionCard", &root, {MARGIN, 1362, 1080 - 2 * MARGIN, 120}, Art::PANEL);
+    card.SetPreserveAspect(false);
+    auto& caption = AddLocalisedText(scene, "WatchCaption", &card.Object(), {0, 0, 1080 - 2 * MARGIN, 120},
+                                     "watch_caption", BODY_SIZE);
+    caption.SetTextColor(ON_CARD);
+    caption.SetBold(true);
+    watch.caption = caption;
+    auto& pause = AddLabelButton(scene, "WatchPauseButton", &root, {MARGIN, 1510, 480, 160}, Art::BUTTON,
+                                 "watch_pause");
+    pause.OnClick(Call(watch, &SolutionWatch::PauseButtonClicked));
+    watch.pauseButton = pause;
+    if (engine::GameObject* label = scene.Find("WatchPauseButtonLabel"))
+        watch.pauseLabel = *label->Get<engine::Text>();
+    auto& step =
+        AddLabelButton(scene, "WatchStepButton", &root, {552, 1510, 480, 160}, Art::BUTTON, "watch_step");
+    step.OnClick(Call(watch, &SolutionWatch::StepButtonClicked));
+    watch.stepButton = step;
+    auto& speed = AddLabelButton(scene, "WatchSpeedButton", &root, {MARGIN, 1700, 300, 160}, Art::BUTTON,
+                                 "watch_pause");
+    speed.OnClick(Call(watch, &SolutionWatch::SpeedButtonClicked));
+    if (engine::GameObject* label = scene.Find("WatchSpeedButtonLabel"))
+        watch.speedLabel = *label->Get<engine::Text>();
+    AddLabelButton(scene, "WatchPlayButton", &root, {372, 1700, 660, 160}, Art::BUTTON, "watch_exit")
+        .OnClick(Call(watch, &SolutionWatch::PlayButtonClicked));
+    watch.panel = panel;
+}
+
 constexpr engine::Rect SUCCEED_CARD{CARD_X, 440, CARD_WIDTH, 940};
 constexpr engine::Rect CONGRATULATIONS_CARD{CARD_X, 520, CARD_WIDTH, 820};
 
@@ -272,9 +323,10 @@ void WireSucceedPanel(engine::Scene& scene, GameUI& ui, WindowHandler& panel)
     next.OnClick(Call(ui, &GameUI::NextLevelButtonClicked));
     root.Add<DefaultButton>().button = next;
     const float row = 1130;
-    AddRestartButton(scene, "SucceedReloadButton", root, {212, row, ROUND_SIZE, ROUND_SIZE})
+    // Four round buttons in the row: the watch button (see AddSolutionWatch) comes first.
+    AddRestartButton(scene, "SucceedReloadButton", root, {344, row, ROUND_SIZE, ROUND_SIZE})
         .OnClick(Call(ui, &GameUI::ReloadButtonClicked));
-    AddIconButton(scene, "SucceedLevelsButton", &root, {452, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
+    AddIconButton(scene, "SucceedLevelsButton", &root, {560, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
                   Art::ICON_LEVELS)
         .OnClick(
             [ref = engine::Ref<GameUI>(ui)]
@@ -282,7 +334,7 @@ void WireSucceedPanel(engine::Scene& scene, GameUI& ui, WindowHandler& panel)
                 if (GameUI* controller = ref.Get())
                     controller->LevelSelectButtonClicked();
             });
-    AddIconButton(scene, "SucceedHomeButton", &root, {692, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
+    AddIconButton(scene, "SucceedHomeButton", &root, {776, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
                   Art::ICON_HOME)
         .OnClick(Call(ui, &GameUI::BackToMainMenuButtonClicked));
     ui.succeedPanel = panel;
@@ -354,6 +406,10 @@ void AddScreen(engine::Scene& scene, const BoardLayout::Board& board)
     // controller so that they have hidden themselves when it starts (see CommonPanels).
     engine::GameObject& canvas = scene.Create("Canvas");
     engine::GameObject& hud = scene.Create("Hud", &canvas);
+    // Over the HUD, under every dialog.
+    WindowHandler& watchPanel =
+        AddPanel(scene, "WatchPanel", &canvas, {0, 0, engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT});
+    watchPanel.Object().Get<engine::Image>()->SetPointerTarget(true);
     WindowHandler& succeed = AddDialog(scene, "SucceedPanel", &canvas, SUCCEED_CARD, "success_title");
     WindowHandler& congratulations =
         AddDialog(scene, "CongratulationsPanel", &canvas, CONGRATULATIONS_CARD, "congratulations_title");
@@ -373,6 +429,7 @@ void AddScreen(engine::Scene& scene, const BoardLayout::Board& board)
     AddDeadlockMarks(scene, board);
     AddPushTrail(scene, board);
     WireSucceedPanel(scene, ui, succeed);
+    AddSolutionWatch(scene, board, watchPanel, hud, succeed);
     WireCongratulationsPanel(scene, ui, congratulations);
     WireRestartDialog(scene, ui, restart);
     CommonPanels::Wire(scene, ui, dialogs);

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "game/GameManager.h"
 #include "level/TileToolBuilder.h"
 #include "level/TileToolLoader.h"
@@ -159,6 +160,12 @@ public:
         const engine::GameObject* object = session->Runtime().World().Find(name);
         return object && object->ActiveInHierarchy();
     }
+    engine::Rect WidgetRect(const std::string& name) const
+    {
+        const engine::GameObject* object = session->Runtime().World().Find(name);
+        const engine::Widget* widget = object ? object->Get<engine::Widget>() : nullptr;
+        return widget ? widget->CanvasRect() : engine::Rect{};
+    }
     TileTool::Builder::TileToolBuilder* builder = nullptr;
     HintController* controller = nullptr;
     std::shared_ptr<Solver::SolverHints> hints;
@@ -285,6 +292,12 @@ TEST(Hints, ThinkingIsShownWhileTheSearchRunsAndGoesWithTheAnswer)
     play.Runner().Step(30);
     EXPECT_TRUE(play.controller->Searching());
     EXPECT_TRUE(play.Shows("HintThinking")) << "half a second into the search";
+    const engine::Rect sign = play.WidgetRect("HintThinking");
+    const engine::Rect words = play.WidgetRect("HintThinkingText");
+    EXPECT_GE(words.x, sign.x);
+    EXPECT_GE(words.y, sign.y);
+    EXPECT_LE(words.x + words.width, sign.x + sign.width) << "the words sit on their card";
+    EXPECT_LE(words.y + words.height, sign.y + sign.height);
 
     const engine::Cell player = engine::CellUnder(play.builder->player->Object().Position());
     held->Release(

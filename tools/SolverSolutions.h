@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/SolutionProvider.h"
+
+namespace Solver
+{
+
+// Solutions to watch, from the solver: its fewest-push solution with the walks between pushes
+// (the shipped levels take well under half a second each).
+class SolverSolutions : public SolutionProvider
+{
+public:
+    // `maxSeconds` bounds each solve's wall-clock time.
+    explicit SolverSolutions(double maxSeconds = 10.0);
+
+    std::optional<std::string> Solve(const std::string& levelText) override;
+
+private:
+    double maxSeconds;
+};
+
+} // namespace Solver
