@@ -26,7 +26,7 @@ public:
     virtual void OnLevelBroken(const std::string& message) { (void)message; }
     // The push counter changed to `pushCount` (a push, or the undo of one).
     virtual void OnPushesChanged(int pushCount) { (void)pushCount; }
-    // The player has started a plain step to a free cell.
+    // The player (on a level or in the tutorial) has started a plain step to a free cell.
     virtual void OnPlayerStepped() {}
     // A step of the player was refused (a wall, an arrow floor, a crate that cannot move). Told
     // once for each refused swipe, and once for a direction held against the same obstacle.
