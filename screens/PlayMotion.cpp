@@ -81,6 +81,10 @@ void PlayMotion::OnCrateFell(Crate& crate)
 
 void PlayMotion::OnPieceTakenBack(engine::GameObject& piece, engine::Vec2 from)
 {
+    // A crate taken back out of its hole while still sinking into it is one crate, not two.
+    for (GhostSprite* ghost : World().FindComponents<GhostSprite>())
+        if (ghost->Object().Name() == SINKING_CRATE && ghost->Object().Position().XY().NearlyEquals(from))
+            World().Destroy(ghost->Object());
     if (Still())
         return;
     if (auto* motion = piece.Get<PieceMotion>())

@@ -215,6 +215,23 @@ TEST(PlayMotionLooks, AnUndoGlidesThePlayerBackFromWhereItStood)
     EXPECT_LE(frames, static_cast<int>(PieceMotion::GLIDE_SECONDS * 60) + 1);
 }
 
+TEST(PlayMotionLooks, AnUndoWhileTheCrateSinksLeavesOneCrateOnTheBoard)
+{
+    TimedPlay play(Board("#;P;R;H; ;L;l;#"));
+    ASSERT_TRUE(play.Built());
+    play.Press('r');
+    Crate& crate = *play.Crates().front();
+    for (int frame = 0; frame < 60 && crate.Object().ActiveSelf(); ++frame)
+        play.Runner().Step();
+    ASSERT_FALSE(crate.Object().ActiveSelf());
+    play.Runner().Step(3);
+    ASSERT_TRUE(play.Runtime().World().Find(PlayMotion::SINKING_CRATE));
+    play.Press('z');
+    EXPECT_TRUE(crate.Object().ActiveSelf());
+    EXPECT_FALSE(play.Runtime().World().Find(PlayMotion::SINKING_CRATE)) << "the sinking picture goes";
+    EXPECT_TRUE(crate.Object().Get<PieceMotion>()->IsGliding()) << "the crate glides out of the hole";
+}
+
 TEST(PlayMotionLooks, TheSuccessPanelCoversTheBoardAtOnceAndShowsAfterThePause)
 {
     TimedPlay play(Board("#;P;R;r; ;#"));
