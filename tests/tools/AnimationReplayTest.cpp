@@ -1,0 +1,76 @@
+// The board's animations are drawn only: every shipped level's stored solution replays to the
+// very same report (positions, pushes, stars, history and simulated time) with every animation
+// playing as with reduced motion, where none does.
+#include "app/session/LevelReplay.h"
+#include "engine/store/SettingsStore.h"
+#include "game/SettingsKeys.h"
+#include "level/LevelCatalog.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+#include <unistd.h>
+
+namespace
+{
+
+const std::string TEST_DATA = CRATESWITCH_TEST_DATA;
+
+// Level number -> moves, from the lines "N MOVES" of the stored solutions.
+const std::map<int, std::string>& Solutions()
+{
+    static const std::map<int, std::string> solutions = []
+    {
+        std::map<int, std::string> found;
+        std::ifstream lines(TEST_DATA + "/tools/solutions.txt");
+        for (std::string line; std::getline(lines, line);)
+        {
+            std::istringstream words(line);
+            int level = 0;
+            std::string moves;
+            if (!line.empty() && line[0] != '#' && words >> level >> moves)
+                found[level] = moves;
+        }
+        return found;
+    }();
+    return solutions;
+}
+
+nlohmann::ordered_json Replay(int level, bool reducedMotion)
+{
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("crateswitch-motion-replay-" + std::to_string(::getpid()) + "-" +
+                         std::to_string(level) + (reducedMotion ? "-still" : "-moving"));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    {
+        engine::SettingsStore store(folder / "settings.json");
+        store.SetString(SettingsKeys::REDUCED_MOTION, SettingsKeys::BoolText(reducedMotion));
+    }
+    LevelReplay::Options options;
+    options.level = level;
+    options.moves = Solutions().at(level);
+    options.dataDir = folder;
+    nlohmann::ordered_json report = LevelReplay::Run(options);
+    std::filesystem::remove_all(folder);
+    return report;
+}
+
+class AnimationReplay : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(AnimationReplay, TheStoredSolutionEndsTheSameWithAndWithoutAnimation)
+{
+    ASSERT_TRUE(Solutions().contains(GetParam()));
+    const nlohmann::ordered_json moving = Replay(GetParam(), false);
+    EXPECT_EQ(moving["completed"], true);
+    EXPECT_EQ(moving.dump(), Replay(GetParam(), true).dump());
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, AnimationReplay, testing::Range(1, TileTool::Data::LEVEL_COUNT + 1),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+} // namespace
