@@ -4,12 +4,14 @@
 #include "art/Palette.h"
 #include "engine/core/Scene.h"
 #include "engine/input/SwipeDetector.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteDisplay.h"
 #include "engine/text/LocalisationToken.h"
 #include "engine/tiles/TileLayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "layouts/BoardLayout.h"
 #include "layouts/CommonPanels.h"
 #include "layouts/FirstMeetingCard.h"
@@ -36,7 +38,10 @@
 #include "screens/PushTrail.h"
 #include "screens/SolutionWatch.h"
 #include "screens/SoundCues.h"
+#include "screens/SwipeRoom.h"
 #include "screens/WindowHandler.h"
+
+#include <algorithm>
 
 namespace LevelScene
 {
@@ -303,6 +308,59 @@ void AddSolutionWatch(engine::Scene& scene, const BoardLayout::Board& board, Win
     watch.panel = panel;
 }
 
+// Without the pad (swipes), the buttons below the board gather into one row along the bottom,
+// a little smaller, with restart at the far end away from undo; the moves and the best share the
+// line above it, and the board may take the room down to that line. While a solution is watched,
+// its controls take the pad's room again.
+void AddSwipeRoom(engine::Scene& scene, const BoardLayout::Board& board, WindowHandler& watchPanel)
+{
+    using Area = TileTool::Data::BoardArea;
+    auto& room = scene.Create("SwipeRoom").Add<SwipeRoom>();
+    constexpr float SIZE = 150;
+    // An icon on a button of SIZE, as AddIconButton lays it out.
+    constexpr float ICON = SIZE * 0.64f;
+    constexpr engine::Rect ICON_RECT{(SIZE - ICON) / 2, (SIZE - ICON) / 2 - 6, ICON, ICON};
+    constexpr int COUNT = 6;
+    const float row = 1920 - MARGIN - SIZE;
+    const float pitch = SIZE + (1080 - 2 * MARGIN - COUNT * SIZE) / (COUNT - 1);
+    const float line = row - 24 - 60;
+    const char* const buttons[COUNT] = {"UndoButton", "RedoButton",  "HintButton",
+                                        "HelpButton", "WatchButton", "ReloadButton"};
+    std::vector<std::pair<std::string, engine::Rect>> places;
+    for (int i = 0; i < COUNT; ++i)
+    {
+        places.emplace_back(buttons[i],
+                            engine::Rect{MARGIN + static_cast<float>(i) * pitch, row, SIZE, SIZE});
+        places.emplace_back(std::string(buttons[i]) + "Icon", ICON_RECT);
+    }
+    places.emplace_back("MovesText", engine::Rect{MARGIN, line, 476, 60});
+    places.emplace_back("BestText", engine::Rect{556, line, 476, 60});
+    // Its card keeps its size: over the moves line, just clear of the row.
+    places.emplace_back("HintThinking", engine::Rect{MARGIN, row - 120, 476, 120});
+    for (const auto& [name, rect] : places)
+        if (engine::GameObject* object = scene.Find(name))
+            if (auto* widget = object->Get<engine::Widget>())
+                room.places.push_back({*widget, rect});
+    room.padRoomPanel = watchPanel;
+    room.camera = *board.camera->Get<engine::Camera>();
+    room.swipeArea = {static_cast<float>(Area::LEFT), static_cast<float>(Area::TOP),
+                      static_cast<float>(Area::RIGHT - Area::LEFT),
+                      line - 12 - static_cast<float>(Area::TOP)};
+    if (board.builder)
+        room.boardExtent = [ref = engine::Ref<TileTool::Builder::TileToolBuilder>(*board.builder),
+                            isBuilt = board.isBuilt]() -> std::optional<SwipeRoom::Extent>
+        {
+            const auto* builder = ref.Get();
+            if (!builder || !isBuilt || !isBuilt() || builder->rowWidths.empty())
+                return std::nullopt;
+            const int widest = *std::max_element(builder->rowWidths.begin(), builder->rowWidths.end());
+            const float left = static_cast<float>(builder->data.startPositionX);
+            const float top = static_cast<float>(builder->data.startPositionY + 1);
+            return SwipeRoom::Extent{left, top - static_cast<float>(builder->rowWidths.size()),
+                                     left + static_cast<float>(widest), top};
+        };
+}
+
 constexpr engine::Rect SUCCEED_CARD{CARD_X, 440, CARD_WIDTH, 940};
 constexpr engine::Rect CONGRATULATIONS_CARD{CARD_X, 520, CARD_WIDTH, 820};
 
@@ -430,6 +488,7 @@ void AddScreen(engine::Scene& scene, const BoardLayout::Board& board)
     AddPushTrail(scene, board);
     WireSucceedPanel(scene, ui, succeed);
     AddSolutionWatch(scene, board, watchPanel, hud, succeed);
+    AddSwipeRoom(scene, board, watchPanel);
     WireCongratulationsPanel(scene, ui, congratulations);
     WireRestartDialog(scene, ui, restart);
     CommonPanels::Wire(scene, ui, dialogs);

@@ -1,0 +1,146 @@
+// With swipes there is no pad: the buttons gather into one row along the bottom and a tall board
+// is drawn larger in the room the pad leaves; with the pad the level screen is as the level frames it.
+#include "FlowFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Widget.h"
+#include "level/BoardArea.h"
+#include "screens/SwipeRoom.h"
+#include "screens/WindowHandler.h"
+
+namespace
+{
+
+// Five cells wide, ten high, framed by its header inside the board area with the pad.
+constexpr int ROWS = 10;
+constexpr double LEVEL_SIZE = 9.8;
+
+class SwipeRoomFlow : public FlowFixture
+{
+protected:
+    SwipeRoomFlow()
+    {
+        std::string rows = "#;#;#;#;#\n#;P;R;r;#\n";
+        for (int row = 2; row < ROWS - 1; ++row)
+            rows += "#;;;;#\n";
+        rows += "#;#;#;#;#\n";
+        // The board's cells run from (0, -9) to (5, 1); the area's centre sits 98 px above the
+        // canvas centre, one cell at this size.
+        const LevelHeader header{.star3 = 1,
+                                 .star2 = 2,
+                                 .star1 = 3,
+                                 .cameraSize = LEVEL_SIZE,
+                                 .cameraHorizontal = 2.5,
+                                 .cameraVertical = -4 - 1,
+                                 .startPositionX = 0,
+                                 .startPositionY = 0};
+        LevelFile::Write(LevelsDir(), 1, LevelFile::Header(header) + rows);
+    }
+    void OpenLevel(bool swipes)
+    {
+        Seed(
+            [&](engine::SettingsStore& store)
+            {
+                store.SetString("Tutorial", "False");
+                store.SetString("SwipeControl", swipes ? "True" : "False");
+                store.SetString("OnscreenControl", swipes ? "False" : "True");
+            });
+        Launch();
+        ToLevelSelection();
+        Run("tap Level1Button\nwait 0.5");
+        ASSERT_EQ(Screen(), 3);
+    }
+    const engine::Camera& Camera() const
+    {
+        return *driver->Runtime().World().Find("Main Camera")->Get<engine::Camera>();
+    }
+    engine::Rect RectOf(const std::string& name) const
+    {
+        const engine::Widget* widget = driver->ShownWidget(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget ? widget->CanvasRect() : engine::Rect{};
+    }
+    // Where the board's top and bottom edges are drawn, in canvas pixels (y down).
+    std::pair<float, float> BoardTopAndBottom() const
+    {
+        const float scale = engine::CANVAS_HEIGHT / (2 * Camera().OrthographicSize());
+        const float centreY = Camera().Object().Position().y;
+        auto canvasY = [&](float worldY) { return engine::CANVAS_HEIGHT / 2 - (worldY - centreY) * scale; };
+        return {canvasY(1), canvasY(1 - ROWS)};
+    }
+};
+
+TEST_F(SwipeRoomFlow, WithThePadTheLevelKeepsItsOwnFraming)
+{
+    OpenLevel(false);
+    EXPECT_TRUE(Shown("PadPanel"));
+    EXPECT_FLOAT_EQ(Camera().OrthographicSize(), static_cast<float>(LEVEL_SIZE));
+    EXPECT_LT(RectOf("ReloadButton").x, 540) << "restart stays in the left-hand stack beside the pad";
+}
+
+TEST_F(SwipeRoomFlow, WithSwipesATallBoardTakesThePadsRoom)
+{
+    OpenLevel(false);
+    const auto [padTop, padBottom] = BoardTopAndBottom();
+    OpenLevel(true);
+    EXPECT_FALSE(Shown("PadPanel"));
+    const auto [top, bottom] = BoardTopAndBottom();
+    EXPECT_GT(bottom - top, (padBottom - padTop) * 1.15f) << "the board is drawn larger";
+    EXPECT_GE(top, TileTool::Data::BoardArea::TOP - 1) << "clear of the score bar";
+    // Clear of everything below it, all on the last two lines of the screen.
+    const engine::Rect moves = RectOf("MovesText");
+    EXPECT_LE(bottom, moves.y);
+    // (The hint button shows only with a solver installed, as the game has and these tests have not.)
+    for (const char* name : {"UndoButton", "RedoButton", "HelpButton", "ReloadButton"})
+    {
+        SCOPED_TRACE(name);
+        const engine::Rect button = RectOf(name);
+        EXPECT_GT(button.y, moves.y + moves.height);
+        EXPECT_LE(button.y + button.height, engine::CANVAS_HEIGHT);
+    }
+    EXPECT_GT(RectOf("ReloadButton").x, RectOf("HelpButton").x) << "restart at the far end, away from undo";
+    // Play is as before: the one push wins.
+    Run("swipe right\nwait 1.5");
+    EXPECT_TRUE(Shown("SucceedPanel"));
+}
+
+TEST_F(SwipeRoomFlow, WatchingASolutionGivesItsControlsThePadsRoomBack)
+{
+    OpenLevel(true);
+    const float roomy = Camera().OrthographicSize();
+    ASSERT_LT(roomy, static_cast<float>(LEVEL_SIZE));
+    auto* panel = driver->Runtime().World().Find("WatchPanel")->Get<WindowHandler>();
+    panel->Show();
+    Run("wait 0.1");
+    EXPECT_FLOAT_EQ(Camera().OrthographicSize(), static_cast<float>(LEVEL_SIZE));
+    panel->Hide();
+    Run("wait 0.1");
+    EXPECT_FLOAT_EQ(Camera().OrthographicSize(), roomy);
+}
+
+TEST(SwipeRoomFraming, GrowsWithinItsLimitAndCentresTheBoard)
+{
+    const engine::Rect area{24, 372, 1032, 1228};
+    struct Case
+    {
+        const char* name;
+        SwipeRoom::Extent board;
+        float levelSize;
+        float expectedScale; // canvas pixels per cell
+    };
+    for (const Case c : {Case{"tall: fits the height", {0, -9, 5, 1}, 9.8f, 1228 / 10.5f},
+                         Case{"small: grows by the limit only", {0, 0, 3, 3}, 5, 192 * SwipeRoom::MAX_GROWTH},
+                         Case{"wide: keeps the level's size", {0, 0, 12, 4}, 11, 1920 / (2 * 11.0f)}})
+    {
+        SCOPED_TRACE(c.name);
+        const SwipeRoom::Framing framing = SwipeRoom::Frame(c.board, area, c.levelSize);
+        const float scale = 1920 / (2 * framing.size);
+        EXPECT_NEAR(scale, c.expectedScale, 0.01f);
+        // The board's centre is drawn at the area's centre.
+        const float x = 540 + ((c.board.left + c.board.right) / 2 - framing.x) * scale;
+        const float y = 960 - ((c.board.bottom + c.board.top) / 2 - framing.y) * scale;
+        EXPECT_NEAR(x, area.Centre().x, 0.01f);
+        EXPECT_NEAR(y, area.Centre().y, 0.01f);
+    }
+}
+
+} // namespace
