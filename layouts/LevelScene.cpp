@@ -267,7 +267,7 @@ void AddSolutionWatch(engine::Scene& scene, const BoardLayout::Board& board, Win
     auto& watch = scene.Create("SolutionWatch").Add<SolutionWatch>();
     watch.builder = board.builder;
     auto& button =
-        AddIconButton(scene, "WatchButton", &hud, {540, 1372, 150, 150}, Art::ROUND_BUTTON, Art::ICON_NEXT);
+        AddIconButton(scene, "WatchButton", &hud, {543, 1383, 130, 130}, Art::ROUND_BUTTON, Art::ICON_NEXT);
     button.OnClick(Call(watch, &SolutionWatch::WatchButtonClicked));
     watch.watchButton = button;
     auto& again = AddIconButton(scene, "SucceedWatchButton", &succeed.Object(),

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
+#include "game/PlayEvents.h"
 #include "game/SettingsKeys.h"
 #include "game/SolutionProvider.h"
 #include "level/TileToolBuilder.h"
@@ -44,10 +45,11 @@ std::string SpeedName(float speed)
 
 // A copy starts with no solve of its own.
 SolutionWatch::SolutionWatch(const SolutionWatch& other)
-    : engine::Cloneable<SolutionWatch>(other), builder(other.builder), panel(other.panel),
-      caption(other.caption), pauseButton(other.pauseButton), pauseLabel(other.pauseLabel),
-      stepButton(other.stepButton), speedLabel(other.speedLabel), watchButton(other.watchButton),
-      succeedWatchButton(other.succeedWatchButton), playControls(other.playControls)
+    : engine::Cloneable<SolutionWatch>(other), PlayListener(other), builder(other.builder),
+      panel(other.panel), caption(other.caption), pauseButton(other.pauseButton),
+      pauseLabel(other.pauseLabel), stepButton(other.stepButton), speedLabel(other.speedLabel),
+      watchButton(other.watchButton), succeedWatchButton(other.succeedWatchButton),
+      playControls(other.playControls)
 {
 }
 
@@ -59,18 +61,29 @@ bool SolutionWatch::Offered() const
 
 void SolutionWatch::OnStart()
 {
+    PlayEvents::Listen(*this);
     GameManager* manager = GameManager::Instance();
     const bool requested = manager && manager->TakeWatchRequest();
-    if (auto* button = watchButton.Get())
-    {
-        const bool finished = manager && engine::Runtime::Current().Store().HasKey(
-                                             SettingsKeys::LevelStarCount(manager->CurrentLevel()));
-        button->Object().SetActive(Offered() && finished && !requested);
-    }
+    levelFinishedBefore = manager && engine::Runtime::Current().Store().HasKey(
+                                         SettingsKeys::LevelStarCount(manager->CurrentLevel()));
+    OfferWatchButton(!requested);
     if (auto* button = succeedWatchButton.Get())
         button->Object().SetActive(Offered());
     if (requested && Offered())
         Begin();
+}
+
+void SolutionWatch::OfferWatchButton(bool offered)
+{
+    auto* button = watchButton.Get();
+    const bool shown = offered && Offered() && levelFinishedBefore && stage == Stage::Off;
+    if (button && button->Object().ActiveSelf() != shown)
+        button->Object().SetActive(shown);
+}
+
+void SolutionWatch::OnMovesChanged(int moveCount)
+{
+    OfferWatchButton(moveCount == 0);
 }
 
 void SolutionWatch::OnDestroyed()

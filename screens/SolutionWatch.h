@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/PlayListener.h"
 
 #include <array>
 #include <future>
@@ -26,12 +27,13 @@ class WindowHandler;
 // installed SolutionProvider solve the level from its start on a worker thread ("Thinking..."
 // meanwhile). Then it plays the moves one at a time, each as soon as the board has come to rest,
 // through the player's own step (Player::StepAgain, as a redo does), so what is shown is what play
-// does; the speed scales the pieces' step times. Paused, Step makes exactly one move. While the
-// watch runs the game manager is watching, so the win it reaches scores, stores and shows nothing;
-// "Play it yourself" loads the level afresh for play. Keys: Space pauses and resumes, Right steps,
-// Up and Down change the speed. Without a provider, or on a board built from the two-file form, no
-// watch button is offered.
-class SolutionWatch : public engine::Cloneable<SolutionWatch>
+// does; the speed scales the pieces' step times. The level screen's watch button is offered only
+// while no move stands on the board, so a tap on it never throws away a game in progress. Paused, Step makes
+// exactly one move. While the watch runs the game manager is watching, so the win it reaches scores, stores
+// and shows nothing; "Play it yourself" loads the level afresh for play. Keys: Space pauses and resumes,
+// Right steps, Up and Down change the speed. Without a provider, or on a board built from the two-file form,
+// no watch button is offered.
+class SolutionWatch : public engine::Cloneable<SolutionWatch>, public PlayListener
 {
 public:
     SolutionWatch() = default;
@@ -62,7 +64,7 @@ public:
     engine::Ref<engine::Text> pauseLabel;
     engine::Ref<engine::Button> stepButton;
     engine::Ref<engine::Text> speedLabel;
-    // Offered on a finished level's screen, hidden while watching.
+    // Offered on a finished level's screen before any move, hidden while watching.
     engine::Ref<engine::Button> watchButton;
     // On the success panel.
     engine::Ref<engine::Button> succeedWatchButton;
@@ -89,6 +91,8 @@ public:
     // (tests wait this way instead of on the clock).
     void FinishThinking();
 
+    void OnMovesChanged(int moveCount) override;
+
 protected:
     void OnStart() override;
     void OnFrame() override;
@@ -103,6 +107,9 @@ private:
     // The pieces' step times at the chosen speed.
     void ApplySpeed();
     void Show();
+    void OfferWatchButton(bool offered);
+
+    bool levelFinishedBefore = false;
 
     Stage stage = Stage::Off;
     std::future<std::optional<std::string>> solving;

@@ -316,6 +316,22 @@ TEST_P(WatchButton, IsOfferedOnAFinishedLevelWithASolver)
     EXPECT_FALSE(GameManager::Instance()->Watching());
 }
 
+TEST(WatchSolution, TheLevelScreensButtonWaitsForABoardWithNoMoveOnIt)
+{
+    WatchedLevel play(3, false);
+    ASSERT_TRUE(play.builder);
+    EXPECT_TRUE(play.Shows("WatchButton"));
+    GameManager::Instance()->SetIsSwipeControl(true);
+    play.builder->player->Swipe(engine::Direction::Up);
+    play.Runner().StepSeconds(1);
+    ASSERT_EQ(GameManager::Instance()->MoveCount(), 1);
+    EXPECT_FALSE(play.Shows("WatchButton")) << "a tap on it would throw the game in progress away";
+    GameUI::Instance()->BackMovementButtonClicked();
+    play.Runner().StepSeconds(1);
+    ASSERT_EQ(GameManager::Instance()->MoveCount(), 0);
+    EXPECT_TRUE(play.Shows("WatchButton"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Offers, WatchButton,
                          ::testing::Values(OfferCase{"Finished", true, true, true},
                                            OfferCase{"NotYetFinished", true, false, false},
