@@ -22,6 +22,7 @@
 #include "layouts/SceneBuilding.h"
 #include "layouts/ScreenStyle.h"
 #include "rules/Wall.h"
+#include "screens/DefaultButton.h"
 #include "screens/PieceMotion.h"
 #include "screens/PlayMotion.h"
 #include "screens/PlayerLook.h"
@@ -354,9 +355,11 @@ void AddSucceedPanel(engine::Scene& scene, TutorialUI& ui, engine::GameObject& c
                                   {SUCCEED_CARD.x + 70, 836, SUCCEED_CARD.width - 140, 120},
                                   "tutorial_done_text", CAPTION_SIZE);
     text.SetTextColor(ON_CARD);
-    AddLabelButton(scene, "SucceedPlayButton", &root, {WIDE_BUTTON_X, 970, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
-                   Art::BUTTON, "tutorial_play")
-        .OnClick(Call(ui, &TutorialUI::LevelSelectButtonClicked));
+    auto& play =
+        AddLabelButton(scene, "SucceedPlayButton", &root,
+                       {WIDE_BUTTON_X, 970, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "tutorial_play");
+    play.OnClick(Call(ui, &TutorialUI::LevelSelectButtonClicked));
+    root.Add<DefaultButton>().button = play;
     const float row = 1176;
     AddIconButton(scene, "SucceedReloadButton", &root, {332, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
                   Art::ICON_RELOAD)

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "screens/WindowHandler.h"
+#include "engine/ui/WidgetGroup.h"
 
 #include <algorithm>
 #include <vector>
@@ -29,8 +29,10 @@ void DefaultButton::OnCreate()
 
 bool DefaultButton::IsShown() const
 {
-    const WindowHandler* dialog = Object().Get<WindowHandler>();
-    return dialog && dialog->IsActive() && Object().ActiveInHierarchy();
+    // Whatever shows the dialog (a WindowHandler, the tutorial's windows) does it through the
+    // dialog's widget group: shown is taking the pointer and input.
+    const engine::WidgetGroup* group = Object().Get<engine::WidgetGroup>();
+    return group && group->Interactable() && group->BlocksPointer() && Object().ActiveInHierarchy();
 }
 
 bool DefaultButton::PressTopmost()

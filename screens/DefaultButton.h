@@ -11,9 +11,9 @@ class Input;
 
 // The button a dialog answers with from the keyboard: on the desktop, Enter or Space clicks the
 // default button of the dialog shown on top (the one laid out last among those shown), as a tap
-// on it would, and only that one. Sits on the dialog's root, beside its WindowHandler; a dialog
-// that is hidden never answers. A click from the keyboard goes through Button::Click, so a button
-// that cannot be pressed is not pressed. Each screen's controller reads the keys (AnswerKeys), so
+// on it would, and only that one. Sits on the dialog's root, beside the widget group that shows
+// and hides it; a dialog that is hidden never answers. A click from the keyboard goes through Button::Click,
+// so a button that cannot be pressed is not pressed. Each screen's controller reads the keys (AnswerKeys), so
 // that one press answers one dialog.
 class DefaultButton : public engine::Cloneable<DefaultButton>
 {

@@ -3,6 +3,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/core/Scene.h"
 #include "screens/BackKey.h"
+#include "screens/DefaultButton.h"
 #include "tutorial/PlayerTutorial.h"
 #include "tutorial/TutorialUI.h"
 
@@ -11,6 +12,8 @@ namespace Tutorial
 
 bool KeyboardControlsTutorial::ScreenKeys(const engine::Input& input)
 {
+    if (DefaultButton::AnswerKeys(input))
+        return true;
     if (!input.KeyReleased(engine::Key::Escape))
         return false;
     engine::SceneManager& scenes = engine::Runtime::Current().Scenes();

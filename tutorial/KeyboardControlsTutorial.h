@@ -10,7 +10,9 @@ class PlayerTutorial;
 
 // The keyboard on the tutorial screen, for the desktop edition, as on the level screen (see
 // KeyboardSteering): the arrow keys and W A S D steer the tutorial player in the tutorial's
-// current scheme, Z presses the undo button, and the back key returns to the main menu. While a
+// current scheme, Z presses the undo button, and the back key returns to the main menu; Enter or
+// Space press the success panel's play button once it shows (see DefaultButton); the tutorial's
+// windows wait for a tap, so that a key pressed in passing never skips the lesson. While a
 // panel covers the whole canvas (a tutorial window, the success panel) the direction keys and Z
 // are ignored and a held walk stops.
 class KeyboardControlsTutorial : public engine::Cloneable<KeyboardControlsTutorial, KeyboardSteering>

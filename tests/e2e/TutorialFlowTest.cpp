@@ -101,6 +101,9 @@ TEST_F(TutorialFlow, PlayedToTheEndWithTheKeyboard)
     for (int push = 0; push < 4; ++push)
         Run("key right\nwait 1.1");
     ExpectFinishedWithThreeStars();
+    // Enter answers the success panel with its play button: on to the levels.
+    Run("key enter\nwait 0.5");
+    EXPECT_EQ(Screen(), 2);
 }
 
 TEST_F(TutorialFlow, TheHowToPlayButtonOpensItToo)
