@@ -19,7 +19,8 @@ const char* USAGE = R"(Crate Switch: push coloured crates onto switches of their
 Usage:
   crateswitch [--data-dir DIR] [--levels-dir DIR [--two-file]] [--exit-after-frames N]
       Starts the game in a window. The mouse is your finger; Escape is the back key;
-      arrow keys or W A S D steer. --exit-after-frames presents N frames and exits.
+      arrow keys or W A S D steer; Z undoes, R restarts, Enter or Space answer a dialog.
+      --exit-after-frames presents N frames and exits.
   crateswitch replay --level N --moves MOVES [--levels-dir DIR [--two-file]] [--data-dir DIR]
                      [--scheme swipe|pad]
       Plays level N headless and prints where everything ended, as one line of JSON.
