@@ -13,12 +13,9 @@
 namespace
 {
 
-void LineCast(benchmark::State& state)
+// A walled board of `side` x `side` cells.
+engine::TileGrid& Walls(engine::Scene& world, int side)
 {
-    const int side = static_cast<int>(state.range(0));
-    const int colliders = static_cast<int>(state.range(1));
-    engine::Runtime runtime;
-    engine::Scene& world = runtime.World();
     engine::GameObject& walls = world.Create("Walls");
     auto& grid = walls.Add<engine::TileLayer>();
     walls.Add<engine::GridCollider>();
@@ -30,6 +27,17 @@ void LineCast(benchmark::State& state)
         grid.SetTile({0, i}, wall);
         grid.SetTile({side - 1, i}, wall);
     }
+    return grid.Grid();
+}
+
+// Casts one cell to the right from random cells: most meet nothing, some a crate or a wall.
+void LineCast(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    const int colliders = static_cast<int>(state.range(1));
+    engine::Runtime runtime;
+    engine::Scene& world = runtime.World();
+    Walls(world, side);
     std::mt19937 random(7);
     std::uniform_int_distribution<int> cell(1, side - 2);
     for (int i = 0; i < colliders; ++i)
@@ -51,6 +59,63 @@ void LineCast(benchmark::State& state)
 }
 
 BENCHMARK(LineCast)->Args({10, 10})->Args({10, 100000})->Args({1000, 10})->Args({1000, 100000});
+
+// The cast a blocked move makes: from a piece's cell (its own box switched off) one cell on, into a
+// crate. Crates stand in a checkerboard's odd columns, as many as asked, the casts start beside them.
+void BlockingCast(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    const int colliders = static_cast<int>(state.range(1));
+    engine::Runtime runtime;
+    engine::Scene& world = runtime.World();
+    Walls(world, side);
+    std::vector<engine::Vec2> starts;
+    const int perRow = (side - 2) / 2;
+    for (int i = 0; i < colliders; ++i)
+    {
+        const int x = 2 + 2 * (i % perRow), y = 1 + (i / perRow) % (side - 2);
+        engine::GameObject& crate = world.Create("crate");
+        crate.SetPosition({x + 0.5f, y + 0.5f, 0});
+        crate.Add<engine::BoxCollider>();
+        engine::GameObject& piece = world.Create("piece");
+        piece.SetPosition({x - 0.5f, y + 0.5f, 0});
+        piece.Add<engine::BoxCollider>().SetEnabled(false);
+        if (starts.size() < 1024)
+            starts.push_back({x - 0.5f, y + 0.5f});
+    }
+    const engine::LayerMask mask = engine::Layers::Mask({"Default"});
+    std::mt19937 random(7);
+    std::shuffle(starts.begin(), starts.end(), random);
+    const std::size_t count = starts.size();
+    std::size_t next = 0;
+    for (auto _ : state)
+    {
+        engine::Vec2 a = starts[next++ % count];
+        auto hit = runtime.Physics().LineCast(a, a + engine::Vec2{1, 0}, mask);
+        if (!hit)
+            state.SkipWithError("a blocking cast met nothing");
+        benchmark::DoNotOptimize(hit);
+    }
+}
+
+BENCHMARK(BlockingCast)->Args({10, 4})->Args({1000, 1000})->Args({1000, 100000});
+
+// What a cast is measured against: looking up one cell of the wall grid.
+void GridLookup(benchmark::State& state)
+{
+    engine::Runtime runtime;
+    const engine::TileGrid& grid = Walls(runtime.World(), static_cast<int>(state.range(0)));
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> cell(0, static_cast<int>(state.range(0)) - 1);
+    std::vector<engine::Cell> cells;
+    for (int i = 0; i < 1024; ++i)
+        cells.push_back({cell(random), cell(random)});
+    std::size_t next = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(grid.HasTile(cells[next++ & 1023]));
+}
+
+BENCHMARK(GridLookup)->Arg(10)->Arg(1000);
 
 } // namespace
 

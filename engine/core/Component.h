@@ -56,10 +56,12 @@ protected:
     virtual void OnQuit() {}
     virtual void OnDestroyed() {}
 
-    // Engine-internal: the component has just been attached to its object (before OnCreate) or the
-    // object's position has changed. Colliders use them to keep their index up to date.
+    // Engine-internal: the component has just been attached to its object (before OnCreate), the
+    // object's position has changed, or whether it counts as active in the hierarchy or its layer
+    // may have changed. Colliders use them to keep their index and their cast filter up to date.
     virtual void OnAttached() {}
     virtual void OnPositionChanged() {}
+    virtual void OnActiveOrLayerChanged() {}
 
 private:
     static constexpr unsigned char NO_FIXED_STEP = 1;

@@ -21,11 +21,19 @@ GameObject::~GameObject()
     handle->object = nullptr;
 }
 
+void GameObject::SetLayer(int value)
+{
+    if (layer == value)
+        return;
+    layer = value;
+    NotifyActiveOrLayerChanged(false);
+}
+
 void GameObject::SetLayerByName(const std::string& layerName)
 {
     int found = Layers::NameToLayer(layerName);
     assert(found >= 0 && "more than 32 layers");
-    layer = found;
+    SetLayer(found);
 }
 
 bool GameObject::ActiveInHierarchy() const
@@ -42,6 +50,8 @@ void GameObject::SetActive(bool active)
         return;
     bool wasActive = ActiveInHierarchy();
     activeSelf = active;
+    if (wasActive != ActiveInHierarchy())
+        NotifyActiveOrLayerChanged(true);
     if (wasActive && !active)
         BumpRoutineEpoch();
     if (!wasActive && ActiveInHierarchy())
@@ -66,6 +76,7 @@ void GameObject::SetParent(GameObject* newParent)
     scene->StructureChanged();
     if (parent)
         parent->children.push_back(this);
+    NotifyActiveOrLayerChanged(true);
     SetPosition(world);
 }
 
@@ -88,6 +99,15 @@ void GameObject::SetLocalPosition(Vec3 local)
 {
     localPosition = local;
     NotifyPositionChanged();
+}
+
+void GameObject::NotifyActiveOrLayerChanged(bool subtree)
+{
+    for (std::size_t i = 0; i < components.size(); ++i)
+        components[i]->OnActiveOrLayerChanged();
+    if (subtree)
+        for (std::size_t i = 0; i < children.size(); ++i)
+            children[i]->NotifyActiveOrLayerChanged(true);
 }
 
 void GameObject::NotifyPositionChanged()
@@ -145,6 +165,7 @@ void GameObject::MarkDestroyed()
             component->OnDestroyed();
     destroyed = true;
     handle->object = nullptr;
+    NotifyActiveOrLayerChanged(false);
 }
 
 } // namespace engine

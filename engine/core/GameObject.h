@@ -33,7 +33,7 @@ public:
     void SetTag(std::string value) { tag = std::move(value); }
     bool CompareTag(const std::string& value) const { return tag == value; }
     int Layer() const { return layer; }
-    void SetLayer(int value) { layer = value; }
+    void SetLayer(int value);
     // Sets the layer by its name (see Layers); an unknown name is a programming error.
     void SetLayerByName(const std::string& layerName);
 
@@ -90,6 +90,9 @@ private:
     friend class Scene;
     void Attach(std::unique_ptr<Component> component);
     void NotifyPositionChanged();
+    // Tells the components of this object (and of its children when `subtree`) that their active
+    // state or layer may have changed.
+    void NotifyActiveOrLayerChanged(bool subtree);
     void CreateComponentsIfActive();
     void MarkDestroyed();
     void BumpRoutineEpoch();

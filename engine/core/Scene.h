@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/HookIndex.h"
+#include "engine/render/DrawList.h"
 
 #include <cstdint>
 #include <functional>
@@ -61,6 +62,9 @@ public:
     // positions or active flags), so that lists derived from them know when to be made again.
     std::uint64_t StructureVersion() const { return structureVersion; }
     HookIndex& Hooks() { return hooks; }
+    // The scene's sprites by sorting order, for drawing.
+    DrawList& Drawables() { return drawables; }
+    const DrawList& Drawables() const { return drawables; }
 
     // Layout build: components made inside get their OnCreate when EndBuild runs.
     void BeginBuild();
@@ -94,6 +98,8 @@ private:
     GameObject& CopyTree(const GameObject& original, GameObject* parent, CloneRemap& remap,
                          std::vector<std::pair<const GameObject*, GameObject*>>& pairs);
 
+    // Before the objects: their sprites leave it as they go.
+    DrawList drawables;
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<const GameObject*> keptRoots;
     bool building = false;

@@ -43,6 +43,7 @@ bool BoxCollider::IntersectInCell(Vec2 a, Vec2 b, int, int, float& t) const
 
 void BoxCollider::OnAttached()
 {
+    Collider::OnAttached();
     Runtime::Current().Physics().Index(*this);
     registered = true;
 }

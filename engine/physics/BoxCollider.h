@@ -7,7 +7,7 @@ namespace engine
 
 // An axis-aligned box around the object's position. Keep it a little smaller than a cell (0.9)
 // so that neighbours never touch. It keeps its place in the physics world's cell index itself.
-class BoxCollider : public Cloneable<BoxCollider, Collider>
+class BoxCollider final : public Cloneable<BoxCollider, Collider>
 {
 public:
     BoxCollider() = default;
@@ -21,6 +21,9 @@ public:
     Vec2 Max() const;
 
     bool IntersectInCell(Vec2 a, Vec2 b, int cellX, int cellY, float& t) const override;
+    // The same test against the corners the world last indexed it at (its present ones while it
+    // is in the world's cells), without reading its object.
+    bool IntersectIndexed(Vec2 a, Vec2 b, float& t) const { return IntersectBox(a, b, low, high, t); }
 
 protected:
     void OnAttached() override;
@@ -36,6 +39,7 @@ private:
         bool operator==(const CellSpan&) const = default;
     };
     Vec2 size{0.9f, 0.9f};
+    Vec2 low, high;
     bool registered = false;
     bool inCells = false;
     CellSpan cells;

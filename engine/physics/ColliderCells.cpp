@@ -5,9 +5,31 @@
 namespace engine
 {
 
+ColliderCells::Chunk& ColliderCells::ChunkFor(int x, int y)
+{
+    if (Chunk* listed = directory.Find(x >> CHUNK_SHIFT, y >> CHUNK_SHIFT))
+        return *listed;
+    auto [it, made] = chunks.try_emplace(ChunkKey(x, y));
+    if (made && !directory.List(x >> CHUNK_SHIFT, y >> CHUNK_SHIFT, &it->second))
+        ++unlisted;
+    return it->second;
+}
+
+void ColliderCells::EraseChunk(int x, int y)
+{
+    const auto it = chunks.find(ChunkKey(x, y));
+    if (it == chunks.end())
+        return;
+    if (directory.Find(x >> CHUNK_SHIFT, y >> CHUNK_SHIFT) == &it->second)
+        directory.Unlist(x >> CHUNK_SHIFT, y >> CHUNK_SHIFT);
+    else
+        --unlisted;
+    chunks.erase(it);
+}
+
 void ColliderCells::Add(int x, int y, BoxCollider* box)
 {
-    Chunk& chunk = chunks[ChunkKey(x, y)];
+    Chunk& chunk = ChunkFor(x, y);
     BoxCollider*& first = chunk.first[IndexInChunk(x, y)];
     if (!first)
     {
@@ -23,20 +45,20 @@ void ColliderCells::Add(int x, int y, BoxCollider* box)
 
 void ColliderCells::Remove(int x, int y, const BoxCollider* box)
 {
-    const auto chunk = chunks.find(ChunkKey(x, y));
-    if (chunk == chunks.end())
+    Chunk* chunk = FindChunk(x, y);
+    if (!chunk)
         return;
-    BoxCollider*& first = chunk->second.first[IndexInChunk(x, y)];
+    BoxCollider*& first = chunk->first[IndexInChunk(x, y)];
     if (!first)
         return;
-    auto more = chunk->second.crowdedCells > 0 ? crowded.find(CellKey(x, y)) : crowded.end();
+    auto more = chunk->crowdedCells > 0 ? crowded.find(CellKey(x, y)) : crowded.end();
     if (first == box)
     {
         if (more == crowded.end())
         {
             first = nullptr;
-            if (--chunk->second.used == 0)
-                chunks.erase(chunk);
+            if (--chunk->used == 0)
+                EraseChunk(x, y);
             return;
         }
         // The next box in line moves up, so the cell keeps its order.
@@ -48,7 +70,7 @@ void ColliderCells::Remove(int x, int y, const BoxCollider* box)
     if (more != crowded.end() && more->second.empty())
     {
         crowded.erase(more);
-        --chunk->second.crowdedCells;
+        --chunk->crowdedCells;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/tiles/ChunkDirectory.h"
+
 #include <array>
 #include <cstdint>
 #include <unordered_map>
@@ -17,19 +19,24 @@ class BoxCollider;
 class ColliderCells
 {
 public:
+    ColliderCells() = default;
+    // The directory points into this object's own chunks.
+    ColliderCells(const ColliderCells&) = delete;
+    ColliderCells& operator=(const ColliderCells&) = delete;
+
     void Add(int x, int y, BoxCollider* box);
     void Remove(int x, int y, const BoxCollider* box);
     // Calls f(const BoxCollider*) for every box in the cell, in the order they were added, until f
     // returns false.
     template <class F> void ForEachIn(int x, int y, F f) const
     {
-        const auto chunk = chunks.find(ChunkKey(x, y));
-        if (chunk == chunks.end())
+        const Chunk* chunk = FindChunk(x, y);
+        if (!chunk)
             return;
-        const BoxCollider* first = chunk->second.first[IndexInChunk(x, y)];
+        const BoxCollider* first = chunk->first[IndexInChunk(x, y)];
         if (!first)
             return;
-        if (!f(first) || chunk->second.crowdedCells == 0)
+        if (!f(first) || chunk->crowdedCells == 0)
             return;
         if (auto more = crowded.find(CellKey(x, y)); more != crowded.end())
             for (const BoxCollider* box : more->second)
@@ -62,7 +69,22 @@ private:
         return ((y & (CHUNK_SIDE - 1)) << CHUNK_SHIFT) | (x & (CHUNK_SIDE - 1));
     }
 
+    Chunk* FindChunk(int x, int y) const
+    {
+        if (Chunk* listed = directory.Find(x >> CHUNK_SHIFT, y >> CHUNK_SHIFT))
+            return listed;
+        if (unlisted == 0)
+            return nullptr;
+        const auto it = chunks.find(ChunkKey(x, y));
+        return it == chunks.end() ? nullptr : const_cast<Chunk*>(&it->second);
+    }
+    Chunk& ChunkFor(int x, int y);
+    void EraseChunk(int x, int y);
+
     std::unordered_map<std::uint64_t, Chunk> chunks;
+    // Finds a chunk without hashing; `unlisted` counts the chunks beyond its reach.
+    ChunkDirectory<Chunk> directory;
+    std::size_t unlisted = 0;
     std::unordered_map<std::uint64_t, std::vector<BoxCollider*>> crowded;
 };
 

@@ -21,15 +21,21 @@ GridCollider::~GridCollider()
 
 void GridCollider::OnAttached()
 {
+    Collider::OnAttached();
     Runtime::Current().Physics().AddGrid(*this);
     registered = true;
 }
 
-bool GridCollider::IntersectInCell(Vec2 a, Vec2 b, int cellX, int cellY, float& t) const
+bool GridCollider::HasTileAt(int cellX, int cellY) const
 {
     if (!layer)
         layer = Object().Get<TileLayer>();
-    if (!layer || !layer->Grid().HasTile({cellX, cellY}))
+    return layer && layer->Grid().HasTile({cellX, cellY});
+}
+
+bool GridCollider::IntersectInCell(Vec2 a, Vec2 b, int cellX, int cellY, float& t) const
+{
+    if (!HasTileAt(cellX, cellY))
         return false;
     Vec2 low{static_cast<float>(cellX), static_cast<float>(cellY)};
     return IntersectBox(a, b, low, low + Vec2{1, 1}, t);

@@ -9,7 +9,7 @@ class TileLayer;
 
 // Makes every cell of the tile layer on the same object that holds a tile a unit box. Tile
 // layers lie at the world origin: cell (x, y) covers (x, y) to (x + 1, y + 1).
-class GridCollider : public Cloneable<GridCollider, Collider>
+class GridCollider final : public Cloneable<GridCollider, Collider>
 {
 public:
     GridCollider() = default;
@@ -17,6 +17,8 @@ public:
     ~GridCollider() override;
 
     bool IntersectInCell(Vec2 a, Vec2 b, int cellX, int cellY, float& t) const override;
+    // Whether the cell is one of its boxes.
+    bool HasTileAt(int cellX, int cellY) const;
 
 protected:
     void OnAttached() override;

@@ -6,6 +6,7 @@
 #include "engine/physics/GridCollider.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine
@@ -13,10 +14,16 @@ namespace engine
 
 namespace
 {
+// floor() as an int for coordinates of the board's size, without the library's general rounding.
+int FloorCell(float value)
+{
+    const int truncated = static_cast<int>(value);
+    return value < static_cast<float>(truncated) ? truncated - 1 : truncated;
+}
+
 bool MayHit(const Collider& collider, LayerMask mask)
 {
-    const GameObject& object = collider.Object();
-    return collider.Enabled() && (mask & (1u << object.Layer())) && object.ActiveInHierarchy();
+    return (collider.HitBits() & mask) != 0;
 }
 } // namespace
 
@@ -26,23 +33,88 @@ PhysicsWorld::CellRange PhysicsWorld::RangeOf(Vec2 low, Vec2 high)
             static_cast<int>(std::floor(high.x)), static_cast<int>(std::floor(high.y))};
 }
 
-RaycastHit PhysicsWorld::LineCast(Vec2 a, Vec2 b, LayerMask mask) const
+// The nearest hit so far of one cast.
+struct PhysicsWorld::Search
 {
+    Vec2 a, b;
+    LayerMask mask;
     RaycastHit best;
     float bestFraction = 2;
-    auto consider = [&](const Collider& collider, int x, int y)
+
+    void Take(const Collider& collider, float fraction)
     {
-        float fraction = 0;
-        if (MayHit(collider, mask) && collider.IntersectInCell(a, b, x, y, fraction) &&
-            fraction < bestFraction)
-        {
-            bestFraction = fraction;
-            best.collider = const_cast<Collider*>(&collider);
-            best.object = &collider.Object();
-            best.fraction = fraction;
-            best.point = a + (b - a) * fraction;
-        }
+        bestFraction = fraction;
+        best.collider = const_cast<Collider*>(&collider);
+        best.object = &collider.Object();
+        best.fraction = fraction;
+        best.point = a + (b - a) * fraction;
+    }
+};
+
+bool PhysicsWorld::Visit(Search& search, int x, int y, float entry) const
+{
+    bool inside = false;
+    cells.ForEachIn(x, y,
+                    [&](const BoxCollider* box)
+                    {
+                        float fraction = 0;
+                        if (MayHit(*box, search.mask) &&
+                            box->IntersectIndexed(search.a, search.b, fraction) &&
+                            fraction < search.bestFraction)
+                            search.Take(*box, fraction);
+                        inside = search.best && search.bestFraction == 0;
+                        return !inside;
+                    });
+    if (inside)
+        return true;
+    // A grid's box in this cell is the cell itself: the segment enters it where it enters the
+    // cell, so only whether the cell holds a tile is left to ask.
+    if (entry < search.bestFraction)
+        for (const GridCollider* grid : grids)
+            if (MayHit(*grid, search.mask) && grid->HasTileAt(x, y) && entry < search.bestFraction)
+                search.Take(*grid, entry);
+    return false;
+}
+
+bool PhysicsWorld::StepCast(Search& search) const
+{
+    const Vec2 a = search.a, b = search.b;
+    const bool alongX = a.y == b.y;
+    if (!alongX && a.x != b.x)
+        return false;
+    const float from = alongX ? a.x : a.y, to = alongX ? b.x : b.y;
+    const int start = FloorCell(from);
+    const int low = std::min(start, FloorCell(to));
+    const int high = std::max(start, FloorCell(to));
+    // A start on a cell edge enters two cells at once: the general search orders those.
+    if (high - low > 1 || static_cast<float>(start) == from)
+        return false;
+    const int across = FloorCell(alongX ? a.y : a.x);
+    auto cell = [&](int along, int& x, int& y)
+    {
+        x = alongX ? along : across;
+        y = alongX ? across : along;
     };
+    // The start lies inside its own cell, which the segment so enters at 0, before any other.
+    int x = 0, y = 0;
+    cell(start, x, y);
+    if (Visit(search, x, y, 0) || high == low)
+        return true;
+    cell(start == low ? high : low, x, y);
+    float entry = 0;
+    const Vec2 corner{static_cast<float>(x), static_cast<float>(y)};
+    if (Collider::IntersectBox(a, b, corner, corner + Vec2{1, 1}, entry) &&
+        !(search.best && search.bestFraction <= entry))
+        Visit(search, x, y, entry);
+    return true;
+}
+
+RaycastHit PhysicsWorld::LineCast(Vec2 a, Vec2 b, LayerMask mask) const
+{
+    Search search{a, b, mask, {}, 2};
+    // One step along a row or a column, the cast every move makes, takes the short way.
+    if (StepCast(search))
+        return search.best;
     // Visit the cells in the order the segment enters them and stop once nothing in a later cell
     // can be nearer than the hit already found (a start inside a box ends the search at once).
     CellRange range =
@@ -52,44 +124,45 @@ RaycastHit PhysicsWorld::LineCast(Vec2 a, Vec2 b, LayerMask mask) const
         float fraction;
         int x, y;
     };
-    thread_local std::vector<Entry> visits;
-    visits.clear();
+    constexpr std::size_t FEW = 8;
+    std::array<Entry, FEW> few;
+    thread_local std::vector<Entry> many;
+    const double area = (static_cast<double>(range.maxX) - range.minX + 1) *
+                        (static_cast<double>(range.maxY) - range.minY + 1);
+    Entry* visits = few.data();
+    if (area > static_cast<double>(FEW))
+    {
+        many.resize(static_cast<std::size_t>(area));
+        visits = many.data();
+    }
+    std::size_t count = 0;
     for (int x = range.minX; x <= range.maxX; ++x)
         for (int y = range.minY; y <= range.maxY; ++y)
         {
             float entry = 0;
             Vec2 low{static_cast<float>(x), static_cast<float>(y)};
             if (Collider::IntersectBox(a, b, low, low + Vec2{1, 1}, entry))
-                visits.push_back({entry, x, y});
+                visits[count++] = {entry, x, y};
         }
     auto nearer = [](const Entry& l, const Entry& r) { return l.fraction < r.fraction; };
-    // A step covers two cells: an insertion sort beats the general one on lists this short.
-    if (visits.size() <= 8)
+    // An insertion sort beats the general one on lists this short.
+    if (count <= FEW)
     {
-        for (std::size_t i = 1; i < visits.size(); ++i)
+        for (std::size_t i = 1; i < count; ++i)
             for (std::size_t j = i; j > 0 && nearer(visits[j], visits[j - 1]); --j)
                 std::swap(visits[j], visits[j - 1]);
     }
     else
-        std::sort(visits.begin(), visits.end(), nearer);
-    for (const Entry& visit : visits)
+        std::sort(visits, visits + count, nearer);
+    for (std::size_t i = 0; i < count; ++i)
     {
-        if (best && bestFraction <= visit.fraction)
+        const Entry& visit = visits[i];
+        if (search.best && search.bestFraction <= visit.fraction)
             break;
-        bool inside = false;
-        cells.ForEachIn(visit.x, visit.y,
-                        [&](const BoxCollider* box)
-                        {
-                            consider(*box, visit.x, visit.y);
-                            inside = best && bestFraction == 0;
-                            return !inside;
-                        });
-        if (inside)
-            return best;
-        for (const GridCollider* grid : grids)
-            consider(*grid, visit.x, visit.y);
+        if (Visit(search, visit.x, visit.y, visit.fraction))
+            break;
     }
-    return best;
+    return search.best;
 }
 
 void PhysicsWorld::Step()
@@ -108,7 +181,9 @@ void PhysicsWorld::Step()
 
 void PhysicsWorld::Index(BoxCollider& box)
 {
-    const CellRange range = RangeOf(box.Min(), box.Max());
+    box.low = box.Min();
+    box.high = box.Max();
+    const CellRange range = RangeOf(box.low, box.high);
     const BoxCollider::CellSpan span{range.minX, range.minY, range.maxX, range.maxY};
     if (box.inCells)
     {

@@ -55,6 +55,13 @@ private:
         int minX, minY, maxX, maxY;
     };
     static CellRange RangeOf(Vec2 low, Vec2 high);
+    struct Search;
+    // Looks at what stands in one cell, which the segment enters at fraction `entry`; true when
+    // the search is over (the start lies inside a box).
+    bool Visit(Search& search, int x, int y, float entry) const;
+    // The whole search for a segment along a row or column over at most two cells, starting
+    // inside a cell; false, having done nothing, for any other segment.
+    bool StepCast(Search& search) const;
 
     void Unindex(BoxCollider& box);
 

@@ -10,34 +10,47 @@ namespace engine
 // Shows a picture centred on its object's position, `size` world units across.
 // Higher sorting orders are drawn later (on top). The draw offset (world units) and draw scale
 // change only where and how large the picture is drawn, for animation: the object's position,
-// and so every rule and every cast, stays where it is.
+// and so every rule and every cast, stays where it is. It keeps its place in its scene's DrawList
+// itself: whatever changes where or how far it draws (position, sorting order, size, picture,
+// offset, scale) tells the list.
 class SpriteDisplay : public Cloneable<SpriteDisplay>
 {
 public:
     SpriteDisplay() = default;
     explicit SpriteDisplay(PictureRef picture) : picture(std::move(picture)) {}
-    SpriteDisplay(const SpriteDisplay& other) = default;
+    SpriteDisplay(const SpriteDisplay& other);
+    ~SpriteDisplay() override;
 
     const PictureRef& Picture() const { return picture; }
-    void SetPicture(PictureRef value) { picture = std::move(value); }
+    void SetPicture(PictureRef value);
     Color Tint() const { return tint; }
     void SetTint(Color value) { tint = value; }
     float Size() const { return size; }
-    void SetSize(float value) { size = value; }
+    void SetSize(float value);
     int SortingOrder() const { return sortingOrder; }
-    void SetSortingOrder(int order) { sortingOrder = order; }
+    void SetSortingOrder(int order);
     Vec2 DrawOffset() const { return drawOffset; }
-    void SetDrawOffset(Vec2 value) { drawOffset = value; }
+    void SetDrawOffset(Vec2 value);
     float DrawScale() const { return drawScale; }
-    void SetDrawScale(float value) { drawScale = value; }
+    void SetDrawScale(float value);
+    // How far from its object's position it may draw, in world units: its offset plus half the
+    // longer side of its scaled picture.
+    float Reach() const;
+
+protected:
+    void OnAttached() override;
+    void OnPositionChanged() override;
 
 private:
+    void Changed();
+
     PictureRef picture;
     Color tint;
     float size = 1;
     int sortingOrder = 0;
     Vec2 drawOffset;
     float drawScale = 1;
+    bool listed = false;
 };
 
 } // namespace engine

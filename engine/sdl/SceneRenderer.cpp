@@ -3,6 +3,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/SpriteDisplay.h"
 #include "engine/sdl/CameraView.h"
 #include "engine/tiles/TileLayer.h"
@@ -56,17 +57,6 @@ constexpr float DROPDOWN_TEXT_SHARE = 0.45f;
 constexpr int MAX_RESIZED_SIDE = 4096;
 
 } // namespace
-
-// One board drawing in sorting order: a tile layer before a sprite of the same order, otherwise in
-// creation order.
-struct SceneRenderer::Sorted
-{
-    int order;
-    int kind;
-    int index;
-    const TileLayer* layer;
-    const SpriteDisplay* sprite;
-};
 
 // One drawing step of a frame, in output pixels, with its colour as the channels it is drawn with.
 // Two equal lists draw the same picture; pictures are held, so an address in a kept list is never
@@ -347,22 +337,29 @@ void SceneRenderer::DrawWorld(const Scene& world)
     const CameraView cameraView = CameraView::Of(*camera);
     if (!cameraView.IsValid())
         return;
-    std::vector<Sorted> items;
-    int index = 0;
-    for (const TileLayer* layer : world.FindComponents<TileLayer>())
-        items.push_back({layer->SortingOrder(), 0, index++, layer, nullptr});
-    for (const SpriteDisplay* sprite : world.FindComponents<SpriteDisplay>())
-        items.push_back({sprite->SortingOrder(), 1, index++, nullptr, sprite});
-    std::sort(items.begin(), items.end(),
-              [](const Sorted& a, const Sorted& b)
-              { return std::tie(a.order, a.kind, a.index) < std::tie(b.order, b.kind, b.index); });
-    for (const Sorted& item : items)
+    // Tile layers are few: found and ordered here. Sprites come from the scene's draw list, by
+    // sorting order, only those near what the camera sees; a tile layer goes before the sprites
+    // of its own order.
+    std::vector<const TileLayer*> layers;
+    for (const TileLayer* each : world.FindComponents<TileLayer>())
+        layers.push_back(each);
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](const TileLayer* a, const TileLayer* b)
+                     { return a->SortingOrder() < b->SortingOrder(); });
+    const std::vector<int> orders = world.Drawables().Orders();
+    const Vec2 low = cameraView.VisibleMin(), high = cameraView.VisibleMax();
+    auto layer = layers.begin();
+    for (int order : orders)
     {
-        if (item.layer)
-            DrawTileLayer(*item.layer, cameraView);
-        else
-            DrawSprite(*item.sprite, cameraView);
+        for (; layer != layers.end() && (*layer)->SortingOrder() <= order; ++layer)
+            DrawTileLayer(**layer, cameraView);
+        world.Drawables().Near(order, low, high, nearSprites);
+        for (const SpriteDisplay* sprite : nearSprites)
+            if (sprite->Object().ActiveInHierarchy())
+                DrawSprite(*sprite, cameraView);
     }
+    for (; layer != layers.end(); ++layer)
+        DrawTileLayer(**layer, cameraView);
 }
 
 void SceneRenderer::DrawTileLayer(const TileLayer& layer, const CameraView& camera)

@@ -94,7 +94,6 @@ public:
     std::size_t TextureCount() const { return textures.Size(); }
 
 private:
-    struct Sorted;
     struct Command;
 
     void DrawTileLayer(const TileLayer& layer, const CameraView& camera);
@@ -127,6 +126,8 @@ private:
     double now = 0;
     double lastEviction = 0;
     std::vector<Command> commands;
+    // The sprites of one sorting order near the camera, kept to save an allocation a frame.
+    std::vector<const SpriteDisplay*> nearSprites;
     std::vector<Command> drawn;
     bool drawOnlyChanges = false;
     bool drawnValid = false;

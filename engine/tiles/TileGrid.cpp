@@ -52,6 +52,71 @@ Cell TileGrid::ChunkOrigin(std::uint64_t key)
             static_cast<int>(static_cast<std::int64_t>(cy) * CHUNK_SIDE)};
 }
 
+TileGrid::TileGrid(const TileGrid& other)
+    : chunks(other.chunks), palette(other.palette), lastPaletteIndex(other.lastPaletteIndex),
+      count(other.count), bounds(other.bounds), boundsKnown(other.boundsKnown)
+{
+    RebuildDirectory();
+}
+
+TileGrid& TileGrid::operator=(const TileGrid& other)
+{
+    if (this == &other)
+        return *this;
+    chunks = other.chunks;
+    palette = other.palette;
+    lastPaletteIndex = other.lastPaletteIndex;
+    count = other.count;
+    bounds = other.bounds;
+    boundsKnown = other.boundsKnown;
+    RebuildDirectory();
+    return *this;
+}
+
+void TileGrid::RebuildDirectory()
+{
+    directory.Clear();
+    unlisted = 0;
+    for (auto& [key, chunk] : chunks)
+    {
+        const Cell origin = ChunkOrigin(key);
+        if (!directory.List(origin.x >> CHUNK_SHIFT, origin.y >> CHUNK_SHIFT, &chunk))
+            ++unlisted;
+    }
+}
+
+const TileGrid::Chunk* TileGrid::FindChunk(Cell cell) const
+{
+    if (const Chunk* listed = directory.Find(cell.x >> CHUNK_SHIFT, cell.y >> CHUNK_SHIFT))
+        return listed;
+    if (unlisted == 0)
+        return nullptr;
+    const auto it = chunks.find(ChunkKey(cell));
+    return it == chunks.end() ? nullptr : &it->second;
+}
+
+TileGrid::Chunk& TileGrid::ChunkFor(Cell cell)
+{
+    if (Chunk* listed = directory.Find(cell.x >> CHUNK_SHIFT, cell.y >> CHUNK_SHIFT))
+        return *listed;
+    auto [it, made] = chunks.try_emplace(ChunkKey(cell));
+    if (made && !directory.List(cell.x >> CHUNK_SHIFT, cell.y >> CHUNK_SHIFT, &it->second))
+        ++unlisted;
+    return it->second;
+}
+
+void TileGrid::EraseChunk(Cell cell)
+{
+    const auto it = chunks.find(ChunkKey(cell));
+    if (it == chunks.end())
+        return;
+    if (directory.Find(cell.x >> CHUNK_SHIFT, cell.y >> CHUNK_SHIFT) == &it->second)
+        directory.Unlist(cell.x >> CHUNK_SHIFT, cell.y >> CHUNK_SHIFT);
+    else
+        --unlisted;
+    chunks.erase(it);
+}
+
 std::uint16_t TileGrid::PaletteIndex(TileRef tile)
 {
     // Builders lay long runs of one tile.
@@ -70,21 +135,21 @@ void TileGrid::SetTile(Cell cell, TileRef tile)
 {
     if (!tile)
     {
-        auto it = chunks.find(ChunkKey(cell));
-        if (it == chunks.end())
+        Chunk* chunk = const_cast<Chunk*>(FindChunk(cell));
+        if (!chunk)
             return;
-        std::uint16_t& slot = it->second.tiles[IndexInChunk(cell)];
+        std::uint16_t& slot = chunk->tiles[IndexInChunk(cell)];
         if (slot == EMPTY)
             return;
         slot = EMPTY;
         --count;
-        if (--it->second.used == 0)
-            chunks.erase(it);
+        if (--chunk->used == 0)
+            EraseChunk(cell);
         boundsKnown = false;
         return;
     }
     const std::uint16_t number = PaletteIndex(std::move(tile));
-    Chunk& chunk = chunks[ChunkKey(cell)];
+    Chunk& chunk = ChunkFor(cell);
     std::uint16_t& slot = chunk.tiles[IndexInChunk(cell)];
     if (slot == EMPTY)
     {
@@ -98,21 +163,23 @@ void TileGrid::SetTile(Cell cell, TileRef tile)
 
 bool TileGrid::HasTile(Cell cell) const
 {
-    const auto it = chunks.find(ChunkKey(cell));
-    return it != chunks.end() && it->second.tiles[IndexInChunk(cell)] != EMPTY;
+    const Chunk* chunk = FindChunk(cell);
+    return chunk && chunk->tiles[IndexInChunk(cell)] != EMPTY;
 }
 
 TileRef TileGrid::GetTile(Cell cell) const
 {
-    const auto it = chunks.find(ChunkKey(cell));
-    if (it == chunks.end())
+    const Chunk* chunk = FindChunk(cell);
+    if (!chunk)
         return nullptr;
-    return palette[it->second.tiles[IndexInChunk(cell)]];
+    return palette[chunk->tiles[IndexInChunk(cell)]];
 }
 
 void TileGrid::ClearAllTiles()
 {
     chunks.clear();
+    directory.Clear();
+    unlisted = 0;
     palette.assign(1, nullptr);
     lastPaletteIndex = 0;
     count = 0;

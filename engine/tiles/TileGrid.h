@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tiles/Cell.h"
+#include "engine/tiles/ChunkDirectory.h"
 #include "engine/tiles/Tile.h"
 
 #include <array>
@@ -22,6 +23,12 @@ namespace engine
 class TileGrid
 {
 public:
+    TileGrid() = default;
+    TileGrid(const TileGrid& other);
+    TileGrid& operator=(const TileGrid& other);
+    TileGrid(TileGrid&&) noexcept = default;
+    TileGrid& operator=(TileGrid&&) noexcept = default;
+
     // Replaces the cell's tile; a null tile empties the cell.
     void SetTile(Cell cell, TileRef tile);
     bool HasTile(Cell cell) const;
@@ -67,8 +74,15 @@ private:
         return ((cell.y & (CHUNK_SIDE - 1)) << CHUNK_SHIFT) | (cell.x & (CHUNK_SIDE - 1));
     }
     std::uint16_t PaletteIndex(TileRef tile);
+    const Chunk* FindChunk(Cell cell) const;
+    Chunk& ChunkFor(Cell cell);
+    void EraseChunk(Cell cell);
+    void RebuildDirectory();
 
     std::unordered_map<std::uint64_t, Chunk> chunks;
+    // Finds a chunk without hashing; `unlisted` counts the chunks beyond its reach.
+    ChunkDirectory<Chunk> directory;
+    std::size_t unlisted = 0;
     // Every distinct tile ever set, by its number; slot 0 stands for no tile.
     std::vector<TileRef> palette{nullptr};
     std::uint16_t lastPaletteIndex = 0;

@@ -11,7 +11,10 @@
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace engine;
 
@@ -64,15 +67,121 @@ TEST_F(PhysicsTest, DisabledCollidersInactiveObjectsAndOtherLayersAreSkipped)
     for (const Case& c :
          {Case{"disabled collider", [](GameObject& o) { o.Get<BoxCollider>()->SetEnabled(false); }},
           Case{"inactive object", [](GameObject& o) { o.SetActive(false); }},
-          Case{"layer outside the mask", [](GameObject& o) { o.SetLayerByName("Ignore Raycast"); }}})
+          Case{"layer outside the mask", [](GameObject& o) { o.SetLayerByName("Ignore Raycast"); }},
+          Case{"inactive parent", [](GameObject& o) { o.Parent()->SetActive(false); }},
+          Case{"moved under an inactive object",
+               [this](GameObject& o)
+               {
+                   GameObject& hidden = runtime.World().Create("hidden");
+                   hidden.SetActive(false);
+                   o.SetParent(&hidden);
+               }},
+          Case{"destroyed object", [this](GameObject& o) { runtime.World().Destroy(o); }}})
     {
+        GameObject& holder = runtime.World().Create("holder");
         GameObject& target = Box("target", {1.5f, 0.5f});
+        target.SetParent(&holder);
         ASSERT_TRUE(Cast({0.5f, 0.5f}, {1.5f, 0.5f})) << c.what;
         c.change(target);
         EXPECT_FALSE(Cast({0.5f, 0.5f}, {1.5f, 0.5f})) << c.what;
-        runtime.World().Destroy(target);
+        runtime.World().Destroy(holder);
         runner.Step();
     }
+}
+
+TEST_F(PhysicsTest, AColliderCountsAgainOnceEverythingAboveItIsActive)
+{
+    GameObject& holder = runtime.World().Create("holder");
+    GameObject& target = Box("target", {1.5f, 0.5f});
+    target.SetParent(&holder);
+    holder.SetActive(false);
+    target.SetActive(false);
+    holder.SetActive(true);
+    EXPECT_FALSE(Cast({0.5f, 0.5f}, {1.5f, 0.5f})) << "its own flag is still down";
+    target.SetActive(true);
+    EXPECT_TRUE(Cast({0.5f, 0.5f}, {1.5f, 0.5f}));
+    target.SetLayerByName("Ignore Raycast");
+    target.SetLayerByName("Blocking");
+    EXPECT_TRUE(Cast({0.5f, 0.5f}, {1.5f, 0.5f}));
+    GameObject& copy = runtime.World().Instantiate(target);
+    target.SetActive(false);
+    RaycastHit hit = Cast({0.5f, 0.5f}, {1.5f, 0.5f});
+    ASSERT_TRUE(hit) << "a copy counts on its own";
+    EXPECT_EQ(hit.object, &copy);
+}
+
+// Every cast, short or long, along a row, a column or aslant, from a cell's inside or its edge,
+// finds the nearest of what a plain test of every box and tile in the cells its bounds cover finds
+// (a tile that only touches the segment's end from a cell outside them is not looked at).
+TEST_F(PhysicsTest, CastsFindTheNearestOfEverythingTheyTouch)
+{
+    GameObject& walls = runtime.World().Create("Walls");
+    walls.SetLayerByName("Blocking");
+    auto& layer = walls.Add<TileLayer>();
+    walls.Add<GridCollider>();
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> cell(-6, 5);
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < 40; ++i)
+        layer.SetTile({cell(random), cell(random)}, std::make_shared<Tile>("wall"));
+    for (int i = 0; i < 40; ++i)
+    {
+        GameObject& box =
+            Box("box", {cell(random) + 0.5f, cell(random) + 0.5f}, i % 5 ? "Blocking" : "Ignore Raycast");
+        if (i % 7 == 0)
+            box.Get<BoxCollider>()->SetEnabled(false);
+        boxes.push_back(&box);
+    }
+    auto nearest = [&](Vec2 a, Vec2 b)
+    {
+        const Vec2 low{std::floor(std::min(a.x, b.x)), std::floor(std::min(a.y, b.y))};
+        const Vec2 high{std::floor(std::max(a.x, b.x)) + 1, std::floor(std::max(a.y, b.y)) + 1};
+        auto covered = [&](Vec2 min, Vec2 max)
+        { return max.x >= low.x && min.x < high.x && max.y >= low.y && min.y < high.y; };
+        float best = 2;
+        for (GameObject* box : boxes)
+        {
+            const BoxCollider& collider = *box->Get<BoxCollider>();
+            float t = 0;
+            if ((collider.HitBits() & blocking) &&
+                Collider::IntersectBox(a, b, collider.Min(), collider.Max(), t))
+                best = std::min(best, t);
+        }
+        layer.Grid().ForEach(
+            [&](Cell at, const TileRef&)
+            {
+                float t = 0;
+                const Vec2 corner{static_cast<float>(at.x), static_cast<float>(at.y)};
+                if (covered(corner, corner + Vec2{0.5f, 0.5f}) &&
+                    Collider::IntersectBox(a, b, corner, corner + Vec2{1, 1}, t))
+                    best = std::min(best, t);
+            });
+        return best;
+    };
+    const float starts[] = {0.5f, 0.0f, 0.25f, 0.95f};
+    const Vec2 steps[] = {{1, 0},     {-1, 0}, {0, 1}, {0, -1}, {0.5f, 0},
+                          {0, -0.3f}, {0, 0},  {3, 0}, {1, 1},  {-2.5f, 1.5f}};
+    int casts = 0;
+    for (int x = -6; x <= 5; ++x)
+        for (int y = -6; y <= 5; ++y)
+            for (float fx : starts)
+                for (const Vec2 step : steps)
+                {
+                    const Vec2 a{x + fx, y + 0.5f};
+                    const Vec2 b = a + step;
+                    const RaycastHit hit = Cast(a, b);
+                    const float expected = nearest(a, b);
+                    ++casts;
+                    if (expected > 1)
+                    {
+                        EXPECT_FALSE(hit) << a.x << "," << a.y << " by " << step.x << "," << step.y;
+                        continue;
+                    }
+                    ASSERT_TRUE(hit) << a.x << "," << a.y << " by " << step.x << "," << step.y;
+                    EXPECT_EQ(hit.fraction, expected)
+                        << a.x << "," << a.y << " by " << step.x << "," << step.y;
+                }
+    EXPECT_GT(casts, 5000);
 }
 
 TEST_F(PhysicsTest, NeighbouringBoxesDoNotTouchASideCast)

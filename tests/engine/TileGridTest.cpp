@@ -122,6 +122,32 @@ TEST_F(TileGridTest, CopiesAreIndependent)
     EXPECT_EQ(copy.Count(), 2u);
 }
 
+// Cells far apart, beyond what the fast chunk table reaches, are kept and found all the same,
+// and a copy finds its own tiles, not the original's.
+TEST_F(TileGridTest, FarApartCellsAndCopiesOfThemAreFound)
+{
+    const Cell cells[] = {
+        {0, 0}, {-1, -1}, {5000, 5000}, {-9000, 20}, {INT_MAX, INT_MIN}, {INT_MIN, INT_MAX}, {31, 32}};
+    for (const Cell& cell : cells)
+        grid.SetTile(cell, wall);
+    TileGrid copy = grid;
+    copy.SetTile({5000, 5000}, ice);
+    for (const Cell& cell : cells)
+    {
+        EXPECT_EQ(grid.GetTile(cell), wall) << cell.x << "," << cell.y;
+        EXPECT_TRUE(copy.HasTile(cell)) << cell.x << "," << cell.y;
+    }
+    EXPECT_EQ(copy.GetTile({5000, 5000}), ice);
+    for (const Cell& cell : cells)
+        grid.SetTile(cell, nullptr);
+    EXPECT_EQ(grid.Count(), 0u);
+    for (const Cell& cell : cells)
+        EXPECT_FALSE(grid.HasTile(cell)) << cell.x << "," << cell.y;
+    grid.SetTile({INT_MAX, INT_MIN}, ice);
+    EXPECT_EQ(grid.GetTile({INT_MAX, INT_MIN}), ice);
+    EXPECT_EQ(copy.Count(), std::size(cells));
+}
+
 TEST(TileGridWorldToCell, RoundsEachCoordinateDown)
 {
     struct Case

@@ -1,0 +1,155 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteDisplay.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine
+{
+
+namespace
+{
+
+int SquareOf(float coordinate)
+{
+    return static_cast<int>(std::floor(coordinate / static_cast<float>(DrawList::SQUARE)));
+}
+
+void InsertSorted(std::vector<auto>& items, const auto& item)
+{
+    // Sprites mostly come in creation order: at the end.
+    if (items.empty() || items.back() < item)
+        items.push_back(item);
+    else
+        items.insert(std::upper_bound(items.begin(), items.end(), item), item);
+}
+
+void EraseSorted(std::vector<auto>& items, const auto& item)
+{
+    auto it = std::lower_bound(items.begin(), items.end(), item);
+    if (it != items.end() && it->sprite == item.sprite)
+        items.erase(it);
+}
+
+} // namespace
+
+std::uint64_t DrawList::SquareKey(int x, int y)
+{
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
+}
+
+DrawList::Record DrawList::Place(const SpriteDisplay& sprite, Item item)
+{
+    const Vec2 at = sprite.Object().Position().XY();
+    const bool wide = !(sprite.Reach() <= REACH) || !std::isfinite(at.x) || !std::isfinite(at.y) ||
+                      std::abs(at.x) > 1e9f || std::abs(at.y) > 1e9f;
+    return {sprite.SortingOrder(), wide, wide ? 0 : SquareKey(SquareOf(at.x), SquareOf(at.y)), item};
+}
+
+void DrawList::File(const Record& record)
+{
+    Layer& layer = layers[record.order];
+    ++layer.count;
+    InsertSorted(record.wide ? layer.wide : layer.squares[record.square], record.item);
+}
+
+void DrawList::Unfile(const Record& record)
+{
+    auto found = layers.find(record.order);
+    if (found == layers.end())
+        return;
+    Layer& layer = found->second;
+    if (record.wide)
+        EraseSorted(layer.wide, record.item);
+    else if (auto square = layer.squares.find(record.square); square != layer.squares.end())
+    {
+        EraseSorted(square->second, record.item);
+        if (square->second.empty())
+            layer.squares.erase(square);
+    }
+    if (--layer.count == 0)
+        layers.erase(found);
+}
+
+void DrawList::Add(const SpriteDisplay& sprite)
+{
+    if (records.contains(&sprite))
+        return;
+    const GameObject& object = sprite.Object();
+    const Item item{object.CreationOrder(), object.IndexOf(&sprite), &sprite};
+    const Record record = Place(sprite, item);
+    records.emplace(&sprite, record);
+    File(record);
+}
+
+void DrawList::Update(const SpriteDisplay& sprite)
+{
+    auto found = records.find(&sprite);
+    if (found == records.end())
+        return;
+    const Record now = Place(sprite, found->second.item);
+    const Record& was = found->second;
+    if (now.order == was.order && now.wide == was.wide && now.square == was.square)
+        return;
+    Unfile(was);
+    found->second = now;
+    File(now);
+}
+
+void DrawList::Remove(const SpriteDisplay& sprite)
+{
+    auto found = records.find(&sprite);
+    if (found == records.end())
+        return;
+    Unfile(found->second);
+    records.erase(found);
+}
+
+std::vector<int> DrawList::Orders() const
+{
+    std::vector<int> orders;
+    orders.reserve(layers.size());
+    for (const auto& [order, layer] : layers)
+        orders.push_back(order);
+    return orders;
+}
+
+void DrawList::Near(int order, Vec2 low, Vec2 high, std::vector<const SpriteDisplay*>& out) const
+{
+    out.clear();
+    auto found = layers.find(order);
+    if (found == layers.end())
+        return;
+    const Layer& layer = found->second;
+    thread_local std::vector<Item> items;
+    items.assign(layer.wide.begin(), layer.wide.end());
+    // A filed sprite may reach REACH beyond its square; a unit more for rounding at the edges.
+    constexpr float MARGIN = REACH + 1;
+    const int minX = SquareOf(low.x - MARGIN), maxX = SquareOf(high.x + MARGIN);
+    const int minY = SquareOf(low.y - MARGIN), maxY = SquareOf(high.y + MARGIN);
+    const double seen = (static_cast<double>(maxX) - minX + 1) * (static_cast<double>(maxY) - minY + 1);
+    if (seen >= static_cast<double>(layer.squares.size()))
+    {
+        for (const auto& [key, square] : layer.squares)
+        {
+            const int x = static_cast<int>(static_cast<std::uint32_t>(key >> 32));
+            const int y = static_cast<int>(static_cast<std::uint32_t>(key));
+            if (x >= minX && x <= maxX && y >= minY && y <= maxY)
+                items.insert(items.end(), square.begin(), square.end());
+        }
+    }
+    else
+        for (int x = minX; x <= maxX; ++x)
+            for (int y = minY; y <= maxY; ++y)
+                if (auto square = layer.squares.find(SquareKey(x, y)); square != layer.squares.end())
+                    items.insert(items.end(), square->second.begin(), square->second.end());
+    // Only what the camera may see is put in order, never the whole world.
+    std::sort(items.begin(), items.end());
+    out.reserve(items.size());
+    for (const Item& item : items)
+        out.push_back(item.sprite);
+}
+
+} // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/render/SpriteDisplay.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine
+{
+
+SpriteDisplay::SpriteDisplay(const SpriteDisplay& other)
+    : Cloneable(other), picture(other.picture), tint(other.tint), size(other.size),
+      sortingOrder(other.sortingOrder), drawOffset(other.drawOffset), drawScale(other.drawScale)
+{
+}
+
+SpriteDisplay::~SpriteDisplay()
+{
+    if (listed)
+        Object().OwnerScene().Drawables().Remove(*this);
+}
+
+void SpriteDisplay::SetPicture(PictureRef value)
+{
+    picture = std::move(value);
+    Changed();
+}
+
+void SpriteDisplay::SetSize(float value)
+{
+    size = value;
+    Changed();
+}
+
+void SpriteDisplay::SetSortingOrder(int order)
+{
+    if (sortingOrder == order)
+        return;
+    sortingOrder = order;
+    Changed();
+}
+
+void SpriteDisplay::SetDrawOffset(Vec2 value)
+{
+    drawOffset = value;
+    Changed();
+}
+
+void SpriteDisplay::SetDrawScale(float value)
+{
+    drawScale = value;
+    Changed();
+}
+
+float SpriteDisplay::Reach() const
+{
+    float aspect = 1;
+    if (picture && picture->width > 0 && picture->height > 0)
+        aspect = std::max(1.0f, static_cast<float>(picture->height) / static_cast<float>(picture->width));
+    return std::max(std::abs(drawOffset.x), std::abs(drawOffset.y)) + std::abs(size * drawScale) * aspect / 2;
+}
+
+void SpriteDisplay::OnAttached()
+{
+    Object().OwnerScene().Drawables().Add(*this);
+    listed = true;
+}
+
+void SpriteDisplay::OnPositionChanged()
+{
+    Changed();
+}
+
+void SpriteDisplay::Changed()
+{
+    if (listed)
+        Object().OwnerScene().Drawables().Update(*this);
+}
+
+} // namespace engine
