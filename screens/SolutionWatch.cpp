@@ -130,7 +130,10 @@ void SolutionWatch::PlayButtonClicked()
 
 void SolutionWatch::PauseButtonClicked()
 {
-    if (stage == Stage::Playing)
+    // A pause while the solution is still being found holds it at the start.
+    if (stage == Stage::Thinking)
+        startPaused = !startPaused;
+    else if (stage == Stage::Playing)
         stage = Stage::Paused;
     else if (stage == Stage::Paused)
     {
@@ -181,7 +184,7 @@ void SolutionWatch::TakeSolution()
         moves = *found;
         next = 0;
         calmSeconds = -PAUSE_BEFORE_FIRST;
-        stage = Stage::Playing;
+        stage = startPaused ? Stage::Paused : Stage::Playing;
         ApplySpeed();
     }
     Show();
@@ -300,12 +303,13 @@ void SolutionWatch::Show()
         if (text->LocalisationKey() != key)
             text->SetLocalisationKey(key);
     }
-    const bool running = stage == Stage::Playing || stage == Stage::Paused;
+    const bool running = stage == Stage::Thinking || stage == Stage::Playing || stage == Stage::Paused;
     if (auto* button = pauseButton.Get(); button && button->Interactable() != running)
         button->SetInteractable(running);
     if (auto* label = pauseLabel.Get())
     {
-        const char* key = stage == Stage::Paused ? RESUME_TEXT : PAUSE_TEXT;
+        const bool paused = stage == Stage::Paused || (stage == Stage::Thinking && startPaused);
+        const char* key = paused ? RESUME_TEXT : PAUSE_TEXT;
         if (label->LocalisationKey() != key)
             label->SetLocalisationKey(key);
     }

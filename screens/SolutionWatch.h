@@ -119,6 +119,8 @@ private:
     float calmSeconds = 0;
     // Moves Step has asked for while paused and not yet made.
     int stepsWanted = 0;
+    // Paused before the solution came.
+    bool startPaused = false;
     // The step times the pieces had before any speed was applied.
     struct BaseTimes
     {

@@ -266,10 +266,16 @@ TEST(WatchSolution, ThinkingIsShownUntilTheSolutionComes)
     EXPECT_EQ(watch.Caption(), "hint_thinking");
     EXPECT_FALSE(watch.Moving());
 
+    // Paused meanwhile, it holds at the start once the solution comes.
+    watch.Runner().PressAndReleaseKey(engine::Key::Space);
+    watch.Runner().Step();
     held->Release("rRRR");
     watch.watcher->FinishThinking();
-    EXPECT_EQ(watch.watcher->CurrentStage(), SolutionWatch::Stage::Playing);
+    EXPECT_EQ(watch.watcher->CurrentStage(), SolutionWatch::Stage::Paused);
     EXPECT_EQ(watch.Caption(), "watch_caption");
+    watch.Runner().StepSeconds(2);
+    EXPECT_EQ(watch.watcher->MovesMade(), 0u);
+    watch.watcher->PauseButtonClicked();
     ASSERT_TRUE(watch.Runner().StepUntil([&] { return watch.Over(); }, 60));
     EXPECT_EQ(watch.Caption(), "watch_done");
 }
