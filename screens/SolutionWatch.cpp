@@ -107,10 +107,19 @@ void SolutionWatch::Begin()
             object->SetActive(false);
     if (auto* shown = panel.Get())
         shown->Show();
-    std::shared_ptr<SolutionProvider> provider = SolutionProvider::Installed();
-    solving = std::async(std::launch::async,
-                         [provider, text = builder->LevelText()] { return provider->Solve(text); });
+    StartSolving();
     Show();
+}
+
+void SolutionWatch::StartSolving()
+{
+    // The level may still be on its way; the first frame with its board asks then.
+    const TileTool::Builder::TileToolBuilder* board = builder.Get();
+    std::shared_ptr<SolutionProvider> provider = SolutionProvider::Installed();
+    if (solving.valid() || !board || board->LevelText().empty() || !provider)
+        return;
+    solving = std::async(std::launch::async,
+                         [provider, text = board->LevelText()] { return provider->Solve(text); });
 }
 
 void SolutionWatch::WatchButtonClicked()
@@ -165,7 +174,10 @@ void SolutionWatch::SetSpeedIndex(std::size_t index)
 
 void SolutionWatch::FinishThinking()
 {
-    if (stage != Stage::Thinking || !solving.valid())
+    if (stage != Stage::Thinking)
+        return;
+    StartSolving();
+    if (!solving.valid())
         return;
     solving.wait();
     TakeSolution();
@@ -194,7 +206,10 @@ void SolutionWatch::OnFrame()
 {
     if (stage == Stage::Off)
         return;
-    if (stage == Stage::Thinking && solving.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    if (stage == Stage::Thinking)
+        StartSolving();
+    if (stage == Stage::Thinking && solving.valid() &&
+        solving.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         TakeSolution();
     ReadKeys();
     if (stage == Stage::Playing || (stage == Stage::Paused && stepsWanted > 0))

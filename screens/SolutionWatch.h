@@ -100,6 +100,7 @@ protected:
 
 private:
     void Begin();
+    void StartSolving();
     void TakeSolution();
     void ReadKeys();
     void Advance();
