@@ -1,7 +1,6 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "app/session/GameSession.h"
-#include "art/ArtPainter.h"
 #include "engine/app/Runtime.h"
 #include "engine/render/PictureLibrary.h"
 #include "engine/sdl/DesktopApp.h"
@@ -9,7 +8,6 @@
 #include "engine/sdl/SdlWindow.h"
 
 #include <chrono>
-#include <future>
 #include <iomanip>
 #include <iostream>
 #include <memory>
@@ -33,26 +31,15 @@ int RunDesktop(const Arguments& args)
         return 2;
     }
 
-    // The art paints while the window opens: each takes a good share of the time before the first
-    // frame, and they need nothing of each other. Without a display nothing else is set up.
-    auto painting = std::async(std::launch::async,
-                               []
-                               {
-                                   engine::PictureLibrary art;
-                                   Art::ArtPainter::PaintAll(art);
-                                   return art;
-                               });
     engine::SdlWindow window("Crate Switch");
     if (!window.IsOpen())
     {
-        painting.wait();
         std::cerr << "crateswitch: cannot open a window: " << window.Error()
                   << "; try 'crateswitch drive' for the headless game" << std::endl;
         return 1;
     }
     try
     {
-        sessionOptions.art = painting.get();
         GameSession session(sessionOptions);
         engine::Runtime& runtime = session.Runtime();
         runtime.SetPlatform(std::make_unique<engine::SdlPlatform>());

@@ -46,7 +46,7 @@ std::vector<Point> Turn(std::initializer_list<Point> points, Point center, float
 
 } // namespace
 
-void ArtPainter::PaintAll(engine::PictureLibrary& library)
+ArtPainter::Jobs ArtPainter::AllDesigns()
 {
     Jobs jobs;
     // Longest first, so the big pictures do not start last and keep everyone waiting.
@@ -56,13 +56,45 @@ void ArtPainter::PaintAll(engine::PictureLibrary& library)
     PlayerJobs(jobs);
     IconJobs(jobs);
     MarkJobs(jobs);
+    return jobs;
+}
+
+engine::Picture ArtPainter::PictureOf(const Design& design, bool paint)
+{
+    engine::Picture picture;
+    picture.name = design.name;
+    picture.width = design.width;
+    picture.height = design.height;
+    picture.painter = [name = design.name, designWidth = design.width, designHeight = design.height,
+                       draw = design.draw](int width, int height)
+    {
+        engine::Picture canvas = Painter::Blank(name, width, height);
+        Painter painter(canvas, static_cast<float>(width) / static_cast<float>(designWidth),
+                        static_cast<float>(height) / static_cast<float>(designHeight));
+        draw(painter);
+        return std::move(canvas.pixels);
+    };
+    if (paint)
+        picture.pixels = picture.painter(design.width, design.height);
+    return picture;
+}
+
+void ArtPainter::AddAll(engine::PictureLibrary& library)
+{
+    for (const Design& design : AllDesigns())
+        library.Add(PictureOf(design, false));
+}
+
+void ArtPainter::PaintAll(engine::PictureLibrary& library)
+{
+    const Jobs jobs = AllDesigns();
     std::vector<engine::Picture> results(jobs.size());
     std::atomic<std::size_t> next{0};
     auto work = [&]
     {
         for (std::size_t i = next++; i < jobs.size(); i = next++)
         {
-            results[i] = jobs[i]();
+            results[i] = PictureOf(jobs[i], true);
         }
     };
     unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;

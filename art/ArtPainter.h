@@ -11,15 +11,20 @@
 namespace Art
 {
 
-// Paints every picture of the game, by the names of ArtNames.h, at start-up, from nothing on disk.
-// The groups of pictures are painted side by side on short-lived threads that are all joined before
-// PaintAll returns, so the set is ready in a few milliseconds and always comes out the same. Board pictures
-// are drawn on a 128-unit design grid through a Frame, so the logo reuses the board's crate and switch at a
-// larger size. The symbol of each crate colour (circle, square, triangle, diamond, star) is shared by
-// switches, crates and filled holes.
+// Paints every picture of the game, by the names of ArtNames.h, from nothing on disk. Each picture
+// is a design of a fixed size in canvas pixels that can be painted at any size: AddAll puts every
+// picture into the library unpainted (instantly), and each is painted at the sizes it is drawn at
+// when it is first drawn there; PaintAll also paints them all at their design sizes at once, on
+// short-lived threads that are all joined before it returns. Either way the pictures always come
+// out the same. Board pictures are drawn on a 128-unit design grid through a Frame, so the logo
+// reuses the board's crate and switch at a larger size. The symbol of each crate colour (circle,
+// square, triangle, diamond, star) is shared by switches, crates and filled holes.
 class ArtPainter
 {
 public:
+    // Every picture, to be painted on demand (engine::Picture::painter), with no pixels yet.
+    static void AddAll(engine::PictureLibrary& library);
+    // Every picture, painted at its design size now (and able to paint itself at any other).
     static void PaintAll(engine::PictureLibrary& library);
 
     // The symbol of a crate colour (an index of ArtNames.h), filling about `size` pixels square;
@@ -38,20 +43,25 @@ private:
         Disabled
     };
 
-    // One job paints one picture; jobs share nothing, so any thread may run any of them.
-    using Jobs = std::vector<std::function<engine::Picture()>>;
-    // Adds the job that paints a square picture of `size` pixels with draw(Painter&).
+    // One picture's design: its name, its size in canvas pixels and how it is drawn, in the units of
+    // that size, by a painter of any scale. Designs share nothing, so any thread may paint any of
+    // them.
+    struct Design
+    {
+        const char* name;
+        int width;
+        int height;
+        std::function<void(Painter&)> draw;
+    };
+    using Jobs = std::vector<Design>;
+    // Adds the design of a square picture of `size` units drawn with draw(Painter&).
     template <class Draw> static void AddSquareJob(Jobs& jobs, const char* name, int size, Draw draw)
     {
-        jobs.push_back(
-            [name, size, draw]
-            {
-                engine::Picture picture = Painter::Blank(name, size, size);
-                Painter painter(picture);
-                draw(painter);
-                return picture;
-            });
+        jobs.push_back({name, size, size, draw});
     }
+    static Jobs AllDesigns();
+    // The picture of a design: its size and painter, with pixels only when `paint` asks for them.
+    static engine::Picture PictureOf(const Design& design, bool paint);
     static void BoardJobs(Jobs& jobs);
     static void PlayerJobs(Jobs& jobs);
     static void ButtonJobs(Jobs& jobs);
@@ -73,17 +83,17 @@ private:
     static void DrawSunkCrate(Painter& painter, const Frame& frame, int colour);
     static void DrawCheckBadge(Painter& painter, Point center, float radius);
 
-    // The player; step is -1 for the standing frame, else the walking frame 0..3.
-    static engine::Picture Player(const char* name, engine::Direction facing, int step);
+    // The player, a cell in size; step is -1 for the standing frame, else the walking frame 0..3.
+    static void Player(Painter& painter, engine::Direction facing, int step);
     static void DrawPlayerFront(Painter& painter, const Frame& frame, bool facingViewer, int step);
     static void DrawPlayerSide(Painter& painter, const Frame& frame, int step);
     static void Mirror(engine::Picture& picture);
 
-    static engine::Picture WideButton(const char* name, ButtonState state);
-    static engine::Picture RoundButton(const char* name, ButtonState state);
-    static engine::Picture LevelButton(const char* name, ButtonState state);
-    static engine::Picture PadButton(const char* name, engine::Direction facing);
-    static engine::Picture StarPicture(const char* name, bool filled);
+    static void WideButton(Painter& painter, ButtonState state);
+    static void RoundButton(Painter& painter, ButtonState state);
+    static void LevelButton(Painter& painter, ButtonState state);
+    static void PadButton(Painter& painter, engine::Direction facing);
+    static void StarPicture(Painter& painter, bool filled);
 
     static void DrawMusicNote(Painter& painter);
     static void DrawUndo(Painter& painter);
@@ -101,11 +111,11 @@ private:
     static void DrawPower(Painter& painter);
     static void DrawArrowHead(Painter& painter, Point tip, float angle, float length, const Brush& brush);
 
-    static engine::Picture ControlPad();
-    static engine::Picture ControlSwipe();
-    static engine::Picture Panel();
-    static engine::Picture Logo();
-    static engine::Picture MenuBackground();
+    static void ControlPad(Painter& painter);
+    static void ControlSwipe(Painter& painter);
+    static void Panel(Painter& painter);
+    static void Logo(Painter& painter);
+    static void MenuBackground(Painter& painter);
 };
 
 } // namespace Art

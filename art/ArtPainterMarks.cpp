@@ -12,36 +12,28 @@ namespace
 
 constexpr float PI = std::numbers::pi_v<float>;
 
-engine::Picture StarWell()
+void StarWell(Painter& painter)
 {
-    engine::Picture picture = Painter::Blank(STAR_WELL, STAR_WELL_WIDTH, STAR_WELL_HEIGHT);
-    Painter painter(picture);
     const Rect well{0, 0, static_cast<float>(STAR_WELL_WIDTH), static_cast<float>(STAR_WELL_HEIGHT)};
     painter.FillRoundedRect(well, well.Height() * 0.5f, Brush::Solid(Palette::STAR_WELL));
     // A thin shade along the top makes it read as sunk into the button's face.
     painter.FillRoundedRect({well.x0 + 10, well.y0 + 3, well.x1 - 10, well.y0 + 14}, 6,
                             Brush::Solid(Palette::WithAlpha(Palette::SHADOW, 0.5f)));
-    return picture;
 }
 
 // A hollow star: its rim only, so that a star not earned never passes for a gold one, in any light.
-engine::Picture StarOutline()
+void StarOutline(Painter& painter)
 {
-    engine::Picture picture = Painter::Blank(STAR_OUTLINE, STAR_SIZE, STAR_SIZE);
-    Painter painter(picture);
     const Point center{64, 68};
     painter.FillPolygon(Painter::Star(center, 56, 25, 5, -PI / 2), Brush::Solid(Palette::STAR_OUTLINE), 5);
     painter.SetMode(Painter::Mode::Erase);
     painter.FillPolygon(Painter::Star({center.x, center.y + 1}, 41, 17.5f, 5, -PI / 2),
                         Brush::Solid(Palette::WHITE), 3);
     painter.SetMode(Painter::Mode::Over);
-    return picture;
 }
 
-engine::Picture NextRing()
+void NextRing(Painter& painter)
 {
-    engine::Picture picture = Painter::Blank(LEVEL_NEXT_RING, LEVEL_BUTTON_SIZE, LEVEL_BUTTON_SIZE);
-    Painter painter(picture);
     const float size = LEVEL_BUTTON_SIZE;
     // Round the button's face and lip, just outside them.
     const Rect ring{3, 0, size - 3, size - 10};
@@ -51,13 +43,10 @@ engine::Picture NextRing()
     // A play mark where a finished level shows its stars.
     Point play[] = {{88, 124}, {128, 148}, {88, 172}};
     painter.FillPolygon(play, Brush::Solid(Palette::INK), 6);
-    return picture;
 }
 
-engine::Picture RestartButton(const char* name, bool pressed)
+void RestartButton(Painter& painter, bool pressed)
 {
-    engine::Picture picture = Painter::Blank(name, ROUND_BUTTON_SIZE, ROUND_BUTTON_SIZE);
-    Painter painter(picture);
     const float size = ROUND_BUTTON_SIZE;
     const float lip = 10;
     const Rect face{10, 6, size - 10, size - 26};
@@ -71,19 +60,19 @@ engine::Picture RestartButton(const char* name, bool pressed)
     painter.FillRoundedRect(
         top, radius,
         Brush::Vertical(Palette::RESTART_FACE_TOP, Palette::RESTART_FACE_BOTTOM, top.y0, top.y1));
-    return picture;
 }
 
 } // namespace
 
 void ArtPainter::MarkJobs(Jobs& jobs)
 {
-    jobs.push_back(StarWell);
-    jobs.push_back(StarOutline);
-    jobs.push_back(NextRing);
-    jobs.push_back([] { return RestartButton(RESTART_BUTTON, false); });
-    jobs.push_back([] { return RestartButton(RESTART_BUTTON_PRESSED, true); });
-    jobs.push_back([] { return RoundButton(RESTART_BUTTON_DISABLED, ButtonState::Disabled); });
+    jobs.push_back({STAR_WELL, STAR_WELL_WIDTH, STAR_WELL_HEIGHT, StarWell});
+    AddSquareJob(jobs, STAR_OUTLINE, STAR_SIZE, StarOutline);
+    AddSquareJob(jobs, LEVEL_NEXT_RING, LEVEL_BUTTON_SIZE, NextRing);
+    AddSquareJob(jobs, RESTART_BUTTON, ROUND_BUTTON_SIZE, [](Painter& p) { RestartButton(p, false); });
+    AddSquareJob(jobs, RESTART_BUTTON_PRESSED, ROUND_BUTTON_SIZE, [](Painter& p) { RestartButton(p, true); });
+    AddSquareJob(jobs, RESTART_BUTTON_DISABLED, ROUND_BUTTON_SIZE,
+                 [](Painter& p) { RoundButton(p, ButtonState::Disabled); });
 }
 
 } // namespace Art

@@ -41,32 +41,30 @@ void ArtPainter::PlayerJobs(Jobs& jobs)
                           {engine::Direction::Right, PLAYER_RIGHT_IDLE, &PLAYER_RIGHT}};
     for (const auto& pose : poses)
     {
-        jobs.push_back([pose] { return Player(pose.idle, pose.facing, -1); });
+        AddSquareJob(jobs, pose.idle, CELL_SIZE, [pose](Painter& p) { Player(p, pose.facing, -1); });
         for (int step = 0; step < PLAYER_WALK_FRAMES; ++step)
         {
-            jobs.push_back([pose, step] { return Player((*pose.walk)[step], pose.facing, step); });
+            AddSquareJob(jobs, (*pose.walk)[step], CELL_SIZE,
+                         [pose, step](Painter& p) { Player(p, pose.facing, step); });
         }
     }
 }
 
-engine::Picture ArtPainter::Player(const char* name, engine::Direction facing, int step)
+void ArtPainter::Player(Painter& painter, engine::Direction facing, int step)
 {
-    engine::Picture picture = Painter::Blank(name, CELL_SIZE, CELL_SIZE);
-    Painter painter(picture);
     Frame frame{0, 0, static_cast<float>(CELL_SIZE)};
     if (facing == engine::Direction::Left || facing == engine::Direction::Right)
     {
         DrawPlayerSide(painter, frame, step);
         if (facing == engine::Direction::Right)
         {
-            Mirror(picture);
+            Mirror(painter.Target());
         }
     }
     else
     {
         DrawPlayerFront(painter, frame, facing == engine::Direction::Down, step);
     }
-    return picture;
 }
 
 void ArtPainter::DrawPlayerFront(Painter& painter, const Frame& f, bool facingViewer, int step)

@@ -81,66 +81,66 @@ float AngleOf(engine::Direction facing)
 
 void ArtPainter::ButtonJobs(Jobs& jobs)
 {
-    jobs.push_back([] { return WideButton(BUTTON, ButtonState::Normal); });
-    jobs.push_back([] { return WideButton(BUTTON_PRESSED, ButtonState::Pressed); });
-    jobs.push_back([] { return WideButton(BUTTON_DISABLED, ButtonState::Disabled); });
-    jobs.push_back([] { return RoundButton(ROUND_BUTTON, ButtonState::Normal); });
-    jobs.push_back([] { return RoundButton(ROUND_BUTTON_PRESSED, ButtonState::Pressed); });
-    jobs.push_back([] { return RoundButton(ROUND_BUTTON_DISABLED, ButtonState::Disabled); });
-    jobs.push_back([] { return LevelButton(LEVEL_BUTTON, ButtonState::Normal); });
-    jobs.push_back([] { return LevelButton(LEVEL_BUTTON_PRESSED, ButtonState::Pressed); });
-    jobs.push_back([] { return LevelButton(LEVEL_BUTTON_DISABLED, ButtonState::Disabled); });
-    jobs.push_back([] { return PadButton(PAD_UP, engine::Direction::Up); });
-    jobs.push_back([] { return PadButton(PAD_DOWN, engine::Direction::Down); });
-    jobs.push_back([] { return PadButton(PAD_LEFT, engine::Direction::Left); });
-    jobs.push_back([] { return PadButton(PAD_RIGHT, engine::Direction::Right); });
-    jobs.push_back([] { return StarPicture(STAR_FILLED, true); });
-    jobs.push_back([] { return StarPicture(STAR_EMPTY, false); });
+    auto wide = [&](const char* name, ButtonState state) {
+        jobs.push_back({name, BUTTON_WIDTH, BUTTON_HEIGHT, [state](Painter& p) { WideButton(p, state); }});
+    };
+    auto round = [&](const char* name, ButtonState state)
+    { AddSquareJob(jobs, name, ROUND_BUTTON_SIZE, [state](Painter& p) { RoundButton(p, state); }); };
+    auto level = [&](const char* name, ButtonState state)
+    { AddSquareJob(jobs, name, LEVEL_BUTTON_SIZE, [state](Painter& p) { LevelButton(p, state); }); };
+    auto pad = [&](const char* name, engine::Direction facing)
+    { AddSquareJob(jobs, name, PAD_BUTTON_SIZE, [facing](Painter& p) { PadButton(p, facing); }); };
+    auto star = [&](const char* name, bool filled)
+    { AddSquareJob(jobs, name, STAR_SIZE, [filled](Painter& p) { StarPicture(p, filled); }); };
+    wide(BUTTON, ButtonState::Normal);
+    wide(BUTTON_PRESSED, ButtonState::Pressed);
+    wide(BUTTON_DISABLED, ButtonState::Disabled);
+    round(ROUND_BUTTON, ButtonState::Normal);
+    round(ROUND_BUTTON_PRESSED, ButtonState::Pressed);
+    round(ROUND_BUTTON_DISABLED, ButtonState::Disabled);
+    level(LEVEL_BUTTON, ButtonState::Normal);
+    level(LEVEL_BUTTON_PRESSED, ButtonState::Pressed);
+    level(LEVEL_BUTTON_DISABLED, ButtonState::Disabled);
+    pad(PAD_UP, engine::Direction::Up);
+    pad(PAD_DOWN, engine::Direction::Down);
+    pad(PAD_LEFT, engine::Direction::Left);
+    pad(PAD_RIGHT, engine::Direction::Right);
+    star(STAR_FILLED, true);
+    star(STAR_EMPTY, false);
 }
 
 void ArtPainter::ScreenJobs(Jobs& jobs)
 {
-    jobs.push_back(MenuBackground);
-    jobs.push_back(Panel);
-    jobs.push_back(Logo);
-    jobs.push_back(ControlPad);
-    jobs.push_back(ControlSwipe);
+    jobs.push_back({MENU_BACKGROUND, BACKGROUND_WIDTH, BACKGROUND_HEIGHT, MenuBackground});
+    jobs.push_back({PANEL, PANEL_WIDTH, PANEL_HEIGHT, Panel});
+    jobs.push_back({LOGO, LOGO_SIZE, LOGO_SIZE, Logo});
+    jobs.push_back({CONTROL_PAD, CONTROL_ICON_SIZE, CONTROL_ICON_SIZE, ControlPad});
+    jobs.push_back({CONTROL_SWIPE, CONTROL_ICON_SIZE, CONTROL_ICON_SIZE, ControlSwipe});
 }
 
-engine::Picture ArtPainter::WideButton(const char* name, ButtonState state)
+void ArtPainter::WideButton(Painter& painter, ButtonState state)
 {
-    engine::Picture picture = Painter::Blank(name, BUTTON_WIDTH, BUTTON_HEIGHT);
-    Painter painter(picture);
     Rect face{10, 6, BUTTON_WIDTH - 10.0f, BUTTON_HEIGHT - 26.0f};
     DrawRaised(painter, face, 64, 12, state == ButtonState::Pressed, state == ButtonState::Disabled);
-    return picture;
 }
 
-engine::Picture ArtPainter::RoundButton(const char* name, ButtonState state)
+void ArtPainter::RoundButton(Painter& painter, ButtonState state)
 {
-    engine::Picture picture = Painter::Blank(name, ROUND_BUTTON_SIZE, ROUND_BUTTON_SIZE);
-    Painter painter(picture);
     float size = ROUND_BUTTON_SIZE;
     Rect face{10, 6, size - 10, size - 26};
     DrawRaised(painter, face, face.Width() * 0.5f, 10, state == ButtonState::Pressed,
                state == ButtonState::Disabled);
-    return picture;
 }
 
-engine::Picture ArtPainter::LevelButton(const char* name, ButtonState state)
+void ArtPainter::LevelButton(Painter& painter, ButtonState state)
 {
-    engine::Picture picture = Painter::Blank(name, LEVEL_BUTTON_SIZE, LEVEL_BUTTON_SIZE);
-    Painter painter(picture);
     float size = LEVEL_BUTTON_SIZE;
     DrawRaised(painter, {10, 6, size - 10, size - 26}, 40, 12, state == ButtonState::Pressed,
                state == ButtonState::Disabled);
-    return picture;
 }
 
-engine::Picture ArtPainter::PadButton(const char* name, engine::Direction facing)
+void ArtPainter::PadButton(Painter& painter, engine::Direction facing)
 {
-    engine::Picture picture = Painter::Blank(name, PAD_BUTTON_SIZE, PAD_BUTTON_SIZE);
-    Painter painter(picture);
     float size = PAD_BUTTON_SIZE;
     Rect face{12, 8, size - 12, size - 24};
     painter.SoftRoundedRect(face.Offset(0, 14), 44, 8, Palette::WithAlpha(Palette::SHADOW, 0.22f));
@@ -149,13 +149,10 @@ engine::Picture ArtPainter::PadButton(const char* name, engine::Direction facing
         face, 44,
         Brush::Vertical(Palette::WithAlpha(Palette::WHITE, 0.96f), Rgb(0xEEF2F7, 0.96f), face.y0, face.y1));
     DrawTriangle(painter, face.Center(), 46, AngleOf(facing), Brush::Solid(Palette::INK));
-    return picture;
 }
 
-engine::Picture ArtPainter::StarPicture(const char* name, bool filled)
+void ArtPainter::StarPicture(Painter& painter, bool filled)
 {
-    engine::Picture picture = Painter::Blank(name, STAR_SIZE, STAR_SIZE);
-    Painter painter(picture);
     Point center{64, 68};
     auto outer = Painter::Star(center, 56, 25, 5, -PI / 2);
     auto inner = Painter::Star({center.x, center.y + 1}, 44, 19.5f, 5, -PI / 2);
@@ -169,13 +166,10 @@ engine::Picture ArtPainter::StarPicture(const char* name, bool filled)
         painter.FillPolygon(outer, Brush::Solid(Palette::STAR_EMPTY_RIM), 5);
         painter.FillPolygon(inner, Brush::Solid(Palette::STAR_EMPTY), 3);
     }
-    return picture;
 }
 
-engine::Picture ArtPainter::ControlPad()
+void ArtPainter::ControlPad(Painter& painter)
 {
-    engine::Picture picture = Painter::Blank(CONTROL_PAD, CONTROL_ICON_SIZE, CONTROL_ICON_SIZE);
-    Painter painter(picture);
     Brush ink = Brush::Solid(Palette::INK);
     painter.FillRoundedRect({94, 24, 162, 232}, 18, ink);
     painter.FillRoundedRect({24, 94, 232, 162}, 18, ink);
@@ -185,13 +179,10 @@ engine::Picture ArtPainter::ControlPad()
     DrawTriangle(painter, {128, 196}, 20, PI / 2, white);
     DrawTriangle(painter, {60, 128}, 20, PI, white);
     DrawTriangle(painter, {196, 128}, 20, 0, white);
-    return picture;
 }
 
-engine::Picture ArtPainter::ControlSwipe()
+void ArtPainter::ControlSwipe(Painter& painter)
 {
-    engine::Picture picture = Painter::Blank(CONTROL_SWIPE, CONTROL_ICON_SIZE, CONTROL_ICON_SIZE);
-    Painter painter(picture);
     Brush ink = Brush::Solid(Palette::INK);
     Brush white = Brush::Solid(Palette::WHITE);
     // The stroke of the swipe, with a head at each end.
@@ -210,13 +201,10 @@ engine::Picture ArtPainter::ControlSwipe()
     painter.Line({164, 144}, {164, 164}, 4, seam);
     painter.Line({187, 156}, {187, 174}, 4, seam);
     painter.FillRoundedRect({112, 78, 132, 98}, 8, white);
-    return picture;
 }
 
-engine::Picture ArtPainter::Panel()
+void ArtPainter::Panel(Painter& painter)
 {
-    engine::Picture picture = Painter::Blank(PANEL, PANEL_WIDTH, PANEL_HEIGHT);
-    Painter painter(picture);
     float margin = PANEL_SHADOW_MARGIN;
     Rect body{margin, margin, PANEL_WIDTH - margin, PANEL_HEIGHT - margin};
     painter.SoftRoundedRect(body.Offset(0, 14), 56, 26, Palette::WithAlpha(Palette::SHADOW, 0.4f));
@@ -225,13 +213,10 @@ engine::Picture ArtPainter::Panel()
                                             Palette::Mix(Palette::PANEL, Palette::PANEL_EDGE, 0.5f), body.y0,
                                             body.y1));
     painter.StrokeRoundedRect(body.Inset(2), 54, 4, Brush::Solid(Palette::PANEL_EDGE));
-    return picture;
 }
 
-engine::Picture ArtPainter::Logo()
+void ArtPainter::Logo(Painter& painter)
 {
-    engine::Picture picture = Painter::Blank(LOGO, LOGO_SIZE, LOGO_SIZE);
-    Painter painter(picture);
     Point center{320, 320};
     painter.SoftCircle({center.x, center.y + 12}, 296, 16, Palette::WithAlpha(Palette::SHADOW, 0.35f));
     painter.FillCircle(center, 300, Brush::Vertical(Palette::SKY_TOP, Palette::SKY_BOTTOM, 20, 620));
@@ -252,21 +237,18 @@ engine::Picture ArtPainter::Logo()
     Frame pad{182, 272, 276};
     DrawSwitch(painter, pad, BROWN);
     DrawCrate(painter, Frame{pad.x + pad.L(16), pad.y + pad.L(12), pad.size * 0.75f}, BROWN, true);
-    return picture;
 }
 
-engine::Picture ArtPainter::MenuBackground()
+void ArtPainter::MenuBackground(Painter& painter)
 {
-    engine::Picture picture = Painter::Blank(MENU_BACKGROUND, BACKGROUND_WIDTH, BACKGROUND_HEIGHT);
-    Painter painter(picture);
     float width = BACKGROUND_WIDTH, height = BACKGROUND_HEIGHT;
     painter.FillRect({0, 0, width, height},
                      Brush::Vertical(Palette::SKY_TOP, Palette::SKY_BOTTOM, 0, height));
     // A faint staggered pattern of crate faces and symbols, each drawn once and stamped about.
     constexpr int STAMP = 104;
-    engine::Picture crate = Painter::Blank("crate", STAMP, STAMP);
+    engine::Picture crate = painter.Layer("crate", STAMP, STAMP);
     {
-        Painter stamp(crate);
+        Painter stamp(crate, painter.ScaleX(), painter.ScaleY());
         Rect face{6, 6, STAMP - 6.0f, STAMP - 6.0f};
         Brush plank = Brush::Solid(Palette::WithAlpha(Palette::WHITE, 0.06f));
         stamp.StrokeRoundedRect(face, 12, 6, Brush::Solid(Palette::WithAlpha(Palette::WHITE, 0.09f)));
@@ -276,8 +258,8 @@ engine::Picture ArtPainter::MenuBackground()
     std::vector<engine::Picture> symbols;
     for (int colour = 0; colour < COLOUR_COUNT; ++colour)
     {
-        symbols.push_back(Painter::Blank("symbol", STAMP, STAMP));
-        Painter stamp(symbols.back());
+        symbols.push_back(painter.Layer("symbol", STAMP, STAMP));
+        Painter stamp(symbols.back(), painter.ScaleX(), painter.ScaleY());
         PaintSymbol(stamp, colour, {STAMP / 2.0f, STAMP / 2.0f}, 56,
                     Palette::WithAlpha(Palette::WHITE, 0.08f));
     }
@@ -294,7 +276,6 @@ engine::Picture ArtPainter::MenuBackground()
             painter.Draw(stamp, static_cast<int>(x) - STAMP / 2, static_cast<int>(y) - STAMP / 2);
         }
     }
-    return picture;
 }
 
 } // namespace Art

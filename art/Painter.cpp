@@ -124,6 +124,46 @@ engine::Color Brush::At(float y) const
 
 Painter::Painter(engine::Picture& target) : picture(target) {}
 
+Painter::Painter(engine::Picture& target, float scaleX, float scaleY)
+    : picture(target), scaleX(scaleX), scaleY(scaleY), lengthScale((scaleX + scaleY) * 0.5f)
+{
+}
+
+engine::Picture Painter::Layer(const char* name, int width, int height) const
+{
+    return Blank(name, static_cast<int>(std::lround(static_cast<float>(width) * scaleX)),
+                 static_cast<int>(std::lround(static_cast<float>(height) * scaleY)));
+}
+
+Point Painter::Map(Point point) const
+{
+    return {point.x * scaleX, point.y * scaleY};
+}
+
+Rect Painter::Map(const Rect& rect) const
+{
+    return {rect.x0 * scaleX, rect.y0 * scaleY, rect.x1 * scaleX, rect.y1 * scaleY};
+}
+
+std::vector<Point> Painter::Map(std::span<const Point> points) const
+{
+    std::vector<Point> mapped;
+    mapped.reserve(points.size());
+    for (Point point : points)
+        mapped.push_back(Map(point));
+    return mapped;
+}
+
+Brush Painter::Map(const Brush& brush) const
+{
+    return {brush.top, brush.bottom, brush.y0 * scaleY, brush.y1 * scaleY};
+}
+
+float Painter::Scaled(float length) const
+{
+    return length * lengthScale;
+}
+
 engine::Picture Painter::Blank(const char* name, int width, int height)
 {
     engine::Picture result;
@@ -219,8 +259,10 @@ void Painter::Blend(int x, int y, engine::Color color, float coverage)
               Coverage8(color.a * coverage));
 }
 
-void Painter::Draw(const engine::Picture& source, int left, int top)
+void Painter::Draw(const engine::Picture& source, float designLeft, float designTop)
 {
+    const int left = static_cast<int>(std::lround(designLeft * scaleX));
+    const int top = static_cast<int>(std::lround(designTop * scaleY));
     int x0 = std::max(0, left), x1 = std::min(picture.width, left + source.width);
     int y0 = std::max(0, top), y1 = std::min(picture.height, top + source.height);
     for (int y = y0; y < y1; ++y)
@@ -322,8 +364,11 @@ void Painter::FillRect(const Rect& rect, const Brush& brush)
     FillRoundedRect(rect, 0, brush);
 }
 
-void Painter::FillRoundedRect(const Rect& rect, float radius, const Brush& brush)
+void Painter::FillRoundedRect(const Rect& designRect, float designRadius, const Brush& designBrush)
 {
+    const Rect rect = Map(designRect);
+    const Brush brush = Map(designBrush);
+    const float radius = Scaled(designRadius);
     RoundedBox box(rect, radius);
     Span span = Clip(rect);
     // Between the corner arcs the distance depends on the row only, so that part of every row is
@@ -361,22 +406,33 @@ void Painter::FillRoundedRect(const Rect& rect, float radius, const Brush& brush
     }
 }
 
-void Painter::StrokeRoundedRect(const Rect& rect, float radius, float thickness, const Brush& brush)
+void Painter::StrokeRoundedRect(const Rect& designRect, float designRadius, float designThickness,
+                                const Brush& designBrush)
 {
+    const Rect rect = Map(designRect);
+    const Brush brush = Map(designBrush);
+    const float radius = Scaled(designRadius), thickness = Scaled(designThickness);
     RoundedBox box(rect, radius);
     float half = thickness * 0.5f;
     Cover(rect.Inset(-half), brush,
           [&](float px, float py) { return std::abs(box.Distance(px, py)) - half; });
 }
 
-void Painter::FillCircle(Point center, float radius, const Brush& brush)
+void Painter::FillCircle(Point designCenter, float designRadius, const Brush& designBrush)
 {
+    const Point center = Map(designCenter);
+    const Brush brush = Map(designBrush);
+    const float radius = Scaled(designRadius);
     Rect bounds{center.x - radius, center.y - radius, center.x + radius, center.y + radius};
     Cover(bounds, brush, [&](float px, float py) { return Length(px - center.x, py - center.y) - radius; });
 }
 
-void Painter::StrokeCircle(Point center, float radius, float thickness, const Brush& brush)
+void Painter::StrokeCircle(Point designCenter, float designRadius, float designThickness,
+                           const Brush& designBrush)
 {
+    const Point center = Map(designCenter);
+    const Brush brush = Map(designBrush);
+    const float radius = Scaled(designRadius), thickness = Scaled(designThickness);
     float half = thickness * 0.5f;
     float outer = radius + half;
     Rect bounds{center.x - outer, center.y - outer, center.x + outer, center.y + outer};
@@ -384,17 +440,24 @@ void Painter::StrokeCircle(Point center, float radius, float thickness, const Br
           [&](float px, float py) { return std::abs(Length(px - center.x, py - center.y) - radius) - half; });
 }
 
-void Painter::FillEllipse(Point center, float radiusX, float radiusY, const Brush& brush)
+void Painter::FillEllipse(Point designCenter, float designRadiusX, float designRadiusY,
+                          const Brush& designBrush)
 {
+    const Point center = Map(designCenter);
+    const Brush brush = Map(designBrush);
+    const float radiusX = designRadiusX * scaleX, radiusY = designRadiusY * scaleY;
     Rect bounds{center.x - radiusX, center.y - radiusY, center.x + radiusX, center.y + radiusY};
     Cover(bounds, brush,
           [&](float px, float py)
           { return EllipseDistance(px - center.x, py - center.y, radiusX, radiusY); });
 }
 
-void Painter::StrokeArc(Point center, float radius, float startAngle, float endAngle, float thickness,
-                        const Brush& brush)
+void Painter::StrokeArc(Point designCenter, float designRadius, float startAngle, float endAngle,
+                        float designThickness, const Brush& designBrush)
 {
+    const Point center = Map(designCenter);
+    const Brush brush = Map(designBrush);
+    const float radius = Scaled(designRadius), thickness = Scaled(designThickness);
     constexpr float TURN = 2 * std::numbers::pi_v<float>;
     float sweep = std::clamp(endAngle - startAngle, 0.0f, TURN);
     float half = thickness * 0.5f;
@@ -417,8 +480,12 @@ void Painter::StrokeArc(Point center, float radius, float startAngle, float endA
           });
 }
 
-void Painter::FillPolygon(std::span<const Point> points, const Brush& brush, float cornerRadius)
+void Painter::FillPolygon(std::span<const Point> designPoints, const Brush& designBrush,
+                          float designCornerRadius)
 {
+    const std::vector<Point> points = Map(designPoints);
+    const Brush brush = Map(designBrush);
+    const float cornerRadius = Scaled(designCornerRadius);
     if (points.size() < 3)
     {
         return;
@@ -427,8 +494,11 @@ void Painter::FillPolygon(std::span<const Point> points, const Brush& brush, flo
           [&](float px, float py) { return PolygonDistance(points, px, py) - cornerRadius; });
 }
 
-void Painter::Line(Point a, Point b, float thickness, const Brush& brush)
+void Painter::Line(Point designA, Point designB, float designThickness, const Brush& designBrush)
 {
+    const Point a = Map(designA), b = Map(designB);
+    const Brush brush = Map(designBrush);
+    const float thickness = Scaled(designThickness);
     float half = thickness * 0.5f;
     Point ends[] = {a, b};
     Cover(Bounds(ends, half), brush,
@@ -437,8 +507,11 @@ void Painter::Line(Point a, Point b, float thickness, const Brush& brush)
           });
 }
 
-void Painter::Polyline(std::span<const Point> points, float thickness, const Brush& brush)
+void Painter::Polyline(std::span<const Point> designPoints, float designThickness, const Brush& designBrush)
 {
+    const std::vector<Point> points = Map(designPoints);
+    const Brush brush = Map(designBrush);
+    const float thickness = Scaled(designThickness);
     if (points.size() < 2)
     {
         return;
@@ -457,8 +530,12 @@ void Painter::Polyline(std::span<const Point> points, float thickness, const Bru
           });
 }
 
-void Painter::SoftRoundedRect(const Rect& rect, float radius, float blur, engine::Color color)
+void Painter::SoftRoundedRect(const Rect& designRect, float designRadius, float designBlur,
+                              engine::Color color)
 {
+    const Rect rect = Map(designRect);
+    const float radius = Scaled(designRadius);
+    float blur = Scaled(designBlur);
     RoundedBox box(rect, radius);
     blur = std::max(blur, 0.5f);
     auto coverageAt = [blur](float d) { return 1 - SmoothStep(-blur, blur, d); };
@@ -530,15 +607,21 @@ void Painter::SoftRoundedRect(const Rect& rect, float radius, float blur, engine
     }
 }
 
-void Painter::SoftCircle(Point center, float radius, float blur, engine::Color color)
+void Painter::SoftCircle(Point designCenter, float designRadius, float designBlur, engine::Color color)
 {
+    const Point center = Map(designCenter);
+    const float radius = Scaled(designRadius), blur = Scaled(designBlur);
     Rect bounds{center.x - radius, center.y - radius, center.x + radius, center.y + radius};
     CoverSoft(bounds, blur, color,
               [&](float px, float py) { return Length(px - center.x, py - center.y) - radius; });
 }
 
-void Painter::SoftEllipse(Point center, float radiusX, float radiusY, float blur, engine::Color color)
+void Painter::SoftEllipse(Point designCenter, float designRadiusX, float designRadiusY, float designBlur,
+                          engine::Color color)
 {
+    const Point center = Map(designCenter);
+    const float radiusX = designRadiusX * scaleX, radiusY = designRadiusY * scaleY;
+    const float blur = Scaled(designBlur);
     Rect bounds{center.x - radiusX, center.y - radiusY, center.x + radiusX, center.y + radiusY};
     CoverSoft(bounds, blur, color,
               [&](float px, float py)

@@ -52,8 +52,11 @@ struct Brush
 // described by its signed distance from the pixel centre, so edges get an exact-looking one-pixel
 // ramp without supersampling; soft shadows widen that ramp. Shapes are composited "source over"
 // in straight alpha, or, in erase mode, cut their coverage out of the picture's alpha. Coordinates
-// are pixels with pixel (i, j) covering [i, i + 1) x [j, j + 1); anything outside the picture is
-// clipped. The painter holds a reference: the picture must outlive it.
+// are design units: a painter paints a drawing designed at one size into a picture of any size,
+// each design unit scaleX pixels across and scaleY pixels down (lengths such as radii and widths
+// take their mean), so a picture painted at the size it is shown needs no resizing. At scale 1 a
+// unit is a pixel, with pixel (i, j) covering [i, i + 1) x [j, j + 1); anything outside the picture
+// is clipped. The painter holds a reference: the picture must outlive it.
 class Painter
 {
 public:
@@ -64,9 +67,18 @@ public:
     };
 
     explicit Painter(engine::Picture& target);
+    Painter(engine::Picture& target, float scaleX, float scaleY);
 
     // A transparent picture of the given size, ready to paint.
     static engine::Picture Blank(const char* name, int width, int height);
+
+    // A transparent picture for a design of width x height units at this painter's scale, to be
+    // painted at the same scale and drawn in with Draw.
+    engine::Picture Layer(const char* name, int width, int height) const;
+    // The picture being painted, for work on its pixels (such as mirroring) once painted.
+    engine::Picture& Target() { return picture; }
+    float ScaleX() const { return scaleX; }
+    float ScaleY() const { return scaleY; }
 
     Mode GetMode() const { return mode; }
     void SetMode(Mode value) { mode = value; }
@@ -93,9 +105,11 @@ public:
     void SoftRoundedRect(const Rect& rect, float radius, float blur, engine::Color color);
     void SoftCircle(Point center, float radius, float blur, engine::Color color);
     void SoftEllipse(Point center, float radiusX, float radiusY, float blur, engine::Color color);
-    // Composites a whole picture with its top-left corner at (left, top), as the mode says.
-    void Draw(const engine::Picture& source, int left, int top);
-    // Composites a colour over one pixel with the given coverage from 0 to 1.
+    // Composites a whole picture, painted at this painter's scale (a Layer), with its top-left
+    // corner at (left, top) rounded to the nearest pixel, as the mode says.
+    void Draw(const engine::Picture& source, float left, float top);
+    // Composites a colour over one pixel (x, y in pixels, not design units) with the given coverage
+    // from 0 to 1.
     void Blend(int x, int y, engine::Color color, float coverage);
 
     // Outline helpers for polygons.
@@ -119,8 +133,17 @@ private:
     void CoverSoft(const Rect& bounds, float blur, engine::Color color, Distance distance);
     void BlendRun(int x0, int x1, int y, engine::Color color, float coverage);
     void Composite(std::uint32_t& pixel, std::uint32_t ink, std::uint32_t alpha) const;
+    // Design units to pixels.
+    Point Map(Point point) const;
+    Rect Map(const Rect& rect) const;
+    std::vector<Point> Map(std::span<const Point> points) const;
+    Brush Map(const Brush& brush) const;
+    float Scaled(float length) const;
 
     engine::Picture& picture;
+    float scaleX = 1;
+    float scaleY = 1;
+    float lengthScale = 1;
     Mode mode = Mode::Over;
 };
 

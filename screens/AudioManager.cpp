@@ -6,8 +6,11 @@
 #include "engine/audio/MusicSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 
+#include <algorithm>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -16,6 +19,8 @@ engine::Ref<AudioManager> AudioManager::instance;
 
 namespace
 {
+constexpr double MIN_LOOP_WAKE_SECONDS = 0.01;
+
 void ComposeAll()
 {
     engine::EffectPlayer& player = engine::EffectPlayer::Instance();
@@ -61,10 +66,21 @@ void AudioManager::OnStart()
 
 void AudioManager::OnFrame()
 {
-    if (musicSource && musicSource->Time() > LOOP_POINT_SECONDS)
+    if (!musicSource)
+        return;
+    if (musicSource->Time() > LOOP_POINT_SECONDS)
     {
         musicSource->Stop();
         musicSource->Play();
+    }
+    // A loop that rests between frames still wakes when the loop point comes, not up to a rest
+    // later. Never sooner than a short while: a play position that stalls short of the mark (an
+    // audio device that stopped taking samples) must not keep the loop from resting.
+    if (musicSource->IsPlaying())
+    {
+        engine::Runtime& runtime = engine::Runtime::Current();
+        runtime.Loop().WakeBy(runtime.GetTime().Now() +
+                              std::max(MIN_LOOP_WAKE_SECONDS, LOOP_POINT_SECONDS - musicSource->Time()));
     }
 }
 

@@ -29,10 +29,8 @@ GameSession::GameSession(const Options& options)
     }
     else if (options.levelsDir)
         runtime.Resources().OverrideFolder("Level/", *options.levelsDir);
-    if (options.art)
-        runtime.Pictures() = *options.art;
-    else if (options.paintArt)
-        Art::ArtPainter::PaintAll(runtime.Pictures());
+    if (options.paintArt)
+        Art::ArtPainter::AddAll(runtime.Pictures());
     LoadLocalisation();
     KeptManagers::SetUpAdService(runtime.Ads());
     GameScenes::Register(runtime.Scenes(), options.twoFileLevels);

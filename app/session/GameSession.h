@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/app/Runtime.h"
-#include "engine/render/PictureLibrary.h"
 
 #include <filesystem>
 #include <optional>
@@ -24,10 +23,9 @@ public:
         std::optional<std::filesystem::path> levelsDir;
         // The level screen reads levels in the two-file form (a map and an info file).
         bool twoFileLevels = false;
-        // Headless rule runs need no pictures.
+        // Headless rule runs need no pictures. The others get every picture unpainted: each is
+        // painted at the sizes it is drawn at, when it is first drawn.
         bool paintArt = true;
-        // Pictures painted beforehand (the desktop paints them while its window opens).
-        std::optional<engine::PictureLibrary> art;
     };
 
     explicit GameSession(const Options& options);

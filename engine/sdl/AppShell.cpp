@@ -1,6 +1,7 @@
 #include "engine/sdl/AppShell.h"
 
 #include "engine/app/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/render/PictureLibrary.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlWindow.h"
@@ -143,6 +144,12 @@ void AppShell::Render()
         opacity = SplashScreen::Opacity(now - splashStart);
         if (SplashScreen::Finished(now - splashStart))
             runtime.SetSplashFinished(true);
+    }
+    // A new screen is up: pictures only the old one drew are freed once the new one is drawn.
+    if (runtime.Scenes().LoadCount() != drawnLoadCount)
+    {
+        drawnLoadCount = runtime.Scenes().LoadCount();
+        renderer.DropUnusedPictures();
     }
     renderer.BeginFrame();
     // Under the opaque splash the very first frame need not draw the screen: it shows sooner, and

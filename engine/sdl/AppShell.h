@@ -77,6 +77,8 @@ private:
     SdlAudio audio;
     SplashScreen splash;
     double splashStart = -1;
+    // The screen load count at the latest frame drawn.
+    int drawnLoadCount = 0;
     bool paused = false;
     bool hidden = false;
     bool drewFrame = false;

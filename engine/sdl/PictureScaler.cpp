@@ -132,4 +132,37 @@ Picture PictureScaler::Resize(const Picture& picture, int width, int height)
     return result;
 }
 
+Picture PictureScaler::AtSize(const Picture& picture, int width, int height)
+{
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (!picture.painter || picture.width <= 0 || picture.height <= 0)
+    {
+        Picture resized = Resize(picture, width, height);
+        resized.painter = nullptr;
+        return resized;
+    }
+    auto painted = [&picture](int w, int h)
+    {
+        Picture result;
+        result.name = picture.name;
+        result.width = w;
+        result.height = h;
+        result.pixels = picture.painter(w, h);
+        if (result.pixels.size() != static_cast<std::size_t>(w) * h)
+            result.pixels.assign(static_cast<std::size_t>(w) * h, 0u);
+        return result;
+    };
+    const double scaleX = static_cast<double>(width) / picture.width;
+    const double scaleY = static_cast<double>(height) / picture.height;
+    const double stretch = std::max(scaleX, scaleY) / std::min(scaleX, scaleY);
+    if (stretch <= MAX_PAINTED_STRETCH)
+        return painted(width, height);
+    // Painted at its own shape, as large as the larger side needs, then stretched.
+    const double scale = std::max(scaleX, scaleY);
+    const int ownWidth = std::max(1, static_cast<int>(std::lround(picture.width * scale)));
+    const int ownHeight = std::max(1, static_cast<int>(std::lround(picture.height * scale)));
+    return Resize(painted(ownWidth, ownHeight), width, height);
+}
+
 } // namespace engine

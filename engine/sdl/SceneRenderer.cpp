@@ -53,8 +53,10 @@ constexpr Color DROPDOWN_SELECTED{0.86f, 0.9f, 0.97f, 1};
 constexpr Color DROPDOWN_TEXT{0.15f, 0.15f, 0.2f, 1};
 // Share of a drop-down box's height taken by its text.
 constexpr float DROPDOWN_TEXT_SHARE = 0.45f;
-// Larger targets are left to the renderer's own scaling rather than resized in memory.
+// Larger targets are left to the renderer's own scaling rather than painted at their size.
 constexpr int MAX_RESIZED_SIDE = 4096;
+// Pixels a side of a picture painted for a filtering renderer is rounded up to.
+constexpr int SIZE_STEP = 8;
 
 } // namespace
 
@@ -173,6 +175,11 @@ bool SceneRenderer::EndFrame()
     }
     commands.clear();
     // Only a drawn frame has marked what is on screen as used.
+    if (draw && dropUnusedPictures)
+    {
+        textures.DropUnusedSince(now);
+        dropUnusedPictures = false;
+    }
     if (draw && now - lastEviction >= 1)
     {
         texts.Evict(now);
@@ -303,7 +310,8 @@ void SceneRenderer::Run(const Command& command)
     }
     case Command::Kind::Copy:
     {
-        const PictureTexture texture = textures.Get(command.picture);
+        const PictureTexture texture = TextureFor(command.picture, static_cast<int>(std::lround(command.w)),
+                                                  static_cast<int>(std::lround(command.h)));
         const SDL_FRect target{command.x, command.y, command.w, command.h};
         if (Prepare(texture, command))
             SDL_RenderCopyF(renderer, texture.texture, nullptr, &target);
@@ -645,9 +653,16 @@ void SceneRenderer::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color)
 
 PictureTexture SceneRenderer::TextureFor(const PictureRef& picture, int width, int height)
 {
-    if (resizeFirst && width > 0 && height > 0 && width <= MAX_RESIZED_SIDE && height <= MAX_RESIZED_SIDE)
-        return textures.GetSized(picture, width, height, now);
-    return textures.Get(picture);
+    if (!resizeFirst)
+    {
+        // The GPU filters as it scales: sizes in steps of a few pixels share one painting, so a
+        // picture that grows or shrinks on screen is not painted anew every frame.
+        width = (width + SIZE_STEP - 1) / SIZE_STEP * SIZE_STEP;
+        height = (height + SIZE_STEP - 1) / SIZE_STEP * SIZE_STEP;
+    }
+    if (width > 0 && height > 0 && width <= MAX_RESIZED_SIDE && height <= MAX_RESIZED_SIDE)
+        return textures.Get(picture, width, height, now);
+    return textures.Get(picture, picture->width, picture->height, now);
 }
 
 void SceneRenderer::CopyPicture(const PictureRef& picture, float x, float y, float width, float height,

@@ -44,15 +44,15 @@ struct TextStyle
 // canvas letterboxed and centred. Order: bars and canvas background; the board through the first
 // active camera (tile layers and sprites by sorting order, a tile layer before a sprite of the same
 // order); then the widgets in the UI system's drawing order; open drop-down lists last, above all.
-// Textures are made on first use and kept per picture; texts are kept per key and freed when
-// unused for a few seconds. The renderer must outlive this object; nothing here presents.
-// A frame is first written down as a list of drawing commands and drawn at EndFrame. When asked to
-// draw only changes, EndFrame compares the list with the last one it drew and draws nothing when
-// they agree: every picture, rectangle, tint, text and the output size are in the list, so an
-// unchanged list is an unchanged picture. On the software renderer, whose output keeps the last
-// frame, a list that differs from the last one only in some of its commands is drawn inside the
-// box around what those commands covered before and cover now: pixel for pixel what drawing it
-// whole would give there, at the cost of the part that changed.
+// Textures are made on first use per picture and output size, each picture painted at the size
+// it is drawn at; they and the texts (kept per key) are freed when unused for a few seconds. The renderer
+// must outlive this object; nothing here presents. A frame is first written down as a list of drawing
+// commands and drawn at EndFrame. When asked to draw only changes, EndFrame compares the list with the last
+// one it drew and draws nothing when they agree: every picture, rectangle, tint, text and the output size are
+// in the list, so an unchanged list is an unchanged picture. On the software renderer, whose output keeps the
+// last frame, a list that differs from the last one only in some of its commands is drawn inside the box
+// around what those commands covered before and cover now: pixel for pixel what drawing it whole would give
+// there, at the cost of the part that changed.
 class SceneRenderer
 {
 public:
@@ -77,6 +77,8 @@ public:
     void SetDrawOnlyChanges(bool on) { drawOnlyChanges = on; }
     // The next EndFrame draws whatever it holds (the window was exposed or its contents lost).
     void Invalidate() { drawnValid = false; }
+    // The next frame drawn frees every picture texture it does not use (a new screen is up).
+    void DropUnusedPictures() { dropUnusedPictures = true; }
 
     // Canvas drawing, between BeginFrame and EndFrame; rectangles and points in canvas pixels.
     void FillRect(const Rect& canvasRect, Color color);
@@ -120,7 +122,8 @@ private:
     TextureCache textures;
     FontLibrary fonts;
     TextCache texts;
-    // Pictures are resized in memory before they are drawn (the software renderer).
+    // Pictures are copied to whole output pixels at the size they were painted at (the software
+    // renderer, which samples the nearest pixel when it scales).
     bool resizeFirst = false;
     Letterbox view{0, 0};
     double now = 0;
@@ -130,6 +133,7 @@ private:
     std::vector<const SpriteDisplay*> nearSprites;
     std::vector<Command> drawn;
     bool drawOnlyChanges = false;
+    bool dropUnusedPictures = false;
     bool drawnValid = false;
     // While drawing only a changed box: where drawing is kept.
     bool boxed = false;

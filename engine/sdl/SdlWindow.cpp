@@ -1,10 +1,12 @@
 #include "engine/sdl/SdlWindow.h"
 
+#include "engine/sdl/PictureScaler.h"
 #include "engine/sdl/PictureSurface.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -197,7 +199,17 @@ void SdlWindow::SetIcon(const PictureRef& picture)
 {
     if (!window || !picture)
         return;
-    const Picture small = PictureSurface::Shrink(*picture, ICON_SIDE);
+    Picture small;
+    if (picture->painter)
+    {
+        // Painted at the icon's size: sharp, and nothing painted larger only to be shrunk.
+        const double scale =
+            std::min(1.0, static_cast<double>(ICON_SIDE) / std::max(picture->width, picture->height));
+        small = PictureScaler::AtSize(*picture, static_cast<int>(std::lround(picture->width * scale)),
+                                      static_cast<int>(std::lround(picture->height * scale)));
+    }
+    else
+        small = PictureSurface::Shrink(*picture, ICON_SIDE);
     if (SDL_Surface* surface = PictureSurface::Create(small))
     {
         SDL_SetWindowIcon(window, surface);

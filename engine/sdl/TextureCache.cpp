@@ -44,73 +44,76 @@ PictureTexture TextureCache::Make(const Picture& picture)
     return made;
 }
 
-PictureTexture TextureCache::Get(const PictureRef& picture)
+PictureTexture TextureCache::Get(const PictureRef& picture, int width, int height, double now)
 {
-    if (!picture)
+    if (!picture || width <= 0 || height <= 0)
         return {};
-    auto found = entries.find(picture.get());
-    if (found != entries.end())
+    const Key key{picture.get(), width, height};
+    auto found = entries.find(key);
+    if (found != entries.end() && found->second.picture.lock() != picture)
     {
-        if (found->second.picture.lock() == picture)
-            return found->second.texture;
         Destroy(found->second.texture);
+        bytes -= found->second.bytes;
         entries.erase(found);
+        found = entries.end();
     }
-    if (entries.size() >= pruneAt)
+    if (found == entries.end())
     {
-        Prune();
-        pruneAt = entries.size() * 2 + 64;
+        // A picture held at this very size is uploaded as it is; any other is painted or resized
+        // for it, and those pixels are gone once the texture holds them.
+        const bool own = width == picture->width && height == picture->height &&
+                         picture->pixels.size() == static_cast<std::size_t>(width) * height;
+        // A failed picture is remembered too, so its error is logged once.
+        Entry entry{picture, own ? Make(*picture) : Make(PictureScaler::AtSize(*picture, width, height)),
+                    static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, now};
+        bytes += entry.bytes;
+        found = entries.emplace(key, std::move(entry)).first;
+        // The entry just made is used now, so trimming spares it (and its iterator).
+        if (bytes > maxBytes)
+            Trim(now);
     }
-    // A failed picture is remembered too, so its error is logged once.
-    Entry& entry = entries[picture.get()];
-    entry = Entry{picture, Make(*picture), 0};
-    return entry.texture;
-}
-
-PictureTexture TextureCache::GetSized(const PictureRef& picture, int width, int height, double now)
-{
-    if (!picture)
-        return {};
-    if (width == picture->width && height == picture->height)
-        return Get(picture);
-    const SizedKey key{picture.get(), width, height};
-    auto found = sized.find(key);
-    if (found != sized.end() && found->second.picture.lock() != picture)
-    {
-        Destroy(found->second.texture);
-        sized.erase(found);
-        found = sized.end();
-    }
-    if (found == sized.end())
-        found = sized.emplace(key, Entry{picture, Make(PictureScaler::Resize(*picture, width, height)), now})
-                    .first;
     found->second.lastUsed = now;
     return found->second.texture;
 }
 
-void TextureCache::Evict(double now)
+template <class Drop> void TextureCache::DropIf(Drop drop)
 {
-    std::erase_if(sized,
-                  [now](const auto& item)
+    std::erase_if(entries,
+                  [&](const auto& item)
                   {
                       const Entry& entry = item.second;
-                      const bool drop = entry.picture.expired() || now - entry.lastUsed > EVICT_AFTER_SECONDS;
-                      if (drop)
-                          Destroy(entry.texture);
-                      return drop;
+                      if (!drop(entry))
+                          return false;
+                      Destroy(entry.texture);
+                      bytes -= entry.bytes;
+                      return true;
                   });
 }
 
-void TextureCache::Prune()
+void TextureCache::Evict(double now)
 {
-    std::erase_if(entries,
-                  [](const auto& item)
-                  {
-                      const bool drop = item.second.picture.expired();
-                      if (drop)
-                          Destroy(item.second.texture);
-                      return drop;
-                  });
+    DropIf([now](const Entry& entry)
+           { return entry.picture.expired() || now - entry.lastUsed > EVICT_AFTER_SECONDS; });
+}
+
+void TextureCache::DropUnusedSince(double since)
+{
+    DropIf([since](const Entry& entry) { return entry.picture.expired() || entry.lastUsed < since; });
+}
+
+void TextureCache::Trim(double now)
+{
+    while (bytes > maxBytes)
+    {
+        const auto oldest = std::min_element(entries.begin(), entries.end(),
+                                             [](const auto& a, const auto& b)
+                                             { return a.second.lastUsed < b.second.lastUsed; });
+        if (oldest == entries.end() || oldest->second.lastUsed >= now)
+            return;
+        Destroy(oldest->second.texture);
+        bytes -= oldest->second.bytes;
+        entries.erase(oldest);
+    }
 }
 
 void TextureCache::Clear()
@@ -118,9 +121,7 @@ void TextureCache::Clear()
     for (auto& [key, entry] : entries)
         Destroy(entry.texture);
     entries.clear();
-    for (auto& [key, entry] : sized)
-        Destroy(entry.texture);
-    sized.clear();
+    bytes = 0;
 }
 
 } // namespace engine

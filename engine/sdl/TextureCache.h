@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 #include <tuple>
-#include <unordered_map>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -21,47 +20,60 @@ struct PictureTexture
     bool opaque = false;
 };
 
-// One texture per picture, made on first use, kept as long as the picture lives. Entries hold
-// their pictures weakly, so a picture freed and another made at the same address is never shown
-// with the old texture. For renderers that cannot filter while they scale, it also keeps pictures
-// resized to the sizes they are drawn at; those go when unused for EVICT_AFTER_SECONDS.
+// Textures of pictures at the sizes they are drawn at, keyed by picture and size, each made on
+// first use: a picture with a painter is painted at that size, one with pixels only is resized
+// (PictureScaler::AtSize); the pixels go as soon as the texture holds them. Entries hold their
+// pictures weakly, so a picture freed and another made at the same address is never shown with
+// the old texture. The cache is bounded three ways: textures unused for EVICT_AFTER_SECONDS go,
+// DropUnusedSince frees what a new screen did not draw, and past a bound in bytes (MAX_BYTES unless
+// told) the least recently used go first (never one used at the latest time given). Times are seconds on any
+// clock that only goes forwards.
 class TextureCache
 {
 public:
     static constexpr double EVICT_AFTER_SECONDS = 5;
+    static constexpr std::size_t MAX_BYTES = std::size_t{48} << 20;
 
-    explicit TextureCache(SDL_Renderer* renderer) : renderer(renderer) {}
+    explicit TextureCache(SDL_Renderer* renderer, std::size_t maxBytes = MAX_BYTES)
+        : renderer(renderer), maxBytes(maxBytes)
+    {
+    }
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // The picture's texture (linear filtering, alpha blending); no texture when it cannot be made.
-    // Owned by the cache.
-    PictureTexture Get(const PictureRef& picture);
-    // The picture resized to width x height pixels; `now` in seconds for eviction.
-    PictureTexture GetSized(const PictureRef& picture, int width, int height, double now);
-    // Frees resized textures unused since `now` - EVICT_AFTER_SECONDS, and those of pictures gone.
+    // The picture's texture at width x height pixels (linear filtering, alpha blending), marked as
+    // used at `now`; no texture when it cannot be made. Owned by the cache.
+    PictureTexture Get(const PictureRef& picture, int width, int height, double now);
+    // Frees textures unused since `now` - EVICT_AFTER_SECONDS, and those of pictures gone.
     void Evict(double now);
+    // Frees every texture not used at or after `since`.
+    void DropUnusedSince(double since);
     void Clear();
-    std::size_t Size() const { return entries.size() + sized.size(); }
+    std::size_t Size() const { return entries.size(); }
+    // Pixel memory held by the textures, four bytes a pixel.
+    std::size_t Bytes() const { return bytes; }
 
 private:
     struct Entry
     {
         std::weak_ptr<const Picture> picture;
         PictureTexture texture;
+        std::size_t bytes = 0;
         double lastUsed = 0;
     };
-    using SizedKey = std::tuple<const Picture*, int, int>;
+    using Key = std::tuple<const Picture*, int, int>;
 
     PictureTexture Make(const Picture& picture);
-    // Drops the entries of pictures that are gone.
-    void Prune();
+    template <class Drop> void DropIf(Drop drop);
+    // Frees the least recently used textures until the cache fits its bound, sparing those used at
+    // `now`.
+    void Trim(double now);
 
     SDL_Renderer* renderer;
-    std::unordered_map<const Picture*, Entry> entries;
-    std::map<SizedKey, Entry> sized;
-    std::size_t pruneAt = 64;
+    std::size_t maxBytes;
+    std::map<Key, Entry> entries;
+    std::size_t bytes = 0;
 };
 
 } // namespace engine

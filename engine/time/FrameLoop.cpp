@@ -47,6 +47,7 @@ void FrameLoop::ForEachWithHook(HookIndex::Hook hook, unsigned char unusedFlag, 
 void FrameLoop::RunFrame(double frameSeconds, int maxFixedSteps)
 {
     frameRequested = false;
+    wakeBy.reset();
     Time& time = runtime.GetTime();
     time.frameTime = frameSeconds;
     time.now += frameSeconds;
@@ -128,7 +129,10 @@ bool FrameLoop::WantsNextFrame() const
 
 std::optional<double> FrameLoop::NextDueTime() const
 {
-    return runtime.Routines().NextDueTime();
+    const std::optional<double> routines = runtime.Routines().NextDueTime();
+    if (routines && wakeBy)
+        return std::min(*routines, *wakeBy);
+    return routines ? routines : wakeBy;
 }
 
 void FrameLoop::FrameHooks()

@@ -2,6 +2,7 @@
 
 #include "engine/core/HookIndex.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -41,11 +42,15 @@ public:
     // Whether the next frame should follow at once: a routine waits for a frame, a screen load
     // waits, a component has not started yet, or a component asked for it in this frame.
     bool WantsNextFrame() const;
-    // The game time of the earliest timed routine or delayed call, if any.
+    // The game time of the earliest timed routine, delayed call or WakeBy, if any.
     std::optional<double> NextDueTime() const;
     // Asks for the next frame at once; for what changes by itself over time without a routine.
     // Holds for one frame only.
     void RequestFrame() { frameRequested = true; }
+    // Asks for a frame by `gameTime` (seconds of game time) at the latest; for what falls due by
+    // itself without a routine, such as a play position reaching a mark. Holds until the next
+    // frame starts, so a component that keeps waiting asks again in each frame hook.
+    void WakeBy(double gameTime) { wakeBy = wakeBy ? std::min(*wakeBy, gameTime) : gameTime; }
 
 private:
     void StartPending();
@@ -60,6 +65,7 @@ private:
     std::function<void()> renderer;
     double accumulator = 0;
     bool frameRequested = false;
+    std::optional<double> wakeBy;
 };
 
 } // namespace engine

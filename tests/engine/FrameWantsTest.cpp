@@ -101,6 +101,20 @@ TEST_F(FrameWantsTest, TheEarliestTimedRoutineOrDelayedCallIsDue)
     EXPECT_FALSE(runtime.Loop().WantsNextFrame()) << "a timed wait needs no frame before it is due";
 }
 
+TEST_F(FrameWantsTest, AWakeAskedForCountsUntilTheNextFrameStarts)
+{
+    const double now = runtime.GetTime().Now();
+    waiter.StartRoutine(waiter.WaitsSeconds(2));
+    runtime.Loop().WakeBy(now + 3);
+    EXPECT_NEAR(*runtime.Loop().NextDueTime(), now + 2, 1e-6) << "the routine is due first";
+    runtime.Loop().WakeBy(now + 0.5);
+    runtime.Loop().WakeBy(now + 1);
+    EXPECT_NEAR(*runtime.Loop().NextDueTime(), now + 0.5, 1e-6) << "the earliest wake holds";
+    EXPECT_FALSE(runtime.Loop().WantsNextFrame()) << "a wake needs no frame before it is due";
+    runner.Step();
+    EXPECT_NEAR(*runtime.Loop().NextDueTime(), now + 2, 1e-6) << "a wake not asked for again is gone";
+}
+
 struct Outcome
 {
     double now;

@@ -192,7 +192,7 @@ TEST(TileCell, HashTellsNeighboursApart)
 
 TEST(TileCell, TileKeepsNameAndPicture)
 {
-    auto picture = std::make_shared<const engine::Picture>(engine::Picture{"crate", 2, 2, {}});
+    auto picture = std::make_shared<const engine::Picture>(engine::Picture{"crate", 2, 2, {}, {}});
     const Tile tile("crate", picture);
     EXPECT_EQ(tile.Name(), "crate");
     EXPECT_EQ(tile.Picture(), picture);

@@ -57,6 +57,48 @@ double Difference(const engine::Picture& a, const engine::Picture& b)
     return sum / (a.pixels.size() * 4.0);
 }
 
+// The picture at half its size, each pixel the coverage-weighted mean of the four it covers.
+engine::Picture Halved(const engine::Picture& picture)
+{
+    engine::Picture half = Painter::Blank("half", picture.width / 2, picture.height / 2);
+    for (int y = 0; y < half.height; ++y)
+        for (int x = 0; x < half.width; ++x)
+        {
+            double sum[4] = {0, 0, 0, 0};
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                {
+                    const std::uint32_t p = picture.At(2 * x + dx, 2 * y + dy);
+                    const double a = Alpha(p) / 255.0;
+                    sum[0] += (p >> 24) * a;
+                    sum[1] += (p >> 16 & 0xFF) * a;
+                    sum[2] += (p >> 8 & 0xFF) * a;
+                    sum[3] += a;
+                }
+            engine::Color mean{0, 0, 0, static_cast<float>(sum[3] / 4)};
+            if (sum[3] > 0)
+                mean = {static_cast<float>(sum[0] / sum[3] / 255), static_cast<float>(sum[1] / sum[3] / 255),
+                        static_cast<float>(sum[2] / sum[3] / 255), static_cast<float>(sum[3] / 4)};
+            half.pixels[static_cast<std::size_t>(y) * half.width + x] = Painter::Pack(mean);
+        }
+    return half;
+}
+
+// Mean absolute difference of the premultiplied channels (what shows over any background), 0 for
+// pictures that look the same and 255 for opposites.
+double ShownDifference(const engine::Picture& a, const engine::Picture& b)
+{
+    double sum = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+    {
+        const double alphaA = Alpha(a.pixels[i]) / 255.0, alphaB = Alpha(b.pixels[i]) / 255.0;
+        for (int shift = 8; shift < 32; shift += 8)
+            sum += std::abs((a.pixels[i] >> shift & 0xFF) * alphaA - (b.pixels[i] >> shift & 0xFF) * alphaB);
+        sum += std::abs(alphaA - alphaB) * 255;
+    }
+    return sum / (a.pixels.size() * 4.0);
+}
+
 engine::Picture Canvas(int size = 100)
 {
     return Painter::Blank("canvas", size, size);
@@ -155,6 +197,28 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PainterArea,
                                          // A blur spreads a curved edge a little outwards.
                                          AreaCase{"soft ellipse", PI * 30 * 12, 0.025},
                                          AreaCase{"clipped circle", PI * 40 * 40 / 4}));
+
+TEST(Painter, AScaledPainterPaintsTheDesignAtItsScale)
+{
+    // A circle of radius 20 about (50, 50) in design units, painted at a quarter and at double size.
+    for (float scale : {0.25f, 2.0f})
+    {
+        const int size = static_cast<int>(100 * scale);
+        engine::Picture picture = Painter::Blank("scaled", size, size);
+        Painter painter(picture, scale, scale);
+        painter.FillCircle({50, 50}, 20, Brush::Solid(Art::Palette::WHITE));
+        EXPECT_NEAR(Area(picture), PI * 20 * 20 * scale * scale, 0.03 * PI * 400 * scale * scale) << scale;
+        const int centre = size / 2;
+        EXPECT_EQ(Alpha(picture.At(centre, centre)), 255u) << scale;
+        EXPECT_EQ(Alpha(picture.At(0, 0)), 0u) << scale;
+    }
+    // Each axis its own scale: a full-bleed rectangle covers the whole picture however it rounds.
+    engine::Picture picture = Painter::Blank("cell", 59, 58);
+    Painter painter(picture, 59 / 128.0f, 58 / 128.0f);
+    painter.FillRect({0, 0, 128, 128}, Brush::Solid(Art::Palette::WHITE));
+    EXPECT_TRUE(std::all_of(picture.pixels.begin(), picture.pixels.end(),
+                            [](std::uint32_t pixel) { return Alpha(pixel) == 255; }));
+}
 
 TEST(Painter, BlendsStraightAlphaSourceOver)
 {
@@ -589,6 +653,49 @@ TEST_F(GamePictures, PaintingIsDeterministic)
         ASSERT_TRUE(other) << name;
         EXPECT_TRUE(other->pixels == picture->pixels) << name;
     }
+}
+
+TEST_F(GamePictures, PicturesAddedUnpaintedPaintTheSameAtTheirOwnSize)
+{
+    engine::PictureLibrary unpainted;
+    Art::ArtPainter::AddAll(unpainted);
+    ASSERT_EQ(unpainted.All().size(), library->All().size());
+    for (const auto& [name, picture] : unpainted.All())
+    {
+        const auto& painted = Get(name);
+        EXPECT_TRUE(picture->pixels.empty()) << name << " is painted only when it is drawn";
+        ASSERT_TRUE(picture->painter) << name;
+        EXPECT_EQ(picture->width, painted.width) << name;
+        EXPECT_EQ(picture->height, painted.height) << name;
+        EXPECT_TRUE(picture->painter(painted.width, painted.height) == painted.pixels) << name;
+    }
+}
+
+TEST_F(GamePictures, PaintedAtHalfSizeTheyLookLikeTheirHalvedSelves)
+{
+    for (const auto& [name, picture] : library->All())
+    {
+        engine::Picture small = Painter::Blank("small", picture->width / 2, picture->height / 2);
+        small.pixels = picture->painter(small.width, small.height);
+        ASSERT_EQ(small.pixels.size(), static_cast<std::size_t>(small.width) * small.height) << name;
+        EXPECT_LT(ShownDifference(small, Halved(*picture)), 1.5) << name;
+    }
+}
+
+TEST_F(GamePictures, FloorLikeCellsStayOpaqueAtTheSizesTheBoardDrawsThemAt)
+{
+    std::vector<std::string> opaque = {Art::FLOOR, Art::WALL, Art::ICE, Art::ARROW_LEFT, Art::HOLE};
+    opaque.insert(opaque.end(), Art::FILLED_HOLES.begin(), Art::FILLED_HOLES.end());
+    for (const auto& name : opaque)
+        for (auto [width, height] :
+             {std::pair{59, 59}, std::pair{58, 59}, std::pair{59, 58}, std::pair{23, 24}})
+        {
+            const auto pixels = Get(name).painter(width, height);
+            ASSERT_EQ(pixels.size(), static_cast<std::size_t>(width) * height) << name;
+            EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(),
+                                    [](std::uint32_t pixel) { return Alpha(pixel) == 255; }))
+                << name << " at " << width << " x " << height << " would show a seam";
+        }
 }
 
 // ---- Contact sheet ----------------------------------------------------------------------------

@@ -30,7 +30,7 @@ protected:
     {
         for (const char* name : {"player_down_idle", "player_left_idle", "player_left_0", "player_left_1",
                                  "player_left_2", "player_left_3"})
-            runtime.Pictures().Add(engine::Picture{name, 1, 1, {0xFFFFFFFF}});
+            runtime.Pictures().Add(engine::Picture{name, 1, 1, {0xFFFFFFFF}, {}});
         engine::GameObject& figure = runtime.World().Create("Figure");
         animator = &figure.Add<engine::Animator>();
         display = &figure.Add<engine::SpriteDisplay>();
