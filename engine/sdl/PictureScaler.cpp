@@ -156,6 +156,8 @@ Picture PictureScaler::AtSize(const Picture& picture, int width, int height)
     const double scaleX = static_cast<double>(width) / picture.width;
     const double scaleY = static_cast<double>(height) / picture.height;
     const double stretch = std::max(scaleX, scaleY) / std::min(scaleX, scaleY);
+    if (stretch <= MAX_PAINTED_STRETCH && std::max(width, height) <= MAX_SUPERSAMPLED_SIDE)
+        return Resize(painted(width * 2, height * 2), width, height);
     if (stretch <= MAX_PAINTED_STRETCH)
         return painted(width, height);
     // Painted at its own shape, as large as the larger side needs, then stretched.

@@ -17,14 +17,18 @@ public:
     // The picture's pixels at width x height (each at least 1); the picture itself at its own size.
     static Picture Resize(const Picture& picture, int width, int height);
     // The picture at width x height (each at least 1), with pixels and no painter. A picture with a
-    // painter is painted at that size; one near its own shape is painted there directly, one
-    // stretched well out of it is painted at its own shape and then resized, so it stretches as a
-    // resized picture would instead of being drawn anew in a shape it was not designed for. A
-    // picture with only pixels is resized.
+    // painter is painted for that size: near its own shape directly there, or, when small, at
+    // twice the size and halved (edges and strokes only a pixel or two wide then keep the weight
+    // they have in the design, as they did when pictures were painted large and resized). One
+    // stretched well out of its shape is painted at its own shape and then resized, so it
+    // stretches as a resized picture would instead of being drawn anew in a shape it was not
+    // designed for. A picture with only pixels is resized.
     static Picture AtSize(const Picture& picture, int width, int height);
     // How far a size's shape may stray from the picture's (as a ratio of aspect ratios, above 1)
     // before it is treated as a stretch.
     static constexpr double MAX_PAINTED_STRETCH = 1.04;
+    // Pictures no larger than this on their longer side are painted at twice their size and halved.
+    static constexpr int MAX_SUPERSAMPLED_SIDE = 64;
 };
 
 } // namespace engine

@@ -32,19 +32,28 @@ std::shared_ptr<Picture> Painted(int width, int height, std::vector<std::pair<in
     return picture;
 }
 
-TEST(PictureScalerTest, APainterPaintsAtTheSizeAskedForNearItsShape)
+TEST(PictureScalerTest, APainterPaintsAtTheSizeAskedForNearItsShapeAndSmallOnesAtTwice)
 {
     std::vector<std::pair<int, int>> sizes;
     const auto picture = Painted(128, 128, sizes);
-    for (auto [width, height] : {std::pair{59, 59}, std::pair{58, 59}, std::pair{300, 301}, std::pair{1, 1}})
+    const int small = PictureScaler::MAX_SUPERSAMPLED_SIDE;
+    struct Case
     {
-        const Picture at = PictureScaler::AtSize(*picture, width, height);
-        EXPECT_EQ(at.width, width);
-        EXPECT_EQ(at.height, height);
-        ASSERT_EQ(at.pixels.size(), static_cast<std::size_t>(width) * height);
+        int width, height;
+        std::pair<int, int> painted;
+    };
+    for (const Case& c :
+         {Case{100, 99, {100, 99}}, Case{300, 301, {300, 301}}, Case{small + 1, small, {small + 1, small}},
+          Case{small, small, {2 * small, 2 * small}}, Case{59, 58, {118, 116}}, Case{1, 1, {2, 2}}})
+    {
+        const Picture at = PictureScaler::AtSize(*picture, c.width, c.height);
+        EXPECT_EQ(at.width, c.width);
+        EXPECT_EQ(at.height, c.height);
+        ASSERT_EQ(at.pixels.size(), static_cast<std::size_t>(c.width) * c.height);
+        EXPECT_EQ(at.pixels, std::vector<std::uint32_t>(at.pixels.size(), 0x336699ffu));
         EXPECT_FALSE(at.painter) << "what comes back is pixels only";
         ASSERT_FALSE(sizes.empty());
-        EXPECT_EQ(sizes.back(), std::pair(width, height)) << "painted there, not resized";
+        EXPECT_EQ(sizes.back(), c.painted) << c.width << " x " << c.height;
     }
 }
 
@@ -105,14 +114,14 @@ protected:
 TEST_F(TextureCacheTest, PaintsEachPictureOnceAtEachSizeItIsDrawnAt)
 {
     const auto picture = Painted(128, 128, sizes);
-    const PictureTexture first = cache->Get(picture, 59, 59, 0);
+    const PictureTexture first = cache->Get(picture, 99, 99, 0);
     ASSERT_TRUE(first.texture);
     EXPECT_TRUE(first.opaque);
-    EXPECT_EQ(cache->Get(picture, 59, 59, 1).texture, first.texture);
-    EXPECT_NE(cache->Get(picture, 58, 59, 1).texture, first.texture);
-    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{59, 59}, {58, 59}}));
+    EXPECT_EQ(cache->Get(picture, 99, 99, 1).texture, first.texture);
+    EXPECT_NE(cache->Get(picture, 98, 99, 1).texture, first.texture);
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{99, 99}, {98, 99}}));
     EXPECT_EQ(cache->Size(), 2u);
-    EXPECT_EQ(cache->Bytes(), std::size_t{59 * 59 + 58 * 59} * 4);
+    EXPECT_EQ(cache->Bytes(), std::size_t{99 * 99 + 98 * 99} * 4);
     EXPECT_TRUE(picture->pixels.empty()) << "the picture itself keeps no pixels";
 }
 
