@@ -1,5 +1,6 @@
 #include "level/TileToolBuilder.h"
 
+#include "engine/app/Platform.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -95,6 +96,21 @@ int TileToolBuilder::CountTiles(const std::string& line)
 
 void TileToolBuilder::BuildLevel(const std::string& content)
 {
+    // A big board takes a while: the platform hears how far the build has come, and that it is
+    // over however it ends.
+    engine::Platform* platform =
+        engine::Runtime::Exists() ? &engine::Runtime::Current().GetPlatform() : nullptr;
+    struct Finish
+    {
+        engine::Platform* platform;
+        ~Finish()
+        {
+            if (platform)
+                platform->ShowProgress(1);
+        }
+    } finish{platform};
+    if (platform)
+        platform->ShowProgress(0);
     levelText = content;
     if (Player* piece = player.Get())
         piece->SetArrowsTilemap(&Grid(ARROW_GRID));
@@ -122,10 +138,18 @@ void TileToolBuilder::BuildLevel(const std::string& content)
         camera->Object().SetPosition({data.cameraHorizontal, data.cameraVertical, -10});
     }
 
-    for (std::size_t row = 0; row < parsed.rows.size(); ++row)
+    if (platform)
+        platform->ShowProgress(0.1f);
+    const std::size_t rows = parsed.rows.size();
+    for (std::size_t row = 0; row < rows; ++row)
+    {
         for (std::size_t column = 0; column < parsed.rows[row].size(); ++column)
             for (char code : parsed.rows[row][column])
                 Place(code, parsed.GridX(static_cast<int>(column)), parsed.GridY(static_cast<int>(row)));
+        // Reading the text took about a tenth of the build; placing the rows takes the rest.
+        if (platform)
+            platform->ShowProgress(0.1f + 0.85f * static_cast<float>(row + 1) / static_cast<float>(rows));
+    }
 
     LinkCratesToGoalsAndHoles();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine
@@ -19,6 +20,22 @@ public:
     virtual void SetKeepScreenAwake(bool awake) { keepScreenAwake = awake; }
     virtual std::string PlatformName() const { return "Desktop"; }
 
+    // A long piece of work inside one frame (building a big board) tells how far it has come,
+    // from 0 to 1 (1 once done). The view the edition installed (the desktop shows a loading card
+    // over the window) decides whether and when to show it; without one it is only noted. It never
+    // touches game time.
+    void ShowProgress(float fraction)
+    {
+        lastProgress = fraction;
+        ++progressReports;
+        if (progressView)
+            progressView(fraction);
+    }
+    // Installed by the app loop that can show progress; an empty function removes it.
+    void SetProgressView(std::function<void(float)> view) { progressView = std::move(view); }
+    float LastProgress() const { return lastProgress; }
+    int ProgressReports() const { return progressReports; }
+
     bool QuitRequested() const { return quitRequested; }
     const std::string& LastOpenedAddress() const { return lastOpenedAddress; }
     bool KeepScreenAwake() const { return keepScreenAwake; }
@@ -27,6 +44,9 @@ private:
     bool quitRequested = false;
     std::string lastOpenedAddress;
     bool keepScreenAwake = false;
+    std::function<void(float)> progressView;
+    float lastProgress = 0;
+    int progressReports = 0;
 };
 
 } // namespace engine

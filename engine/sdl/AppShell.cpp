@@ -1,5 +1,6 @@
 #include "engine/sdl/AppShell.h"
 
+#include "engine/app/Platform.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/PictureLibrary.h"
@@ -26,7 +27,7 @@ double Seconds()
 
 AppShell::AppShell(Runtime& runtime, SdlWindow& window)
     : runtime(runtime), window(window), renderer(window.Renderer()), input(runtime.GetInput()),
-      splash(runtime.Pictures().Find("logo"))
+      splash(runtime.Pictures().Find("logo")), progressCard(runtime.Pictures().Find("logo"))
 {
     // Touches arrive as touches; SDL's mouse copies of them would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -34,6 +35,7 @@ AppShell::AppShell(Runtime& runtime, SdlWindow& window)
 
 AppShell::~AppShell()
 {
+    runtime.GetPlatform().SetProgressView({});
     audio.Close();
     runtime.Loop().SetRenderer({});
 }
@@ -48,7 +50,44 @@ AppShell::FrameTime AppShell::AfterRest(double elapsedSeconds)
 void AppShell::Attach(bool drawOnlyChanges)
 {
     runtime.Loop().SetRenderer([this] { Render(); });
+    runtime.GetPlatform().SetProgressView([this](float fraction) { ShowProgress(fraction); });
     renderer.SetDrawOnlyChanges(drawOnlyChanges);
+}
+
+void AppShell::SetProgressPacing(double after, double every)
+{
+    progressAfter = after;
+    progressEvery = every;
+}
+
+void AppShell::ShowProgress(float fraction)
+{
+    const double now = Seconds();
+    if (progressSince < 0)
+        progressSince = now;
+    const bool done = !(fraction < 1);
+    const bool due =
+        now - progressSince >= progressAfter && (progressShown < 0 || now - progressShown >= progressEvery);
+    if (done)
+    {
+        // The frame that follows draws the screen whole again.
+        if (progressShown >= 0)
+            renderer.Invalidate();
+        progressSince = progressShown = -1;
+        return;
+    }
+    if (!due || hidden)
+        return;
+    renderer.BeginFrame();
+    progressCard.Draw(renderer, fraction);
+    renderer.EndFrame();
+    SDL_RenderPresent(window.Renderer());
+    renderer.Invalidate();
+    progressShown = now;
+    ++progressCardsPresented;
+    // The window keeps answering the system while the work goes on; what came waits in the queue
+    // for the loop.
+    SDL_PumpEvents();
 }
 
 void AppShell::UpdateView()
@@ -135,6 +174,8 @@ void AppShell::Leave()
 
 void AppShell::Render()
 {
+    // Work that reported progress inside this frame is over, whether it said so or not.
+    progressSince = progressShown = -1;
     const double now = Seconds();
     if (splashStart < 0)
         splashStart = now;

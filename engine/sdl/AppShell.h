@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/sdl/ProgressCard.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlInput.h"
@@ -53,6 +54,13 @@ public:
     // Presents what the last frame drew, if it drew; true when a frame was presented.
     bool PresentDrawn();
     long FramesPresented() const { return framesPresented; }
+    // Loading cards presented while work reported its progress inside a frame (not frames).
+    long ProgressCardsPresented() const { return progressCardsPresented; }
+    // A piece of work that reports progress shows the loading card once it has lasted `after`
+    // seconds, then at most every `every` seconds, so that a short one never flashes it.
+    static constexpr double PROGRESS_AFTER_SECONDS = 0.12;
+    static constexpr double PROGRESS_EVERY_SECONDS = 1.0 / 30.0;
+    void SetProgressPacing(double after, double every);
     // Whether the next frame must follow at the display's pace rather than after a rest.
     bool WantsFrames() const;
     // How long the loop may rest after the frame that began at game time's present value.
@@ -67,6 +75,8 @@ public:
 
 private:
     void Render();
+    // The platform's progress view: the loading card, drawn and presented at once.
+    void ShowProgress(float fraction);
     void Pause();
     void Resume();
 
@@ -83,6 +93,13 @@ private:
     bool hidden = false;
     bool drewFrame = false;
     long framesPresented = 0;
+    ProgressCard progressCard;
+    double progressAfter = PROGRESS_AFTER_SECONDS;
+    double progressEvery = PROGRESS_EVERY_SECONDS;
+    // When the work now reporting began, and when its card was last presented (-1: not yet).
+    double progressSince = -1;
+    double progressShown = -1;
+    long progressCardsPresented = 0;
 };
 
 } // namespace engine

@@ -25,6 +25,7 @@ DesktopApp::DesktopApp(Runtime& runtime, SdlWindow& window, Options options)
     : runtime(runtime), options(options), shell(runtime, window)
 {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    shell.SetProgressPacing(options.progressAfterSeconds, options.progressEverySeconds);
 }
 
 DesktopApp::~DesktopApp() = default;

@@ -44,6 +44,9 @@ public:
         long exitAfterFrames = 0;
         bool showSplash = true;
         bool playSound = true;
+        // When work that reports progress inside a frame shows the loading card (see AppShell).
+        double progressAfterSeconds = AppShell::PROGRESS_AFTER_SECONDS;
+        double progressEverySeconds = AppShell::PROGRESS_EVERY_SECONDS;
     };
 
     // The runtime and the window must outlive the app.
@@ -56,6 +59,7 @@ public:
     // Runs until the app ends; returns the process's exit status (0).
     int Run();
     long FramesPresented() const { return shell.FramesPresented(); }
+    long ProgressCardsPresented() const { return shell.ProgressCardsPresented(); }
     // When the first frame was presented (start-up timing); meaningless before it was.
     std::chrono::steady_clock::time_point FirstFrameTime() const { return firstFrameTime; }
 

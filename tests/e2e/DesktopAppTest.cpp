@@ -33,6 +33,8 @@ public:
     std::vector<double> frameTimes;
     std::vector<int> touches;
     int quitAtFrame = -1;
+    // Progress this frame's work reports, by frame number (from 1).
+    std::map<int, std::vector<float>> progress;
     // Asks for every next frame, as something that changes by itself over time would.
     bool askFrames = false;
     // Window events the system sends during a frame, by frame number (from 1).
@@ -49,6 +51,8 @@ protected:
         if (askFrames)
             runtime.Loop().RequestFrame();
         const int frame = static_cast<int>(splashFinished.size());
+        for (float fraction : progress[frame])
+            runtime.GetPlatform().ShowProgress(fraction);
         if (frame == quitAtFrame)
             runtime.GetPlatform().Quit();
         for (SDL_WindowEventID id : windowEvents[frame])
@@ -95,22 +99,27 @@ protected:
             unsetenv(name);
     }
 
-    void Run(long frames, bool splash = false)
+    void Run(long frames, bool splash = false,
+             double progressAfter = DesktopApp::Options{}.progressAfterSeconds)
     {
         ASSERT_TRUE(window->IsOpen()) << window->Error();
         DesktopApp::Options options;
+        options.progressAfterSeconds = progressAfter;
+        options.progressEverySeconds = 0;
         options.exitAfterFrames = frames;
         options.showSplash = splash;
         options.playSound = false;
         DesktopApp app(runtime, *window, options);
         EXPECT_EQ(app.Run(), 0);
         presented = app.FramesPresented();
+        cards = app.ProgressCardsPresented();
     }
 
     Runtime runtime;
     std::unique_ptr<SdlWindow> window;
     Recorder* recorder = nullptr;
     long presented = 0;
+    long cards = 0;
 };
 
 TEST_F(DesktopAppTest, PresentsTheFramesAskedForThenPausesAndQuits)
@@ -190,6 +199,25 @@ TEST_F(DesktopAppTest, AClickOnTheCanvasIsATouch)
     Run(1);
     ASSERT_EQ(recorder->touches.size(), 1u);
     EXPECT_EQ(recorder->touches[0], 1);
+}
+
+// Work that reports its progress inside a frame shows the loading card at each report until it
+// says it is done, once it has lasted long enough; the frames themselves are counted as ever.
+TEST_F(DesktopAppTest, LongWorkInsideAFrameShowsTheLoadingCard)
+{
+    recorder->progress[2] = {0, 0.25f, 0.75f, 1};
+    recorder->progress[3] = {1};
+    Run(4, false, 0);
+    EXPECT_EQ(presented, 4);
+    EXPECT_EQ(cards, 3);
+}
+
+TEST_F(DesktopAppTest, ShortWorkNeverFlashesTheLoadingCard)
+{
+    recorder->progress[2] = {0, 0.5f, 1};
+    Run(3, false, 60);
+    EXPECT_EQ(presented, 3);
+    EXPECT_EQ(cards, 0);
 }
 
 TEST_F(DesktopAppTest, AnUnchangedScreenIsPresentedOnce)

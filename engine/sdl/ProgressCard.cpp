@@ -1,0 +1,37 @@
+#include "engine/sdl/ProgressCard.h"
+
+#include "engine/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine
+{
+
+namespace
+{
+constexpr Color BACKGROUND{0.09f, 0.1f, 0.13f, 1};
+constexpr Color TRACK{0.22f, 0.24f, 0.3f, 1};
+constexpr Color FILL{0.96f, 0.78f, 0.3f, 1};
+constexpr float LOGO_SIDE = 360;
+constexpr float BAR_WIDTH = 640;
+constexpr float BAR_HEIGHT = 36;
+} // namespace
+
+void ProgressCard::Draw(SceneRenderer& renderer, float fraction) const
+{
+    // NaN lands on an empty bar.
+    const float filled = std::isfinite(fraction) ? std::clamp(fraction, 0.0f, 1.0f) : 0.0f;
+    renderer.FillRect({0, 0, CANVAS_WIDTH, CANVAS_HEIGHT}, BACKGROUND);
+    const float top = CANVAS_HEIGHT / 2 - LOGO_SIDE - 40;
+    if (logo)
+        renderer.DrawPicture(logo, {(CANVAS_WIDTH - LOGO_SIDE) / 2, top, LOGO_SIDE, LOGO_SIDE}, {1, 1, 1, 1},
+                             true);
+    const Rect track{(CANVAS_WIDTH - BAR_WIDTH) / 2, CANVAS_HEIGHT / 2 + 40, BAR_WIDTH, BAR_HEIGHT};
+    renderer.FillRect(track, TRACK);
+    // Whole canvas pixels, so a bar that did not move draws the same frame.
+    const float width = std::round(BAR_WIDTH * filled);
+    renderer.FillRect({track.x, track.y, width, track.height}, FILL);
+}
+
+} // namespace engine
