@@ -352,7 +352,13 @@ void SettingsStore::SetString(const std::string& key, const std::string& value)
 
 void SettingsStore::Set(const std::string& key, Value value)
 {
+    // Writing again what the file already holds would change nothing on disk but cost a synced
+    // write (screens set their options as they start, mostly to what they already are).
+    if (const auto found = values.find(key);
+        fileHoldsValues && found != values.end() && found->second == value)
+        return;
     values.insert_or_assign(key, std::move(value));
+    fileHoldsValues = false;
     if (batchDepth > 0)
         writePending = true;
     else
@@ -458,6 +464,7 @@ void SettingsStore::Load()
             return;
         }
         fileIsGood = true;
+        fileHoldsValues = true;
         Log::Info("loaded " + std::to_string(values.size()) + " settings from " + Quoted(file));
         return;
     }
@@ -592,6 +599,7 @@ bool SettingsStore::WriteThrough()
         Log::Error("saved settings to " + Quoted(file) + " but could not flush the folder (" + problem + ")");
         return false;
     }
+    fileHoldsValues = true;
     return true;
 }
 

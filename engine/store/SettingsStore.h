@@ -111,6 +111,9 @@ private:
     // Whether the file now on disk is one this store wrote or read without fault: only such a
     // file may replace the backup.
     bool fileIsGood = false;
+    // Whether the file on disk holds exactly `values` (read whole, or written and flushed since
+    // the last change): a Set of a value it already holds then writes nothing.
+    bool fileHoldsValues = false;
     std::function<void()> filesChanged;
     // Open batches, and whether a change waits for the outermost one to end.
     int batchDepth = 0;

@@ -176,6 +176,24 @@ TEST_F(SettingsStoreTest, FileHoldsEachValueWithItsKind)
         "MaxLevel":{"int":1},"Game_Rate_Countdown":{"float":120.5},"Tutorial":{"text":"False"}}})"));
 }
 
+TEST_F(SettingsStoreTest, SettingWhatTheFileHoldsWritesNothing)
+{
+    const auto untouched = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    {
+        SettingsStore store(file);
+        store.SetString("OnscreenControl", "True");
+        fs::last_write_time(file, untouched);
+        store.SetString("OnscreenControl", "True");
+        EXPECT_EQ(fs::last_write_time(file), untouched) << "the same value again";
+    }
+    SettingsStore reopened(file);
+    reopened.SetString("OnscreenControl", "True");
+    EXPECT_EQ(fs::last_write_time(file), untouched) << "the value the file was read with";
+    reopened.SetInt("OnscreenControl", 1);
+    EXPECT_NE(fs::last_write_time(file), untouched) << "another kind is a change";
+    EXPECT_EQ(SettingsStore(file).GetInt("OnscreenControl"), 1);
+}
+
 TEST_F(SettingsStoreTest, MissingFileIsAFreshInstallInNewFolders)
 {
     file = folder / "deeper" / "still" / "settings.json";
