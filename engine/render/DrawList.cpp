@@ -17,7 +17,7 @@ int SquareOf(float coordinate)
     return static_cast<int>(std::floor(coordinate / static_cast<float>(DrawList::SQUARE)));
 }
 
-void InsertSorted(std::vector<auto>& items, const auto& item)
+template <typename Item> void InsertSorted(std::vector<Item>& items, const Item& item)
 {
     // Sprites mostly come in creation order: at the end.
     if (items.empty() || items.back() < item)
@@ -26,7 +26,7 @@ void InsertSorted(std::vector<auto>& items, const auto& item)
         items.insert(std::upper_bound(items.begin(), items.end(), item), item);
 }
 
-void EraseSorted(std::vector<auto>& items, const auto& item)
+template <typename Item> void EraseSorted(std::vector<Item>& items, const Item& item)
 {
     auto it = std::lower_bound(items.begin(), items.end(), item);
     if (it != items.end() && it->sprite == item.sprite)
