@@ -5,12 +5,17 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/sdl/AppShell.h"
+#include "engine/sdl/SdlWindow.h"
 #include "game/GameManager.h"
 #include "rules/Crate.h"
+#include "rules/Player.h"
 #include "screens/GameUI.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -59,12 +64,12 @@ struct BigBoard
     std::unique_ptr<GameSession> session;
     std::unique_ptr<engine::HeadlessRunner> runner;
 
-    BigBoard()
+    explicit BigBoard(bool paintArt = false)
     {
         GameSession::Options options;
         options.memoryStore = true;
         options.levelsDir = LevelsFolder();
-        options.paintArt = false;
+        options.paintArt = paintArt;
         session = std::make_unique<GameSession>(options);
         runner = std::make_unique<engine::HeadlessRunner>(session->Runtime());
         session->Start();
@@ -128,6 +133,63 @@ void BigBoardTeardown(benchmark::State& state)
     }
 }
 BENCHMARK(BigBoardTeardown)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A frame drawn by the real SDL renderer (the software one, on the offscreen video driver, as on
+// a machine without a GPU) while the player walks to and fro: one moving piece. Argument 0 keeps
+// the level's own camera, which shows the whole board at about a pixel a cell; any other value is
+// the camera size of a close view around the player, as a big level would be played.
+void BigBoardRealFrameWhileWalking(benchmark::State& state)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    BigBoard board(true);
+    engine::Runtime& runtime = board.session->Runtime();
+    engine::SdlWindow window("Crate Switch");
+    if (!window.IsOpen())
+    {
+        state.SkipWithError("no window");
+        return;
+    }
+    engine::AppShell shell(runtime, window);
+    shell.Attach(true);
+    shell.UpdateView();
+    if (state.range(0) > 0)
+    {
+        engine::Camera* camera = runtime.World().FindComponent<engine::Camera>();
+        const Player* player = runtime.World().FindComponent<Player>();
+        if (!camera || !player)
+        {
+            state.SkipWithError("no camera or player");
+            return;
+        }
+        camera->SetOrthographicSize(static_cast<float>(state.range(0)));
+        const engine::Vec3 at = player->Object().Position();
+        camera->Object().SetPosition({at.x + 2, at.y, -10});
+    }
+    // Textures and texts are made in the first frames.
+    for (int i = 0; i < 5; ++i)
+    {
+        board.runner->Step();
+        shell.PresentDrawn();
+    }
+    engine::Key keys[] = {engine::Key::Right, engine::Key::Left};
+    long frame = 0, drawn = 0;
+    for (auto _ : state)
+    {
+        // One step a third of a second: the player is on the move in almost every frame.
+        const engine::Key key = keys[(frame / 20) % 2];
+        if (frame % 20 == 0)
+            runtime.GetInput().KeyDown(key);
+        else if (frame % 20 == 1)
+            runtime.GetInput().KeyUp(key);
+        ++frame;
+        board.runner->Step();
+        drawn += shell.PresentDrawn() ? 1 : 0;
+    }
+    state.counters["drawn"] = static_cast<double>(drawn);
+}
+BENCHMARK(BigBoardRealFrameWhileWalking)->Arg(0)->Arg(8)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
