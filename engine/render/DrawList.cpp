@@ -40,7 +40,7 @@ std::uint64_t DrawList::SquareKey(int x, int y)
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
 }
 
-DrawList::Record DrawList::Place(const SpriteDisplay& sprite, Item item)
+DrawList::Filing DrawList::Place(const SpriteDisplay& sprite, Item item)
 {
     const Vec2 at = sprite.Object().Position().XY();
     const bool wide = !(sprite.Reach() <= REACH) || !std::isfinite(at.x) || !std::isfinite(at.y) ||
@@ -48,14 +48,14 @@ DrawList::Record DrawList::Place(const SpriteDisplay& sprite, Item item)
     return {sprite.SortingOrder(), wide, wide ? 0 : SquareKey(SquareOf(at.x), SquareOf(at.y)), item};
 }
 
-void DrawList::File(const Record& record)
+void DrawList::File(const Filing& record)
 {
     Layer& layer = layers[record.order];
     ++layer.count;
     InsertSorted(record.wide ? layer.wide : layer.squares[record.square], record.item);
 }
 
-void DrawList::Unfile(const Record& record)
+void DrawList::Unfile(const Filing& record)
 {
     auto found = layers.find(record.order);
     if (found == layers.end())
@@ -73,38 +73,29 @@ void DrawList::Unfile(const Record& record)
         layers.erase(found);
 }
 
-void DrawList::Add(const SpriteDisplay& sprite)
+DrawList::Filing DrawList::Add(const SpriteDisplay& sprite)
 {
-    if (records.contains(&sprite))
-        return;
     const GameObject& object = sprite.Object();
-    const Item item{object.CreationOrder(), object.IndexOf(&sprite), &sprite};
-    const Record record = Place(sprite, item);
-    records.emplace(&sprite, record);
-    File(record);
+    const Filing filing = Place(sprite, {object.CreationOrder(), object.IndexOf(&sprite), &sprite});
+    File(filing);
+    ++count;
+    return filing;
 }
 
-void DrawList::Update(const SpriteDisplay& sprite)
+void DrawList::Update(const SpriteDisplay& sprite, Filing& filing)
 {
-    auto found = records.find(&sprite);
-    if (found == records.end())
+    const Filing now = Place(sprite, filing.item);
+    if (now.order == filing.order && now.wide == filing.wide && now.square == filing.square)
         return;
-    const Record now = Place(sprite, found->second.item);
-    const Record& was = found->second;
-    if (now.order == was.order && now.wide == was.wide && now.square == was.square)
-        return;
-    Unfile(was);
-    found->second = now;
+    Unfile(filing);
+    filing = now;
     File(now);
 }
 
-void DrawList::Remove(const SpriteDisplay& sprite)
+void DrawList::Remove(const Filing& filing)
 {
-    auto found = records.find(&sprite);
-    if (found == records.end())
-        return;
-    Unfile(found->second);
-    records.erase(found);
+    Unfile(filing);
+    --count;
 }
 
 std::vector<int> DrawList::Orders() const

@@ -26,19 +26,20 @@ public:
     // Side of a filing square, in world units.
     static constexpr int SQUARE = 8;
 
-    // Called by the sprite: it is attached, changed (position, order, size, picture) or gone.
-    void Add(const SpriteDisplay& sprite);
-    void Update(const SpriteDisplay& sprite);
-    void Remove(const SpriteDisplay& sprite);
+    struct Filing;
+    // Called by the sprite, which keeps its filing: it is attached, changed (position, order,
+    // size, picture, offset, scale) or gone.
+    Filing Add(const SpriteDisplay& sprite);
+    void Update(const SpriteDisplay& sprite, Filing& filing);
+    void Remove(const Filing& filing);
 
     // The sorting orders that hold sprites, lowest first.
     std::vector<int> Orders() const;
     // Into `out`, in drawing order: every sprite of `order` that may show inside the world
     // rectangle from `low` to `high` (active or not: the caller decides), and maybe some more.
     void Near(int order, Vec2 low, Vec2 high, std::vector<const SpriteDisplay*>& out) const;
-    std::size_t Size() const { return records.size(); }
+    std::size_t Size() const { return count; }
 
-private:
     struct Item
     {
         std::uint64_t creation;
@@ -50,13 +51,15 @@ private:
         }
     };
     // Where a sprite is filed.
-    struct Record
+    struct Filing
     {
-        int order;
-        bool wide;
-        std::uint64_t square;
-        Item item;
+        int order = 0;
+        bool wide = false;
+        std::uint64_t square = 0;
+        Item item{0, 0, nullptr};
     };
+
+private:
     struct Layer
     {
         std::unordered_map<std::uint64_t, std::vector<Item>> squares;
@@ -64,12 +67,12 @@ private:
         std::size_t count = 0;
     };
     static std::uint64_t SquareKey(int x, int y);
-    static Record Place(const SpriteDisplay& sprite, Item item);
-    void File(const Record& record);
-    void Unfile(const Record& record);
+    static Filing Place(const SpriteDisplay& sprite, Item item);
+    void File(const Filing& filing);
+    void Unfile(const Filing& filing);
 
     std::map<int, Layer> layers;
-    std::unordered_map<const SpriteDisplay*, Record> records;
+    std::size_t count = 0;
 };
 
 } // namespace engine

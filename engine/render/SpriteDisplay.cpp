@@ -18,7 +18,7 @@ SpriteDisplay::SpriteDisplay(const SpriteDisplay& other)
 SpriteDisplay::~SpriteDisplay()
 {
     if (listed)
-        Object().OwnerScene().Drawables().Remove(*this);
+        Object().OwnerScene().Drawables().Remove(filing);
 }
 
 void SpriteDisplay::SetPicture(PictureRef value)
@@ -63,7 +63,9 @@ float SpriteDisplay::Reach() const
 
 void SpriteDisplay::OnAttached()
 {
-    Object().OwnerScene().Drawables().Add(*this);
+    if (listed)
+        return;
+    filing = Object().OwnerScene().Drawables().Add(*this);
     listed = true;
 }
 
@@ -75,7 +77,7 @@ void SpriteDisplay::OnPositionChanged()
 void SpriteDisplay::Changed()
 {
     if (listed)
-        Object().OwnerScene().Drawables().Update(*this);
+        Object().OwnerScene().Drawables().Update(*this, filing);
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Picture.h"
 
 namespace engine
@@ -51,6 +52,7 @@ private:
     Vec2 drawOffset;
     float drawScale = 1;
     bool listed = false;
+    DrawList::Filing filing;
 };
 
 } // namespace engine
