@@ -68,6 +68,12 @@ void PlayEvents::TutorialCratePushed()
         listener->OnTutorialCratePushed();
 }
 
+void PlayEvents::TutorialCrateLocked(engine::GameObject& crate)
+{
+    for (PlayListener* listener : Listeners())
+        listener->OnTutorialCrateLocked(crate);
+}
+
 void PlayEvents::PieceTakenBack(engine::GameObject& piece, engine::Vec2 from)
 {
     for (PlayListener* listener : Listeners())

@@ -29,6 +29,7 @@ public:
     static void PlayerBlocked(engine::Vec2 way);
     static void CratePushed(Crate& crate);
     static void TutorialCratePushed();
+    static void TutorialCrateLocked(engine::GameObject& crate);
     static void CrateFell(Crate& crate);
     static void CrateSlid(Crate& crate);
     static void CrateRode(Crate& crate);

@@ -36,6 +36,8 @@ public:
     virtual void OnCratePushed(Crate& crate) { (void)crate; }
     // The tutorial's player has started pushing the tutorial's crate one cell.
     virtual void OnTutorialCratePushed() {}
+    // The tutorial's crate, on `crate`, has just locked onto its switch, before the tutorial ends.
+    virtual void OnTutorialCrateLocked(engine::GameObject& crate) { (void)crate; }
     // `crate` has fallen into a hole and filled it.
     virtual void OnCrateFell(Crate& crate) { (void)crate; }
     // `crate` slides on over ice for one more cell.

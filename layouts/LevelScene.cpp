@@ -422,28 +422,6 @@ void WireCongratulationsPanel(engine::Scene& scene, GameUI& ui, WindowHandler& p
     ui.congratulationsPanel = panel;
 }
 
-constexpr engine::Rect RESTART_CARD{CARD_X, 620, CARD_WIDTH, 760};
-
-// Asks before a restart throws away the pushes made; yes is the default (R then Enter restarts),
-// no and the back key keep the level as it is.
-void WireRestartDialog(engine::Scene& scene, GameUI& ui, WindowHandler& dialog)
-{
-    const engine::Rect card = RESTART_CARD;
-    engine::GameObject& root = dialog.Object();
-    auto& text = AddLocalisedText(scene, "RestartText", &root, {card.x + 70, 770, card.width - 140, 200},
-                                  "restart_question", BODY_SIZE);
-    text.SetTextColor(ON_CARD);
-    auto& yes =
-        AddLabelButton(scene, "RestartYesButton", &root,
-                       {WIDE_BUTTON_X, 990, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "restart_yes");
-    yes.OnClick(Call(ui, &GameUI::RestartConfirmedButtonClicked));
-    AddLabelButton(scene, "RestartNoButton", &root, {WIDE_BUTTON_X, 1186, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
-                   Art::BUTTON, "restart_no")
-        .OnClick(Call(dialog, &WindowHandler::Hide));
-    root.Add<DefaultButton>().button = yes;
-    ui.restartDialog = dialog;
-}
-
 } // namespace
 
 void Build(engine::Scene& scene)
@@ -471,7 +449,7 @@ void AddScreen(engine::Scene& scene, const BoardLayout::Board& board)
     WindowHandler& succeed = AddDialog(scene, "SucceedPanel", &canvas, SUCCEED_CARD, "success_title");
     WindowHandler& congratulations =
         AddDialog(scene, "CongratulationsPanel", &canvas, CONGRATULATIONS_CARD, "congratulations_title");
-    WindowHandler& restart = AddDialog(scene, "RestartDialog", &canvas, RESTART_CARD, "restart_title");
+    const PlayHud::RestartDialog restart = PlayHud::AddRestartDialog(scene, canvas);
     const CommonPanels::Dialogs dialogs = CommonPanels::AddDialogs(scene, canvas);
     FirstMeetings& meetings = FirstMeetingCard::AddCard(scene, canvas, board);
 
@@ -490,7 +468,8 @@ void AddScreen(engine::Scene& scene, const BoardLayout::Board& board)
     AddSolutionWatch(scene, board, watchPanel, hud, succeed);
     AddSwipeRoom(scene, board, watchPanel);
     WireCongratulationsPanel(scene, ui, congratulations);
-    WireRestartDialog(scene, ui, restart);
+    restart.yes->OnClick(Call(ui, &GameUI::RestartConfirmedButtonClicked));
+    ui.restartDialog = *restart.dialog;
     CommonPanels::Wire(scene, ui, dialogs);
 }
 

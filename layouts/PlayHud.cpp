@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "layouts/SceneBuilding.h"
 #include "layouts/ScreenStyle.h"
+#include "screens/DefaultButton.h"
 #include "screens/WindowHandler.h"
 
 namespace PlayHud
@@ -20,6 +21,7 @@ namespace
 {
 constexpr float SMALL_STAR = 48;
 constexpr float BOTTOM_ROW = 1920 - MARGIN - ROUND_SIZE;
+constexpr engine::Rect RESTART_CARD{CARD_X, 620, CARD_WIDTH, 760};
 
 struct PadPlace
 {
@@ -148,6 +150,24 @@ void AddSucceedStars(engine::Scene& scene, engine::GameObject& panel,
         star.Object().SetActive(false);
         stars.emplace_back(star);
     }
+}
+
+RestartDialog AddRestartDialog(engine::Scene& scene, engine::GameObject& canvas)
+{
+    const engine::Rect card = RESTART_CARD;
+    WindowHandler& dialog = AddDialog(scene, "RestartDialog", &canvas, card, "restart_title");
+    engine::GameObject& root = dialog.Object();
+    auto& text = AddLocalisedText(scene, "RestartText", &root, {card.x + 70, 770, card.width - 140, 200},
+                                  "restart_question", BODY_SIZE);
+    text.SetTextColor(ON_CARD);
+    auto& yes =
+        AddLabelButton(scene, "RestartYesButton", &root,
+                       {WIDE_BUTTON_X, 990, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "restart_yes");
+    AddLabelButton(scene, "RestartNoButton", &root, {WIDE_BUTTON_X, 1186, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
+                   Art::BUTTON, "restart_no")
+        .OnClick(Call(dialog, &WindowHandler::Hide));
+    root.Add<DefaultButton>().button = yes;
+    return {&dialog, &yes};
 }
 
 } // namespace PlayHud

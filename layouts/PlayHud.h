@@ -58,4 +58,15 @@ engine::Button& AddPadButton(engine::Scene& scene, WindowHandler& pad, engine::D
 void AddSucceedStars(engine::Scene& scene, engine::GameObject& panel,
                      std::vector<engine::Ref<engine::Image>>& stars);
 
+struct RestartDialog
+{
+    WindowHandler* dialog = nullptr;
+    engine::Button* yes = nullptr;
+};
+// The question asked before a restart throws away the pushes made ("RestartDialog", hidden until
+// shown). Yes ("RestartYesButton") is its default, so that R then Enter restarts; no
+// ("RestartNoButton") hides it and leaves the screen as it is. Each screen binds yes to its own
+// restart.
+RestartDialog AddRestartDialog(engine::Scene& scene, engine::GameObject& canvas);
+
 } // namespace PlayHud

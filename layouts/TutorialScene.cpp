@@ -23,6 +23,7 @@
 #include "layouts/ScreenStyle.h"
 #include "rules/Wall.h"
 #include "screens/DefaultButton.h"
+#include "screens/PanelReveal.h"
 #include "screens/PieceMotion.h"
 #include "screens/PlayMotion.h"
 #include "screens/PlayerLook.h"
@@ -213,6 +214,7 @@ void AddTopBar(engine::Scene& scene, TutorialUI& ui, engine::GameObject& canvas)
 struct Bottom
 {
     engine::Button* undo = nullptr;
+    engine::Button* reload = nullptr;
     engine::Animator* undoShine = nullptr;
 };
 
@@ -235,8 +237,10 @@ Bottom AddBottomButtons(engine::Scene& scene, TutorialUI& ui, engine::GameObject
             controller->BackMovementButtonClicked();
         });
     ui.backMovementButton = undo;
-    AddReloadButton(scene, canvas).OnClick(Call(ui, &TutorialUI::ReloadButtonClicked));
+    auto& reload = AddReloadButton(scene, canvas);
+    reload.OnClick(Call(ui, &TutorialUI::ReloadButtonClicked));
     bottom.undo = &undo;
+    bottom.reload = &reload;
     bottom.undoShine = &shine;
     return bottom;
 }
@@ -367,7 +371,16 @@ void AddSucceedPanel(engine::Scene& scene, TutorialUI& ui, engine::GameObject& c
     AddIconButton(scene, "SucceedHomeButton", &root, {572, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
                   Art::ICON_HOME)
         .OnClick(Call(ui, &TutorialUI::BackToMainMenuButtonClicked));
+    panel.Object().Add<PanelReveal>();
     ui.succeedPanel = panel;
+}
+
+// Over the windows and the success panel, as on a level.
+void AddRestartDialog(engine::Scene& scene, TutorialUI& ui, engine::GameObject& canvas)
+{
+    const PlayHud::RestartDialog restart = PlayHud::AddRestartDialog(scene, canvas);
+    restart.yes->OnClick(Call(ui, &TutorialUI::RestartConfirmedButtonClicked));
+    ui.restartDialog = *restart.dialog;
 }
 
 struct Wiring
@@ -457,7 +470,7 @@ void WireWindows(engine::Scene& scene, engine::GameObject& canvas, const Wiring&
     on(7, unlock);
 }
 
-void AddBoardInput(engine::Scene& scene, PlayerTutorial& player, engine::Button& undo)
+void AddBoardInput(engine::Scene& scene, PlayerTutorial& player, const Bottom& bottom)
 {
     auto& swipes = scene.Create("SwipeInput").Add<engine::SwipeDetector>();
     swipes.OnSwipeUp(Call(player, &PlayerTutorial::SwipeUp));
@@ -467,7 +480,8 @@ void AddBoardInput(engine::Scene& scene, PlayerTutorial& player, engine::Button&
 
     auto& keys = scene.Create("KeyboardInput").Add<Tutorial::KeyboardControlsTutorial>();
     keys.player = player;
-    keys.undoButton = undo;
+    keys.undoButton = *bottom.undo;
+    keys.reloadButton = *bottom.reload;
 }
 
 } // namespace
@@ -488,7 +502,8 @@ void Build(engine::Scene& scene)
     ControlChooserTutorial& chooser = AddSchemeChooser(scene, hud, *pad.panel);
     WireWindows(scene, canvas, {&ui, board.player, &chooser, pad.panel, pad.rightShine, bottom.undoShine});
     AddSucceedPanel(scene, ui, canvas);
-    AddBoardInput(scene, *board.player, *bottom.undo);
+    AddRestartDialog(scene, ui, canvas);
+    AddBoardInput(scene, *board.player, bottom);
 }
 
 } // namespace TutorialScene

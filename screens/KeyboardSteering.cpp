@@ -61,7 +61,7 @@ void KeyboardSteering::OnFrame()
         if (auto* undo = undoButton.Get())
             undo->Click();
     }
-    else if (input.KeyPressed(engine::Key::R))
+    else if (input.KeyPressed(engine::Key::R) && ReloadKeyActs())
         if (auto* reload = reloadButton.Get())
             reload->Click();
     Walker* walker = Steered();

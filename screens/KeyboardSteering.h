@@ -42,6 +42,8 @@ protected:
     // The screen's walker, while it exists.
     virtual Walker* Steered() const = 0;
     virtual bool IsSwipeScheme() const = 0;
+    // Whether R may press the reload button now; a screen with a script of its own may hold it back.
+    virtual bool ReloadKeyActs() const { return true; }
 
 private:
     struct Binding

@@ -47,9 +47,19 @@ void PlayMotion::OnPlayerBlocked(engine::Vec2 way)
 
 void PlayMotion::OnCrateLocked(Crate& crate)
 {
+    Lock(crate.Object());
+}
+
+void PlayMotion::OnTutorialCrateLocked(engine::GameObject& crate)
+{
+    Lock(crate);
+}
+
+void PlayMotion::Lock(engine::GameObject& crate)
+{
     if (Still())
         return;
-    if (auto* motion = crate.Object().Get<PieceMotion>())
+    if (auto* motion = crate.Get<PieceMotion>())
         motion->Settle();
     GhostSprite::Look look;
     look.seconds = FLASH_SECONDS;
@@ -57,8 +67,7 @@ void PlayMotion::OnCrateLocked(Crate& crate)
     look.sizeTo = 1.45f;
     look.tintFrom = {1, 1, 1, 0.8f};
     look.tintTo = {1, 1, 1, 0};
-    GhostSprite::Spawn(World(), LOCK_FLASH, crate.Object().Position().XY(), FlashPicture(),
-                       FLASH_SORTING_ORDER, look);
+    GhostSprite::Spawn(World(), LOCK_FLASH, crate.Position().XY(), FlashPicture(), FLASH_SORTING_ORDER, look);
 }
 
 void PlayMotion::OnCrateFell(Crate& crate)

@@ -23,6 +23,7 @@ public:
 
     void OnPlayerBlocked(engine::Vec2 way) override;
     void OnCrateLocked(Crate& crate) override;
+    void OnTutorialCrateLocked(engine::GameObject& crate) override;
     void OnCrateFell(Crate& crate) override;
     void OnPieceTakenBack(engine::GameObject& piece, engine::Vec2 from) override;
 
@@ -31,6 +32,8 @@ protected:
 
 private:
     static bool Still();
+    // The settle of the crate on `crate` and the flash over it.
+    static void Lock(engine::GameObject& crate);
     // A soft white square the size of a cell, painted once.
     static engine::PictureRef FlashPicture();
 };

@@ -37,6 +37,11 @@ void SoundCues::OnTutorialCratePushed()
     Play(Art::Effects::PUSH);
 }
 
+void SoundCues::OnTutorialCrateLocked(engine::GameObject&)
+{
+    Play(Art::Effects::LOCK);
+}
+
 void SoundCues::OnCrateFell(Crate&)
 {
     Play(Art::Effects::FALL);

@@ -16,6 +16,7 @@ public:
     void OnPlayerBlocked(engine::Vec2 way) override;
     void OnCratePushed(Crate& crate) override;
     void OnTutorialCratePushed() override;
+    void OnTutorialCrateLocked(engine::GameObject& crate) override;
     void OnCrateFell(Crate& crate) override;
     void OnCrateSlid(Crate& crate) override;
     void OnCrateRode(Crate& crate) override;

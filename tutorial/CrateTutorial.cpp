@@ -62,6 +62,7 @@ void CrateTutorial::OnMoved()
         SetIsMoveable(false);
         if (successfulSprite)
             ShowPicture(successfulSprite);
+        PlayEvents::TutorialCrateLocked(Object());
         if (TutorialUI* ui = TutorialUI::Instance())
             ui->Completed();
         return;

@@ -16,6 +16,9 @@ bool KeyboardControlsTutorial::ScreenKeys(const engine::Input& input)
         return true;
     if (!input.KeyReleased(engine::Key::Escape))
         return false;
+    // As on a level, the back key takes back a restart not yet confirmed.
+    if (TutorialUI* ui = TutorialUI::Instance(); ui && ui->CloseRestartDialog())
+        return true;
     engine::SceneManager& scenes = engine::Runtime::Current().Scenes();
     if (auto target = BackKey::TargetOf(scenes.CurrentIndex()))
         scenes.Load(*target);
@@ -31,6 +34,12 @@ bool KeyboardControlsTutorial::IsSwipeScheme() const
 {
     TutorialUI* ui = TutorialUI::Instance();
     return ui && ui->IsSwipeControl();
+}
+
+bool KeyboardControlsTutorial::ReloadKeyActs() const
+{
+    const PlayerTutorial* walker = player.Get();
+    return walker && walker->IsMoveable();
 }
 
 } // namespace Tutorial

@@ -10,7 +10,9 @@ class PlayerTutorial;
 
 // The keyboard on the tutorial screen, for the desktop edition, as on the level screen (see
 // KeyboardSteering): the arrow keys and W A S D steer the tutorial player in the tutorial's
-// current scheme, Z presses the undo button, and the back key returns to the main menu; Enter or
+// current scheme, Z presses the undo button, R the reload button (which asks first once pushes
+// were made) but only while the script lets the player walk, and the back key returns to the main
+// menu, or first takes back a restart question on show; Enter or
 // Space press the success panel's play button once it shows (see DefaultButton); the tutorial's
 // windows wait for a tap, so that a key pressed in passing never skips the lesson. While a
 // panel covers the whole canvas (a tutorial window, the success panel) the direction keys and Z
@@ -28,6 +30,7 @@ protected:
     bool ScreenKeys(const engine::Input& input) override;
     Walker* Steered() const override;
     bool IsSwipeScheme() const override;
+    bool ReloadKeyActs() const override;
 };
 
 } // namespace Tutorial

@@ -14,6 +14,7 @@
 #include "game/StarScore.h"
 #include "screens/AudioManager.h"
 #include "screens/GameUI.h"
+#include "screens/PanelReveal.h"
 #include "screens/WindowHandler.h"
 #include "tutorial/WindowHandlerTutorial.h"
 
@@ -90,9 +91,18 @@ void TutorialUI::EnableStars(int starCount)
 
 void TutorialUI::Completed()
 {
+    completed = true;
     EnableStars(GetStarCount());
-    if (auto* panel = succeedPanel.Get())
-        panel->Show();
+    WindowHandler* panel = succeedPanel.Get();
+    if (!panel)
+        return;
+    panel->Show();
+    // As on a level: the lock is seen settling before the panel appears; reduced motion shows it at once.
+    const GameManager* manager = GameManager::Instance();
+    if (manager && manager->ReducedMotion())
+        return;
+    if (auto* reveal = panel->Object().Get<PanelReveal>())
+        reveal->Reveal(GameUI::SUCCEED_PANEL_PAUSE_SECONDS);
 }
 
 void TutorialUI::BackMovementButtonClicked()
@@ -110,6 +120,28 @@ void TutorialUI::LoadScene(int buildIndex)
 }
 
 void TutorialUI::ReloadButtonClicked()
+{
+    WindowHandler* dialog = restartDialog.Get();
+    // As on a level: nothing is lost before the first push, nor once the crate is home.
+    if (dialog && pushCount > 0 && !completed)
+    {
+        if (!dialog->IsActive())
+            dialog->Show();
+        return;
+    }
+    RestartConfirmedButtonClicked();
+}
+
+bool TutorialUI::CloseRestartDialog()
+{
+    WindowHandler* dialog = restartDialog.Get();
+    if (!dialog || !dialog->IsActive())
+        return false;
+    dialog->Hide();
+    return true;
+}
+
+void TutorialUI::RestartConfirmedButtonClicked()
 {
     LoadScene(engine::Runtime::Current().Scenes().CurrentIndex());
 }

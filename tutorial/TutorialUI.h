@@ -39,6 +39,8 @@ public:
     engine::Ref<engine::Image> musicImage;
     engine::PictureRef musicOn, musicOff;
     engine::Ref<WindowHandler> succeedPanel;
+    // Optional: asks before a restart throws pushes away; without it a restart is at once.
+    engine::Ref<WindowHandler> restartDialog;
     engine::Ref<engine::Button> backMovementButton;
     // Addressed by index; the player and the crate show 1, 3, 6 and 7.
     std::vector<engine::Ref<WindowHandlerTutorial>> tutorialWindows;
@@ -66,7 +68,8 @@ public:
 
     void ShowTutorial(int index);
     void ShowTutorialWithDelay(int index, float delay = DEFAULT_WINDOW_DELAY);
-    // The crate is on its switch: stars by the push count, then the success panel.
+    // The crate is on its switch: stars by the push count, then the success panel, which covers
+    // the board at once and appears after GameUI::SUCCEED_PANEL_PAUSE_SECONDS (see PanelReveal).
     void Completed();
     void AddPushesCounter();
     void SubtractPushesCounter();
@@ -75,7 +78,11 @@ public:
 
     // Bound to buttons.
     void BackMovementButtonClicked();
+    // Restarts the tutorial; with pushes made and the crate not yet home, asks first (restartDialog).
     void ReloadButtonClicked();
+    void RestartConfirmedButtonClicked();
+    // Hides the restart question if it shows; true when it did.
+    bool CloseRestartDialog();
     void LevelSelectButtonClicked();
     void BackToMainMenuButtonClicked();
     void MuteMusic();
@@ -105,4 +112,5 @@ private:
     bool swipeControl = false;
     bool clickEnabled = false;
     bool backMovementClicked = false;
+    bool completed = false;
 };

@@ -81,7 +81,8 @@ TEST_F(TutorialFlow, PlayedToTheEndWithSwipes)
 {
     OpenFromFirstPrompt();
     PlayTheLessons();
-    Run("swipe right\nwait 1.1\nswipe right\nwait 1.1\nswipe right\nwait 1.1");
+    // The last push waits out the success panel's pause and fade as well.
+    Run("swipe right\nwait 1.1\nswipe right\nwait 1.1\nswipe right\nwait 1.7");
     ExpectFinishedWithThreeStars();
 }
 
@@ -104,6 +105,37 @@ TEST_F(TutorialFlow, PlayedToTheEndWithTheKeyboard)
     // Enter answers the success panel with its play button: on to the levels.
     Run("key enter\nwait 0.5");
     EXPECT_EQ(Screen(), 2);
+}
+
+// R presses the reload button, which asks once a push was made, but only where the script lets
+// the player walk: under a window, or while the player waits for the undo lesson, it does nothing.
+TEST_F(TutorialFlow, RAsksBeforeRestartingWhereThePlayerMayWalk)
+{
+    OpenFromFirstPrompt();
+    Run("tap TutorialWindow0Button\nkey right\nwait 1.2\ntap TutorialWindow1Button\ntap "
+        "TutorialWindow2Button\nkey d\nwait 1.2");
+    ExpectOnlyWindow(3);
+    Run("key r");
+    EXPECT_FALSE(Shown("RestartDialog")) << "R under a window";
+    Run("tap TutorialWindow3Button\ntap TutorialWindow4Button\ntap TutorialWindow5Button\nkey r");
+    ASSERT_TRUE(Shown("RestartDialog"));
+    Run("key escape");
+    EXPECT_FALSE(Shown("RestartDialog")) << "the back key takes the question back";
+    EXPECT_EQ(Screen(), 1);
+    Run("key r\ntap RestartNoButton");
+    EXPECT_FALSE(Shown("RestartDialog"));
+    EXPECT_EQ(Text("PushesText"), "Pushes: 1");
+
+    Run("key left\nwait 1.2\ntap TutorialWindow6Button");
+    ExpectOnlyWindow(-1);
+    Run("key r");
+    EXPECT_FALSE(Shown("RestartDialog")) << "the player waits for the undo lesson";
+    Run("key z\nwait 0.6\ntap TutorialWindow7Button\nkey r");
+    ASSERT_TRUE(Shown("RestartDialog"));
+    Run("key enter\nwait 0.1");
+    EXPECT_EQ(Screen(), 1);
+    ExpectOnlyWindow(0);
+    EXPECT_EQ(Text("PushesText"), "Pushes: 0") << "yes, the default, starts the tutorial over";
 }
 
 TEST_F(TutorialFlow, TheHowToPlayButtonOpensItToo)

@@ -10,10 +10,14 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/WidgetGroup.h"
 #include "game/GameManager.h"
 #include "layouts/TutorialScene.h"
 #include "rules/Player.h"
 #include "screens/GameUI.h"
+#include "screens/PanelReveal.h"
+#include "screens/PieceMotion.h"
+#include "screens/PlayMotion.h"
 #include "screens/WindowHandler.h"
 #include "tutorial/ButtonShine.h"
 #include "tutorial/CrateTutorial.h"
@@ -21,6 +25,7 @@
 #include "tutorial/TutorialUI.h"
 #include "tutorial/WindowHandlerTutorial.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -103,6 +108,23 @@ protected:
         runner->StepSeconds(1.2);
         ASSERT_EQ(VisibleWindows(), std::vector<int>{6});
     }
+
+    // The player pushes the crate from the cell before its switch onto it; returns at the frame
+    // the tutorial is finished, the walk let go.
+    void PushOntoTheSwitch()
+    {
+        Answer(0);
+        Player().Object().SetPosition({TutorialScene::SWITCH_X - 1.5f, 1.5f, 0});
+        Crate().Object().SetPosition({TutorialScene::SWITCH_X - 0.5f, 1.5f, 0});
+        Player().MoveRight();
+        for (int frame = 0; frame < 120 && !Panel().IsActive(); ++frame)
+            runner->Step();
+        Player().Stop();
+        ASSERT_TRUE(Panel().IsActive());
+    }
+    WindowHandler& Panel() { return *World().Find("SucceedPanel")->Get<WindowHandler>(); }
+    engine::WidgetGroup& PanelGroup() { return *World().Find("SucceedPanel")->Get<engine::WidgetGroup>(); }
+    WindowHandler& RestartDialog() { return *World().Find("RestartDialog")->Get<WindowHandler>(); }
 
     int ActiveStars()
     {
@@ -587,6 +609,110 @@ TEST_F(TutorialScreenTest, TheBackKeyReturnsToTheMainMenu)
     runner->Step();
     EXPECT_EQ(Screen(), GameUI::MAIN_MENU);
     EXPECT_FALSE(Store().HasKey("Tutorial"));
+}
+
+// Under reduced motion or not: the finish as on a level.
+class TutorialFinishTest : public TutorialScreenTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override { GameManager::Instance()->SetReducedMotion(GetParam()); }
+    bool Still() const { return GetParam(); }
+};
+
+TEST_P(TutorialFinishTest, TheSuccessPanelCoversAtOnceAndAppearsAfterTheLevelsPause)
+{
+    PushOntoTheSwitch();
+    EXPECT_EQ(ActiveStars(), 3) << "the win itself is at the lock";
+    EXPECT_TRUE(PanelGroup().BlocksPointer());
+    if (Still())
+    {
+        EXPECT_EQ(PanelGroup().Alpha(), 1.0f) << "reduced motion shows it at once";
+        EXPECT_TRUE(PanelGroup().Interactable());
+        return;
+    }
+    EXPECT_EQ(PanelGroup().Alpha(), 0.0f);
+    runner->StepSeconds(GameUI::SUCCEED_PANEL_PAUSE_SECONDS - 0.05);
+    EXPECT_EQ(PanelGroup().Alpha(), 0.0f);
+    Button("SucceedPlayButton").Click();
+    runner->Step(2);
+    ASSERT_EQ(Screen(), GameUI::LEVEL_TUTORIAL) << "a button not yet seen does not answer";
+    runner->StepSeconds(0.05 + PanelReveal::FADE_SECONDS + 0.05);
+    EXPECT_EQ(PanelGroup().Alpha(), 1.0f);
+    EXPECT_TRUE(PanelGroup().Interactable());
+}
+
+TEST_P(TutorialFinishTest, TheCratesLockIsHeardOnceAndSeenAsALevelCratesLock)
+{
+    engine::EffectPlayer::Instance().Take();
+    PushOntoTheSwitch();
+    const auto locks = []
+    {
+        const std::vector<std::string> heard = engine::EffectPlayer::Instance().Take();
+        return std::count(heard.begin(), heard.end(), std::string("lock"));
+    };
+    EXPECT_EQ(locks(), 1);
+    EXPECT_EQ(World().Find(PlayMotion::LOCK_FLASH) != nullptr, !Still());
+    EXPECT_EQ(Crate().Object().Get<PieceMotion>()->IsSettling(), !Still());
+    runner->StepSeconds(1);
+    EXPECT_EQ(locks(), 0);
+    EXPECT_FALSE(World().Find(PlayMotion::LOCK_FLASH)) << "the flash ends by itself";
+    EXPECT_EQ(CellX(Crate()), TutorialScene::SWITCH_X) << "drawn only: the crate stays on its switch";
+}
+
+INSTANTIATE_TEST_SUITE_P(Motion, TutorialFinishTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Reduced" : "Full"; });
+
+TEST_F(TutorialScreenTest, RestartAsksOnlyOncePushesWereMadeAndNoLeavesAllAsItWas)
+{
+    Answer(0);
+    Button("ReloadButton").Click();
+    EXPECT_FALSE(RestartDialog().IsActive()) << "nothing to lose before the first push";
+    runner->Step(2);
+    EXPECT_EQ(VisibleWindows(), std::vector<int>{0});
+
+    Answer(0);
+    HoldRight();
+    Answer(1);
+    Answer(2);
+    HoldRight();
+    Answer(3);
+    Answer(4);
+    Answer(5);
+    ASSERT_EQ(UI().PushCount(), 1);
+    const int player = CellX(Player());
+    const int crate = CellX(Crate());
+    const std::size_t records = GameManager::Instance()->HistoryList().size();
+    Button("ReloadButton").Click();
+    runner->Step(2);
+    ASSERT_TRUE(RestartDialog().IsActive());
+    EXPECT_EQ(Screen(), GameUI::LEVEL_TUTORIAL);
+    Button("RestartNoButton").Click();
+    runner->Step(2);
+    EXPECT_FALSE(RestartDialog().IsActive());
+    EXPECT_EQ(UI().PushCount(), 1);
+    EXPECT_EQ(CellX(Player()), player);
+    EXPECT_EQ(CellX(Crate()), crate);
+    EXPECT_EQ(GameManager::Instance()->HistoryList().size(), records);
+    EXPECT_TRUE(VisibleWindows().empty());
+    EXPECT_TRUE(Player().IsMoveable()) << "the lesson goes on where it was";
+
+    Button("ReloadButton").Click();
+    Button("RestartYesButton").Click();
+    runner->Step(2);
+    EXPECT_EQ(UI().PushCount(), 0);
+    EXPECT_EQ(VisibleWindows(), std::vector<int>{0}) << "yes starts the script over";
+}
+
+TEST_F(TutorialScreenTest, OnceFinishedTheSuccessPanelsRestartAsksNothing)
+{
+    GameManager::Instance()->SetReducedMotion(true);
+    PushOntoTheSwitch();
+    ASSERT_EQ(UI().PushCount(), 1);
+    Button("SucceedReloadButton").Click();
+    EXPECT_FALSE(RestartDialog().IsActive());
+    runner->Step(2);
+    EXPECT_EQ(VisibleWindows(), std::vector<int>{0});
+    EXPECT_FALSE(Panel().IsActive());
 }
 
 } // namespace
