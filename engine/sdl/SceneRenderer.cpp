@@ -60,6 +60,28 @@ constexpr int SIZE_STEP = 8;
 
 } // namespace
 
+// Where a tile layer's cells land in output pixels: cell edges are rounded once, so neighbouring
+// tiles share their edges exactly and no seam shows between them. Worked out in double precision,
+// so that a board far from the origin lines up as well as one near it.
+struct SceneRenderer::TilePlacement
+{
+    double unit = 0;
+    double cameraX = 0, cameraY = 0;
+    double centreX = 0, centreY = 0;
+    // The cells drawn, inclusive.
+    int minX = 0, maxX = -1, minY = 0, maxY = -1;
+
+    bool operator==(const TilePlacement&) const = default;
+    int EdgeX(int x) const { return static_cast<int>(std::lround(centreX + (x - cameraX) * unit)); }
+    int EdgeY(int y) const { return static_cast<int>(std::lround(centreY - (y - cameraY) * unit)); }
+    SDL_Rect CellRect(Cell cell) const
+    {
+        const int left = EdgeX(cell.x), right = EdgeX(cell.x + 1);
+        const int top = EdgeY(cell.y + 1), bottom = EdgeY(cell.y);
+        return {left, top, right - left, bottom - top};
+    }
+};
+
 // One drawing step of a frame, in output pixels, with its colour as the channels it is drawn with.
 // Two equal lists draw the same picture; pictures are held, so an address in a kept list is never
 // taken by another picture.
@@ -77,7 +99,9 @@ struct SceneRenderer::Command
         // A picture to a rectangle in fractions of a pixel.
         Copy,
         Text,
-        Triangle
+        Triangle,
+        // A tile layer's cells seen through the camera; (x, y, w, h) is the box of those cells.
+        Tiles
     };
     Kind kind = Kind::Fill;
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -85,6 +109,10 @@ struct SceneRenderer::Command
     PictureRef picture;
     SDL_Texture* texture = nullptr;
     std::array<float, 6> points{};
+    // For Tiles: the layer, what its tiles and look were when written down, and where its cells go.
+    const TileLayer* layer = nullptr;
+    std::uint64_t gridIdentity = 0, gridChanges = 0, lookChanges = 0;
+    TilePlacement placement;
 
     bool operator==(const Command&) const = default;
 
@@ -295,19 +323,11 @@ void SceneRenderer::Run(const Command& command)
         SDL_RenderSetClipRect(renderer, boxed ? &box : nullptr);
         break;
     case Command::Kind::CopyExact:
-    {
-        const SDL_Rect target = command.IntRect();
-        if (lastPicture != command.picture.get() || lastWidth != target.w || lastHeight != target.h)
-        {
-            lastPicture = command.picture.get();
-            lastWidth = target.w;
-            lastHeight = target.h;
-            lastTexture = TextureFor(command.picture, target.w, target.h);
-        }
-        if (Prepare(lastTexture, command))
-            SDL_RenderCopy(renderer, lastTexture.texture, nullptr, &target);
+        CopyExact(command.picture, command.IntRect(), command);
         break;
-    }
+    case Command::Kind::Tiles:
+        DrawTiles(command);
+        break;
     case Command::Kind::Copy:
     {
         const PictureTexture texture = TextureFor(command.picture, static_cast<int>(std::lround(command.w)),
@@ -375,39 +395,63 @@ void SceneRenderer::DrawTileLayer(const TileLayer& layer, const CameraView& came
     const TileGrid& grid = layer.Grid();
     if (grid.Count() == 0)
         return;
-    const Color tint = layer.Tint();
-    // Cell edges are rounded once in output pixels, so neighbouring tiles share their edges exactly
-    // and no seam shows between them. Worked out from the camera in double precision, so that a
-    // board far from the origin lines up as well as one near it.
-    const double unit = static_cast<double>(camera.PixelsPerUnit()) * view.Scale();
-    const Vec2 centre = view.CanvasToOutput(Vec2{CANVAS_WIDTH / 2, CANVAS_HEIGHT / 2});
-    auto edgeX = [&](int x)
-    { return static_cast<int>(std::lround(centre.x + (static_cast<double>(x) - camera.Centre().x) * unit)); };
-    auto edgeY = [&](int y)
-    { return static_cast<int>(std::lround(centre.y - (static_cast<double>(y) - camera.Centre().y) * unit)); };
-    Command copy;
-    copy.kind = Command::Kind::CopyExact;
-    copy.SetColor(tint);
-    auto drawCell = [&](Cell cell, const TileRef& tile)
-    {
-        if (!tile || !tile->Picture() || copy.a == 0)
-            return;
-        const int left = edgeX(cell.x), right = edgeX(cell.x + 1);
-        const int top = edgeY(cell.y + 1), bottom = edgeY(cell.y);
-        copy.SetRect({left, top, right - left, bottom - top});
-        copy.picture = tile->Picture();
-        commands.push_back(copy);
-    };
-    const Vec2 low = camera.VisibleMin(), high = camera.VisibleMax();
+    Command tiles;
+    tiles.kind = Command::Kind::Tiles;
+    tiles.SetColor(layer.Tint());
+    if (tiles.a == 0)
+        return;
     const auto bounds = grid.Bounds();
     if (!bounds)
         return;
-    const int minX = std::max(bounds->first.x, static_cast<int>(std::floor(low.x)));
-    const int maxX = std::min(bounds->second.x, static_cast<int>(std::floor(high.x)));
-    const int minY = std::max(bounds->first.y, static_cast<int>(std::floor(low.y)));
-    const int maxY = std::min(bounds->second.y, static_cast<int>(std::floor(high.y)));
-    if (minX > maxX || minY > maxY)
+    const Vec2 low = camera.VisibleMin(), high = camera.VisibleMax();
+    TilePlacement& placement = tiles.placement;
+    placement.minX = std::max(bounds->first.x, static_cast<int>(std::floor(low.x)));
+    placement.maxX = std::min(bounds->second.x, static_cast<int>(std::floor(high.x)));
+    placement.minY = std::max(bounds->first.y, static_cast<int>(std::floor(low.y)));
+    placement.maxY = std::min(bounds->second.y, static_cast<int>(std::floor(high.y)));
+    if (placement.minX > placement.maxX || placement.minY > placement.maxY)
         return;
+    placement.unit = static_cast<double>(camera.PixelsPerUnit()) * view.Scale();
+    if (!(placement.unit > 0))
+        return;
+    const Vec2 centre = view.CanvasToOutput(Vec2{CANVAS_WIDTH / 2, CANVAS_HEIGHT / 2});
+    placement.centreX = centre.x;
+    placement.centreY = centre.y;
+    placement.cameraX = camera.Centre().x;
+    placement.cameraY = camera.Centre().y;
+    const int left = placement.EdgeX(placement.minX), right = placement.EdgeX(placement.maxX + 1);
+    const int top = placement.EdgeY(placement.maxY + 1), bottom = placement.EdgeY(placement.minY);
+    tiles.SetRect({left, top, right - left, bottom - top});
+    tiles.layer = &layer;
+    tiles.gridIdentity = grid.Identity();
+    tiles.gridChanges = grid.Changes();
+    tiles.lookChanges = layer.LookChanges();
+    commands.push_back(std::move(tiles));
+}
+
+void SceneRenderer::DrawTiles(const Command& tiles)
+{
+    const TileGrid& grid = tiles.layer->Grid();
+    const TilePlacement& placement = tiles.placement;
+    int minX = placement.minX, maxX = placement.maxX, minY = placement.minY, maxY = placement.maxY;
+    if (boxed)
+    {
+        // Only the cells under the box, and one more on each side for the rounding of their edges;
+        // the clip keeps the rest of them off.
+        auto cellAt = [](double position, int lowest, int highest)
+        { return static_cast<int>(std::clamp(std::floor(position), double(lowest), double(highest))); };
+        minX = cellAt(placement.cameraX + (box.x - placement.centreX) / placement.unit - 1, minX, maxX);
+        maxX =
+            cellAt(placement.cameraX + (box.x + box.w - placement.centreX) / placement.unit + 1, minX, maxX);
+        minY = cellAt(placement.cameraY + (placement.centreY - (box.y + box.h)) / placement.unit - 1, minY,
+                      maxY);
+        maxY = cellAt(placement.cameraY + (placement.centreY - box.y) / placement.unit + 1, minY, maxY);
+    }
+    auto drawCell = [&](Cell cell, const TileRef& tile)
+    {
+        if (tile && tile->Picture())
+            CopyExact(tile->Picture(), placement.CellRect(cell), tiles);
+    };
     const double visibleCells =
         (static_cast<double>(maxX) - minX + 1) * (static_cast<double>(maxY) - minY + 1);
     // A big board seen through a small window is walked by visible cell, a small one by tile.
@@ -693,6 +737,19 @@ void SceneRenderer::CopyPicture(const PictureRef& picture, float x, float y, flo
     copy.kind = Command::Kind::CopyExact;
     copy.SetRect(target);
     commands.push_back(std::move(copy));
+}
+
+void SceneRenderer::CopyExact(const PictureRef& picture, const SDL_Rect& target, const Command& command)
+{
+    if (lastPicture != picture.get() || lastWidth != target.w || lastHeight != target.h)
+    {
+        lastPicture = picture.get();
+        lastWidth = target.w;
+        lastHeight = target.h;
+        lastTexture = TextureFor(picture, target.w, target.h);
+    }
+    if (Prepare(lastTexture, command))
+        SDL_RenderCopy(renderer, lastTexture.texture, nullptr, &target);
 }
 
 bool SceneRenderer::Prepare(const PictureTexture& texture, const Command& command)

@@ -96,9 +96,17 @@ public:
     std::size_t TextureCount() const { return textures.Size(); }
 
 private:
+    struct TilePlacement;
     struct Command;
 
+    // Writes the layer down as one command, equal to the last frame's while the layer, its tiles
+    // and the camera stay as they were; its cells are drawn when the list is (the layer must live
+    // until EndFrame).
     void DrawTileLayer(const TileLayer& layer, const CameraView& camera);
+    // A tile layer's cells: all of them, or only those under the box when drawing a changed box.
+    void DrawTiles(const Command& tiles);
+    // Copies a picture to whole output pixels with the command's colour.
+    void CopyExact(const PictureRef& picture, const SDL_Rect& target, const Command& command);
     void DrawSprite(const SpriteDisplay& sprite, const CameraView& camera);
     // `sink` moves the drawing off the widget's rectangle (a held button and what sits on it).
     void DrawImage(const Image& image, float alpha, Vec2 sink = {});

@@ -1,6 +1,7 @@
 #include "engine/tiles/TileGrid.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <climits>
 #include <cmath>
@@ -36,6 +37,13 @@ void Extend(std::optional<std::pair<Cell, Cell>>& bounds, Cell cell)
 
 } // namespace
 
+std::uint64_t TileGrid::Revision::Fresh()
+{
+    // Levels may be built off the main thread.
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 std::uint64_t TileGrid::ChunkKey(Cell cell)
 {
     // Arithmetic shifts round towards minus infinity, so negative cells find their chunk too.
@@ -69,6 +77,7 @@ TileGrid& TileGrid::operator=(const TileGrid& other)
     count = other.count;
     bounds = other.bounds;
     boundsKnown = other.boundsKnown;
+    revision.Renew();
     RebuildDirectory();
     return *this;
 }
@@ -143,6 +152,7 @@ void TileGrid::SetTile(Cell cell, TileRef tile)
             return;
         slot = EMPTY;
         --count;
+        ++revision.changes;
         if (--chunk->used == 0)
             EraseChunk(cell);
         boundsKnown = false;
@@ -156,6 +166,8 @@ void TileGrid::SetTile(Cell cell, TileRef tile)
         ++chunk.used;
         ++count;
     }
+    if (slot != number)
+        ++revision.changes;
     slot = number;
     if (boundsKnown)
         Extend(bounds, cell);
@@ -185,6 +197,7 @@ void TileGrid::ClearAllTiles()
     count = 0;
     bounds.reset();
     boundsKnown = true;
+    revision.Renew();
 }
 
 Cell TileGrid::WorldToCell(float x, float y)

@@ -40,6 +40,11 @@ public:
     static Cell WorldToCell(float x, float y);
 
     std::size_t Count() const { return count; }
+    // Which grid this is and how often its tiles changed: two equal pairs (of grids alive at the
+    // same time or not) hold the same tiles. A copy, a moved-from grid and a cleared grid are new
+    // grids; every tile set or cleared is a change.
+    std::uint64_t Identity() const { return revision.identity; }
+    std::uint64_t Changes() const { return revision.changes; }
     // Calls f(Cell, const TileRef&) once for every tile, in no particular order. f must not
     // change this grid.
     template <class F> void ForEach(F f) const
@@ -79,6 +84,38 @@ private:
     void EraseChunk(Cell cell);
     void RebuildDirectory();
 
+    // Counts plainly per change (a level build sets a million tiles); the identity, shared among all
+    // grids, is taken only when a grid comes to be.
+    struct Revision
+    {
+        static std::uint64_t Fresh();
+        Revision() = default;
+        Revision(const Revision&) {}
+        Revision(Revision&& other) noexcept : identity(other.identity), changes(other.changes)
+        {
+            other.Renew();
+        }
+        Revision& operator=(const Revision&)
+        {
+            Renew();
+            return *this;
+        }
+        Revision& operator=(Revision&& other) noexcept
+        {
+            identity = other.identity;
+            changes = other.changes;
+            other.Renew();
+            return *this;
+        }
+        void Renew()
+        {
+            identity = Fresh();
+            changes = 0;
+        }
+        std::uint64_t identity = Fresh();
+        std::uint64_t changes = 0;
+    };
+
     std::unordered_map<std::uint64_t, Chunk> chunks;
     // Finds a chunk without hashing; `unlisted` counts the chunks beyond its reach.
     ChunkDirectory<Chunk> directory;
@@ -91,6 +128,7 @@ private:
     // may have shrunk them.
     mutable std::optional<std::pair<Cell, Cell>> bounds;
     mutable bool boundsKnown = true;
+    Revision revision;
 };
 
 } // namespace engine

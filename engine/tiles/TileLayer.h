@@ -25,14 +25,27 @@ public:
     static Cell WorldToCell(Vec3 position) { return TileGrid::WorldToCell(position.x, position.y); }
 
     int SortingOrder() const { return sortingOrder; }
-    void SetSortingOrder(int order) { sortingOrder = order; }
+    void SetSortingOrder(int order)
+    {
+        if (order != sortingOrder)
+            ++lookChanges;
+        sortingOrder = order;
+    }
     Color Tint() const { return tint; }
-    void SetTint(Color value) { tint = value; }
+    void SetTint(Color value)
+    {
+        if (value != tint)
+            ++lookChanges;
+        tint = value;
+    }
+    // Counts changes of the layer's own look (tint, order); its tiles count in its grid.
+    std::uint64_t LookChanges() const { return lookChanges; }
 
 private:
     TileGrid grid;
     int sortingOrder = 0;
     Color tint;
+    std::uint64_t lookChanges = 0;
 };
 
 } // namespace engine
