@@ -5,12 +5,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteDisplay.h"
 #include "engine/sdl/SceneRenderer.h"
+#include "engine/tiles/TileLayer.h"
 
 #include <SDL.h>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 
@@ -200,6 +203,137 @@ TEST_F(DrawOnlyChangesTest, DrawingOnlyTheChangedPartGivesTheWholeFramesPixels)
             SDL_UnlockSurface(wholeSurface);
             SDL_UnlockSurface(surface);
             EXPECT_TRUE(same) << "after moving the piece to " << x;
+        }
+    }
+    SDL_DestroyRenderer(wholeTarget);
+    SDL_FreeSurface(wholeSurface);
+}
+
+TEST_F(DrawOnlyChangesTest, AnUnchangedTileLayerDrawsNothingAndEachChangeOfItDrawsAgain)
+{
+    ASSERT_TRUE(renderer);
+    Runtime runtime;
+    runtime.World().Create("camera").Add<Camera>();
+    TileLayer& layer = runtime.World().Create("floor").Add<TileLayer>();
+    const TileRef floor = std::make_shared<const Tile>("floor", red);
+    const TileRef ice = std::make_shared<const Tile>("ice", blue);
+    for (int y = -3; y <= 3; ++y)
+        for (int x = -3; x <= 3; ++x)
+            layer.SetTile({x, y}, floor);
+    auto frame = [&] { return Frame([&](SceneRenderer& r) { r.DrawWorld(runtime.World()); }); };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a tile set",
+         [&] {
+             layer.SetTile({0, 0}, ice);
+         }},
+        {"a tile cleared",
+         [&] {
+             layer.SetTile({1, 0}, nullptr);
+         }},
+        {"another tint",
+         [&] {
+             layer.SetTint({1, 1, 1, 0.5f});
+         }},
+        {"all cleared and laid again",
+         [&]
+         {
+             layer.ClearAllTiles();
+             layer.SetTile({0, 0}, ice);
+         }},
+    };
+    frame();
+    EXPECT_FALSE(frame());
+    for (const auto& [change, apply] : changes)
+    {
+        apply();
+        EXPECT_TRUE(frame()) << change;
+        EXPECT_FALSE(frame()) << change << ", twice";
+    }
+}
+
+// Tiles under a moving piece, tiles changing and a moving camera: each frame drawn only where it
+// changed must match the same frame drawn whole.
+TEST_F(DrawOnlyChangesTest, DrawingOnlyTheChangedPartOverTilesGivesTheWholeFramesPixels)
+{
+    ASSERT_TRUE(renderer);
+    SDL_Surface* wholeSurface = SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* wholeTarget = SDL_CreateSoftwareRenderer(wholeSurface);
+    ASSERT_TRUE(wholeTarget);
+    {
+        SceneRenderer whole(wholeTarget);
+        Runtime runtime;
+        GameObject& camera = runtime.World().Create("camera");
+        camera.Add<Camera>().SetOrthographicSize(4.3f);
+        camera.SetPosition({0.31f, -0.17f, -10});
+        TileLayer& floor = runtime.World().Create("floor").Add<TileLayer>();
+        TileLayer& marks = runtime.World().Create("marks").Add<TileLayer>();
+        marks.SetSortingOrder(1);
+        const TileRef redTile = std::make_shared<const Tile>("red", red);
+        const TileRef blueTile = std::make_shared<const Tile>("blue", blue);
+        const TileRef seeThrough = std::make_shared<const Tile>("glass", Square(0x00ff0080));
+        for (int y = -12; y <= 12; ++y)
+            for (int x = -12; x <= 12; ++x)
+                floor.SetTile({x, y}, (x + y) % 2 == 0 ? redTile : blueTile);
+        marks.SetTile({1, 1}, seeThrough);
+        GameObject& piece = runtime.World().Create("piece");
+        piece.Add<SpriteDisplay>(Square(0xffffff80)).SetSortingOrder(1);
+        auto scene = [&](SceneRenderer& r)
+        {
+            r.BeginFrame();
+            r.DrawWorld(runtime.World());
+            return r.EndFrame();
+        };
+        scene(*renderer);
+        const std::pair<const char*, std::function<void()>> steps[] = {
+            {"the piece moves",
+             [&] {
+                 piece.SetPosition({0.37f, 0.2f, 0});
+             }},
+            {"the piece moves again",
+             [&] {
+                 piece.SetPosition({1.1f, 0.9f, 0});
+             }},
+            {"a floor tile changes under the piece",
+             [&] {
+                 floor.SetTile({1, 1}, seeThrough);
+             }},
+            {"a mark is cleared",
+             [&] {
+                 marks.SetTile({1, 1}, nullptr);
+             }},
+            {"a mark is laid far off",
+             [&] {
+                 marks.SetTile({-3, 2}, seeThrough);
+             }},
+            {"the piece moves onto the mark",
+             [&] {
+                 piece.SetPosition({-2.6f, 2.45f, 0});
+             }},
+            {"the camera moves",
+             [&] {
+                 camera.SetPosition({0.77f, 0.4f, -10});
+             }},
+            {"the floor is tinted",
+             [&] {
+                 floor.SetTint({0.8f, 1, 1, 0.9f});
+             }},
+            {"the piece moves after all that",
+             [&] {
+                 piece.SetPosition({-1.9f, 2.1f, 0});
+             }},
+        };
+        for (const auto& [step, apply] : steps)
+        {
+            apply();
+            EXPECT_TRUE(scene(*renderer)) << step;
+            scene(whole);
+            SDL_LockSurface(surface);
+            SDL_LockSurface(wholeSurface);
+            const bool same = std::memcmp(surface->pixels, wholeSurface->pixels,
+                                          static_cast<std::size_t>(surface->pitch) * 480) == 0;
+            SDL_UnlockSurface(wholeSurface);
+            SDL_UnlockSurface(surface);
+            EXPECT_TRUE(same) << "after " << step;
         }
     }
     SDL_DestroyRenderer(wholeTarget);

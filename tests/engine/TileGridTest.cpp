@@ -148,6 +148,47 @@ TEST_F(TileGridTest, FarApartCellsAndCopiesOfThemAreFound)
     EXPECT_EQ(copy.Count(), std::size(cells));
 }
 
+TEST_F(TileGridTest, EveryChangeOfItsTilesTellsItFromWhatItWas)
+{
+    // A pair (identity, changes) seen once never stands for other tiles.
+    using Stamp = std::pair<std::uint64_t, std::uint64_t>;
+    auto stamp = [](const TileGrid& g) { return Stamp{g.Identity(), g.Changes()}; };
+    std::vector<Stamp> seen{stamp(grid)};
+    auto expectNew = [&](const char* what)
+    {
+        for (const Stamp& before : seen)
+            EXPECT_NE(stamp(grid), before) << what;
+        seen.push_back(stamp(grid));
+    };
+    grid.SetTile({1, 2}, wall);
+    expectNew("a tile set");
+    grid.SetTile({1, 2}, ice);
+    expectNew("a tile replaced");
+    grid.SetTile({1, 2}, nullptr);
+    expectNew("a tile cleared");
+    grid.SetTile({3, 3}, wall);
+    grid.ClearAllTiles();
+    expectNew("all cleared");
+    TileGrid other;
+    other.SetTile({0, 0}, wall);
+    grid = other;
+    expectNew("copied over");
+    TileGrid moved = std::move(grid);
+    EXPECT_EQ(stamp(moved), seen.back()) << "a moved grid keeps its stamp";
+    expectNew("moved from");
+    grid = TileGrid();
+    expectNew("a new grid moved in");
+
+    const Stamp before = stamp(grid);
+    grid.SetTile({5, 5}, nullptr);
+    EXPECT_EQ(stamp(grid), before) << "clearing an empty cell changes nothing";
+    grid.SetTile({5, 5}, wall);
+    const Stamp set = stamp(grid);
+    grid.SetTile({5, 5}, wall);
+    EXPECT_EQ(stamp(grid), set) << "setting the same tile again changes nothing";
+    EXPECT_NE(TileGrid(grid).Identity(), grid.Identity()) << "a copy is another grid";
+}
+
 TEST(TileGridWorldToCell, RoundsEachCoordinateDown)
 {
     struct Case
