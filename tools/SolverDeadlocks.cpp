@@ -1,28 +1,13 @@
 #include "tools/SolverDeadlocks.h"
 
-#include "tools/Board.h"
+#include "tools/LevelTables.h"
 #include "tools/PlayPosition.h"
-#include "tools/PushDistances.h"
-#include "tools/PushRules.h"
 
 #include <array>
 #include <exception>
 
 namespace Solver
 {
-
-struct SolverDeadlocks::Level
-{
-    std::string text;
-    Board board;
-    PushRules rules;
-    PushDistances distances;
-
-    Level(const std::string& levelText, Board built)
-        : text(levelText), board(std::move(built)), rules(board), distances(board)
-    {
-    }
-};
 
 SolverDeadlocks::SolverDeadlocks() = default;
 
@@ -37,7 +22,7 @@ bool SolverDeadlocks::Prepare(const std::string& levelText)
     level.reset();
     try
     {
-        level = std::make_unique<Level>(levelText, Board::FromText(levelText));
+        level = std::make_unique<LevelTables>(levelText);
     }
     catch (const std::exception&)
     {

@@ -8,6 +8,8 @@
 namespace Solver
 {
 
+struct LevelTables;
+
 // Deadlock warnings from the solver's own judgement of dead positions: a free crate is dead when
 // the relaxed push distances say it can reach no switch of its colour from its cell, or when no push
 // can ever move it again (frozen against walls, locked crates and other frozen crates). Dead crates
@@ -23,11 +25,10 @@ public:
     std::vector<engine::Cell> DeadCrates(const BoardPosition& position) override;
 
 private:
-    struct Level;
     // False when the solver cannot model this level; it is not tried again.
     bool Prepare(const std::string& levelText);
 
-    std::unique_ptr<Level> level;
+    std::unique_ptr<LevelTables> level;
     std::string unmodelledText;
 };
 

@@ -1,27 +1,13 @@
 #include "tools/SolverHints.h"
 
+#include "tools/LevelTables.h"
 #include "tools/PlayPosition.h"
-#include "tools/PushDistances.h"
-#include "tools/PushRules.h"
 #include "tools/PushSearch.h"
 
 #include <exception>
 
 namespace Solver
 {
-
-struct SolverHints::Level
-{
-    std::string text;
-    Board board;
-    PushRules rules;
-    PushDistances distances;
-
-    Level(const std::string& levelText, Board built)
-        : text(levelText), board(std::move(built)), rules(board), distances(board)
-    {
-    }
-};
 
 SolverHints::SolverHints(double maxSeconds) : maxSeconds(maxSeconds) {}
 
@@ -32,7 +18,7 @@ void SolverHints::Prepare(const std::string& levelText)
     if (level && level->text == levelText)
         return;
     level.reset();
-    level = std::make_unique<Level>(levelText, Board::FromText(levelText));
+    level = std::make_unique<LevelTables>(levelText);
 }
 
 std::optional<Position> SolverHints::ToPosition(const BoardPosition& position) const

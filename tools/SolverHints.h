@@ -11,8 +11,7 @@
 namespace Solver
 {
 
-class PushRules;
-class PushDistances;
+struct LevelTables;
 
 // Hints from the solver: a fewest-push search from the position in play, its first push. The board,
 // its rules and its push distances are built once per level text and kept for the next hint.
@@ -31,11 +30,10 @@ public:
     std::optional<Position> ToPosition(const BoardPosition& position) const;
 
 private:
-    struct Level;
     void Prepare(const std::string& levelText);
 
     double maxSeconds;
-    std::unique_ptr<Level> level;
+    std::unique_ptr<LevelTables> level;
 };
 
 } // namespace Solver
