@@ -2,6 +2,7 @@
 
 #include "engine/tiles/Cell.h"
 #include "game/HintProvider.h"
+#include "game/Installable.h"
 
 #include <memory>
 #include <vector>
@@ -12,14 +13,10 @@
 // knows only this face; the application installs the solver's judgement behind it when it starts.
 // DeadCrates runs on the main thread after a push has come to rest, so it must be cheap (tables a
 // level needs are built once, at its first position).
-class DeadlockProvider
+class DeadlockProvider : public Installable<DeadlockProvider>
 {
 public:
     virtual ~DeadlockProvider() = default;
     // The cells of the free crates that doom `position`; empty when none does or it cannot tell.
     virtual std::vector<engine::Cell> DeadCrates(const BoardPosition& position) = 0;
-
-    // The provider in use, or nothing (no warnings).
-    static std::shared_ptr<DeadlockProvider> Installed();
-    static void Install(std::shared_ptr<DeadlockProvider> provider);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/tiles/Cell.h"
 #include "engine/tiles/Direction.h"
+#include "game/Installable.h"
 
 #include <memory>
 #include <string>
@@ -53,13 +54,9 @@ struct Hint
 // Finds hints. The game's core knows only this face; the application installs the solver behind
 // it when it starts. NextPush runs on a worker thread: an implementation keeps no state shared
 // with the game and may take up to about a second.
-class HintProvider
+class HintProvider : public Installable<HintProvider>
 {
 public:
     virtual ~HintProvider() = default;
     virtual Hint NextPush(const BoardPosition& position) = 0;
-
-    // The provider in use, or nothing (no hints offered).
-    static std::shared_ptr<HintProvider> Installed();
-    static void Install(std::shared_ptr<HintProvider> provider);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Installable.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,7 +9,7 @@
 // Finds a whole solution with the fewest pushes from a level's start, for watching it. The game's
 // core knows only this face; the application installs the solver behind it when it starts. Solve
 // runs on a worker thread: an implementation keeps no state shared with the game.
-class SolutionProvider
+class SolutionProvider : public Installable<SolutionProvider>
 {
 public:
     virtual ~SolutionProvider() = default;
@@ -15,8 +17,4 @@ public:
     // (the letter's case tells them apart; both are one step of the player). Nothing when no
     // solution was found.
     virtual std::optional<std::string> Solve(const std::string& levelText) = 0;
-
-    // The provider in use, or nothing (no solutions to watch).
-    static std::shared_ptr<SolutionProvider> Installed();
-    static void Install(std::shared_ptr<SolutionProvider> provider);
 };

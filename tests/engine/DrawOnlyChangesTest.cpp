@@ -51,6 +51,19 @@ protected:
             SDL_FreeSurface(surface);
     }
 
+    // Whether two outputs of the same size and format hold the same pixels.
+    static bool SamePixels(SDL_Surface* a, SDL_Surface* b)
+    {
+        SDL_LockSurface(a);
+        SDL_LockSurface(b);
+        const bool same =
+            std::memcmp(a->pixels, b->pixels,
+                        static_cast<std::size_t>(a->pitch) * static_cast<std::size_t>(a->h)) == 0;
+        SDL_UnlockSurface(b);
+        SDL_UnlockSurface(a);
+        return same;
+    }
+
     // Whether a frame with what `draw` draws over the canvas was drawn.
     bool Frame(const std::function<void(SceneRenderer&)>& draw)
     {
@@ -196,12 +209,7 @@ TEST_F(DrawOnlyChangesTest, DrawingOnlyTheChangedPartGivesTheWholeFramesPixels)
             triangleX += 13.7f;
             EXPECT_TRUE(scene(*renderer, words, triangleX));
             scene(whole, words, triangleX);
-            SDL_LockSurface(surface);
-            SDL_LockSurface(wholeSurface);
-            const bool same = std::memcmp(surface->pixels, wholeSurface->pixels,
-                                          static_cast<std::size_t>(surface->pitch) * 480) == 0;
-            SDL_UnlockSurface(wholeSurface);
-            SDL_UnlockSurface(surface);
+            const bool same = SamePixels(surface, wholeSurface);
             EXPECT_TRUE(same) << "after moving the piece to " << x;
         }
     }
@@ -327,12 +335,7 @@ TEST_F(DrawOnlyChangesTest, DrawingOnlyTheChangedPartOverTilesGivesTheWholeFrame
             apply();
             EXPECT_TRUE(scene(*renderer)) << step;
             scene(whole);
-            SDL_LockSurface(surface);
-            SDL_LockSurface(wholeSurface);
-            const bool same = std::memcmp(surface->pixels, wholeSurface->pixels,
-                                          static_cast<std::size_t>(surface->pitch) * 480) == 0;
-            SDL_UnlockSurface(wholeSurface);
-            SDL_UnlockSurface(surface);
+            const bool same = SamePixels(surface, wholeSurface);
             EXPECT_TRUE(same) << "after " << step;
         }
     }
