@@ -4,6 +4,7 @@
 #include "engine/render/SpriteDisplay.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace engine
@@ -33,7 +34,15 @@ template <typename Item> void EraseSorted(std::vector<Item>& items, const Item& 
         items.erase(it);
 }
 
+std::uint64_t NextIdentity()
+{
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
 } // namespace
+
+DrawList::DrawList() : identity(NextIdentity()) {}
 
 std::uint64_t DrawList::SquareKey(int x, int y)
 {
@@ -45,7 +54,30 @@ DrawList::Filing DrawList::Place(const SpriteDisplay& sprite, Item item)
     const Vec2 at = sprite.Object().Position().XY();
     const bool wide = !(sprite.Reach() <= REACH) || !std::isfinite(at.x) || !std::isfinite(at.y) ||
                       std::abs(at.x) > 1e9f || std::abs(at.y) > 1e9f;
-    return {sprite.SortingOrder(), wide, wide ? 0 : SquareKey(SquareOf(at.x), SquareOf(at.y)), item};
+    return {sprite.SortingOrder(),
+            wide,
+            wide ? 0 : SquareKey(SquareOf(at.x), SquareOf(at.y)),
+            item,
+            at,
+            sprite.Reach(),
+            sprite.Object().ActiveInHierarchy()};
+}
+
+void DrawList::Touched(const Filing& filing)
+{
+    const std::uint64_t stamp = ++clock;
+    if (auto layer = layers.find(filing.order); layer != layers.end())
+        layer->second.stamp = stamp;
+    const Vec2 reach{filing.reach, filing.reach};
+    const Touch touch{stamp, filing.order, filing.at - reach, filing.at + reach};
+    if (touches.size() < REMEMBERED)
+        touches.push_back(touch);
+    else
+    {
+        forgotten = touches[nextTouch].stamp;
+        touches[nextTouch] = touch;
+    }
+    nextTouch = (nextTouch + 1) % REMEMBERED;
 }
 
 void DrawList::File(const Filing& record)
@@ -78,24 +110,60 @@ DrawList::Filing DrawList::Add(const SpriteDisplay& sprite)
     const GameObject& object = sprite.Object();
     const Filing filing = Place(sprite, {object.CreationOrder(), object.IndexOf(&sprite), &sprite});
     File(filing);
+    Touched(filing);
     ++count;
     return filing;
 }
 
-void DrawList::Update(const SpriteDisplay& sprite, Filing& filing)
+void DrawList::Update(const SpriteDisplay& sprite, Filing& filing, bool looksOtherwise)
 {
     const Filing now = Place(sprite, filing.item);
-    if (now.order == filing.order && now.wide == filing.wide && now.square == filing.square)
+    if (!looksOtherwise && now.at == filing.at && now.reach == filing.reach && now.shown == filing.shown &&
+        now.order == filing.order)
         return;
-    Unfile(filing);
+    Touched(filing);
+    if (now.order != filing.order || now.wide != filing.wide || now.square != filing.square)
+    {
+        Unfile(filing);
+        File(now);
+    }
     filing = now;
-    File(now);
+    Touched(filing);
 }
 
 void DrawList::Remove(const Filing& filing)
 {
+    Touched(filing);
     Unfile(filing);
     --count;
+}
+
+std::uint64_t DrawList::Stamp(int order) const
+{
+    auto found = layers.find(order);
+    return found == layers.end() ? 0 : found->second.stamp;
+}
+
+bool DrawList::ChangedSince(int order, std::uint64_t stamp, Vec2& low, Vec2& high) const
+{
+    if (stamp < forgotten)
+        return false;
+    low = {1, 1};
+    high = {0, 0};
+    bool any = false;
+    // Newest first, back to the first change after `stamp`.
+    for (std::size_t i = 0; i < touches.size(); ++i)
+    {
+        const Touch& touch = touches[(nextTouch + touches.size() - 1 - i) % touches.size()];
+        if (touch.stamp <= stamp)
+            break;
+        if (touch.order != order)
+            continue;
+        low = any ? Vec2{std::min(low.x, touch.low.x), std::min(low.y, touch.low.y)} : touch.low;
+        high = any ? Vec2{std::max(high.x, touch.high.x), std::max(high.y, touch.high.y)} : touch.high;
+        any = true;
+    }
+    return true;
 }
 
 std::vector<int> DrawList::Orders() const

@@ -23,14 +23,26 @@ SpriteDisplay::~SpriteDisplay()
 
 void SpriteDisplay::SetPicture(PictureRef value)
 {
+    if (picture == value)
+        return;
     picture = std::move(value);
-    Changed();
+    Changed(true);
+}
+
+void SpriteDisplay::SetTint(Color value)
+{
+    if (tint == value)
+        return;
+    tint = value;
+    Changed(true);
 }
 
 void SpriteDisplay::SetSize(float value)
 {
+    if (size == value)
+        return;
     size = value;
-    Changed();
+    Changed(true);
 }
 
 void SpriteDisplay::SetSortingOrder(int order)
@@ -38,19 +50,23 @@ void SpriteDisplay::SetSortingOrder(int order)
     if (sortingOrder == order)
         return;
     sortingOrder = order;
-    Changed();
+    Changed(true);
 }
 
 void SpriteDisplay::SetDrawOffset(Vec2 value)
 {
+    if (drawOffset == value)
+        return;
     drawOffset = value;
-    Changed();
+    Changed(true);
 }
 
 void SpriteDisplay::SetDrawScale(float value)
 {
+    if (drawScale == value)
+        return;
     drawScale = value;
-    Changed();
+    Changed(true);
 }
 
 float SpriteDisplay::Reach() const
@@ -74,10 +90,15 @@ void SpriteDisplay::OnPositionChanged()
     Changed();
 }
 
-void SpriteDisplay::Changed()
+void SpriteDisplay::OnActiveOrLayerChanged()
+{
+    Changed();
+}
+
+void SpriteDisplay::Changed(bool looksOtherwise)
 {
     if (listed)
-        Object().OwnerScene().Drawables().Update(*this, filing);
+        Object().OwnerScene().Drawables().Update(*this, filing, looksOtherwise);
 }
 
 } // namespace engine

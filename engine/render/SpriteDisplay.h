@@ -12,8 +12,8 @@ namespace engine
 // Higher sorting orders are drawn later (on top). The draw offset (world units) and draw scale
 // change only where and how large the picture is drawn, for animation: the object's position,
 // and so every rule and every cast, stays where it is. It keeps its place in its scene's DrawList
-// itself: whatever changes where or how far it draws (position, sorting order, size, picture,
-// offset, scale) tells the list.
+// itself: whatever changes what it draws (position, shown or hidden, sorting order, size, picture,
+// tint, offset, scale) tells the list.
 class SpriteDisplay : public Cloneable<SpriteDisplay>
 {
 public:
@@ -25,7 +25,7 @@ public:
     const PictureRef& Picture() const { return picture; }
     void SetPicture(PictureRef value);
     Color Tint() const { return tint; }
-    void SetTint(Color value) { tint = value; }
+    void SetTint(Color value);
     float Size() const { return size; }
     void SetSize(float value);
     int SortingOrder() const { return sortingOrder; }
@@ -41,9 +41,12 @@ public:
 protected:
     void OnAttached() override;
     void OnPositionChanged() override;
+    void OnActiveOrLayerChanged() override;
 
 private:
-    void Changed();
+    // `looksOtherwise`: a setter changed how it draws; otherwise the list looks for itself whether
+    // it moved or was shown or hidden.
+    void Changed(bool looksOtherwise = false);
 
     PictureRef picture;
     Color tint;

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -101,7 +102,9 @@ struct SceneRenderer::Command
         Text,
         Triangle,
         // A tile layer's cells seen through the camera; (x, y, w, h) is the box of those cells.
-        Tiles
+        Tiles,
+        // The sprites of one sorting order seen through the camera.
+        Sprites
     };
     Kind kind = Kind::Fill;
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -113,8 +116,16 @@ struct SceneRenderer::Command
     const TileLayer* layer = nullptr;
     std::uint64_t gridIdentity = 0, gridChanges = 0, lookChanges = 0;
     TilePlacement placement;
+    // For Sprites: the draw list (the scene must live until EndFrame), the order, its stamp when
+    // written down, and the camera.
+    const DrawList* sprites = nullptr;
+    std::uint64_t listIdentity = 0, spriteStamp = 0;
+    int order = 0;
+    Vec2 cameraCentre;
+    float cameraSize = 0;
 
     bool operator==(const Command&) const = default;
+    CameraView Camera() const { return {cameraCentre, cameraSize}; }
 
     void SetColor(Color color)
     {
@@ -191,12 +202,15 @@ bool SceneRenderer::EndFrame()
     Command unclip;
     unclip.kind = Command::Kind::Unclip;
     commands.push_back(std::move(unclip));
-    const bool draw = !drawOnlyChanges || !drawnValid || commands != drawn;
-    boxed = draw && drawOnlyChanges && drawnValid && resizeFirst && ChangedBox(box);
+    const bool changed = !drawOnlyChanges || !drawnValid || commands != drawn;
+    const Change change = changed && drawOnlyChanges && drawnValid ? Compare(box) : Change::Whole;
+    const bool draw = changed && change != Change::Unseen;
+    boxed = draw && change == Change::Box && resizeFirst;
     if (draw)
         Execute(commands);
     boxed = false;
-    if (drawOnlyChanges && draw)
+    // A change nothing shows of is taken as drawn: the screen is what drawing it would give.
+    if (drawOnlyChanges && changed)
     {
         drawn.swap(commands);
         drawnValid = true;
@@ -217,12 +231,13 @@ bool SceneRenderer::EndFrame()
     return draw;
 }
 
-bool SceneRenderer::ChangedBox(SDL_Rect& changed) const
+SceneRenderer::Change SceneRenderer::Compare(SDL_Rect& changed) const
 {
     // Only lists of the same commands in the same order are compared piece by piece; anything
     // else (a widget shown or hidden, the output resized) is drawn whole.
     if (commands.size() != drawn.size() || commands.empty() || commands[0] != drawn[0])
-        return false;
+        return Change::Whole;
+    const SDL_Rect output{0, 0, static_cast<int>(commands[0].w), static_cast<int>(commands[0].h)};
     SDL_Rect united{0, 0, 0, 0};
     bool any = false;
     auto add = [&](const Command& command)
@@ -250,7 +265,8 @@ bool SceneRenderer::ChangedBox(SDL_Rect& changed) const
             covered = {left, top, static_cast<int>(std::ceil(command.x + command.w)) - left,
                        static_cast<int>(std::ceil(command.y + command.h)) - top};
         }
-        if (covered.w <= 0 || covered.h <= 0)
+        // What lies wholly off the output shows nowhere.
+        if (!SDL_IntersectRect(&covered, &output, &covered))
             return;
         if (!any)
             united = covered;
@@ -265,23 +281,68 @@ bool SceneRenderer::ChangedBox(SDL_Rect& changed) const
         // A changed clip changes what everything after it shows.
         if (commands[i].kind != drawn[i].kind || commands[i].kind == Command::Kind::Clip ||
             commands[i].kind == Command::Kind::Clear || commands[i].kind == Command::Kind::Unclip)
-            return false;
+            return Change::Whole;
+        if (commands[i].kind == Command::Kind::Sprites)
+        {
+            Command changedSprites;
+            if (!SpritesChanged(drawn[i], commands[i], changedSprites))
+                return Change::Whole;
+            add(changedSprites);
+            continue;
+        }
         add(commands[i]);
         add(drawn[i]);
     }
+    if (!any)
+        return Change::Unseen;
     // A pixel more on every side, for edges that round outwards.
     united = {united.x - 1, united.y - 1, united.w + 2, united.h + 2};
-    const SDL_Rect output{0, 0, static_cast<int>(commands[0].w), static_cast<int>(commands[0].h)};
-    if (!any || !SDL_IntersectRect(&united, &output, &changed))
+    SDL_IntersectRect(&united, &output, &changed);
+    return Change::Box;
+}
+
+bool SceneRenderer::SpritesChanged(const Command& before, const Command& now, Command& covered) const
+{
+    if (before.listIdentity != now.listIdentity || before.order != now.order ||
+        before.cameraCentre != now.cameraCentre || before.cameraSize != now.cameraSize)
         return false;
+    Vec2 low, high;
+    if (!now.sprites->ChangedSince(now.order, before.spriteStamp, low, high))
+        return false;
+    if (low.x > high.x || low.y > high.y)
+    {
+        covered.kind = Command::Kind::Fill;
+        return true;
+    }
+    const CameraView camera = now.Camera();
+    const Vec2 a = view.CanvasToOutput(camera.WorldToCanvas(low));
+    const Vec2 b = view.CanvasToOutput(camera.WorldToCanvas(high));
+    // Far beyond the output is as good as its edge; what is not a number is not drawn in a box.
+    if (std::isnan(a.x) || std::isnan(a.y) || std::isnan(b.x) || std::isnan(b.y))
+        return false;
+    const float limit = 2 * std::max(view.OutputWidth(), view.OutputHeight()) + 16;
+    auto clamp = [limit](float value) { return std::clamp(value, -limit, limit); };
+    const float left = clamp(std::min(a.x, b.x)), right = clamp(std::max(a.x, b.x));
+    const float top = clamp(std::min(a.y, b.y)), bottom = clamp(std::max(a.y, b.y));
+    covered.kind = Command::Kind::Fill;
+    covered.x = left;
+    covered.y = top;
+    covered.w = right - left;
+    covered.h = bottom - top;
     return true;
 }
 
 void SceneRenderer::Execute(const std::vector<Command>& list)
 {
     lastPicture = nullptr;
+    if (!boxed)
+        heldTextures.clear();
     for (const Command& command : list)
         Run(command);
+    // What a whole frame drew stays on screen outside a box: its textures stay in use with it.
+    if (boxed)
+        for (const auto& [key, picture] : heldTextures)
+            TextureFor(picture, std::get<1>(key), std::get<2>(key));
     SDL_RenderSetClipRect(renderer, nullptr);
     lastPicture = nullptr;
     lastTexture = {};
@@ -327,6 +388,9 @@ void SceneRenderer::Run(const Command& command)
         break;
     case Command::Kind::Tiles:
         DrawTiles(command);
+        break;
+    case Command::Kind::Sprites:
+        DrawSprites(command);
         break;
     case Command::Kind::Copy:
     {
@@ -374,17 +438,22 @@ void SceneRenderer::DrawWorld(const Scene& world)
     std::stable_sort(layers.begin(), layers.end(),
                      [](const TileLayer* a, const TileLayer* b)
                      { return a->SortingOrder() < b->SortingOrder(); });
-    const std::vector<int> orders = world.Drawables().Orders();
-    const Vec2 low = cameraView.VisibleMin(), high = cameraView.VisibleMax();
+    const DrawList& sprites = world.Drawables();
     auto layer = layers.begin();
-    for (int order : orders)
+    for (int order : sprites.Orders())
     {
         for (; layer != layers.end() && (*layer)->SortingOrder() <= order; ++layer)
             DrawTileLayer(**layer, cameraView);
-        world.Drawables().Near(order, low, high, nearSprites);
-        for (const SpriteDisplay* sprite : nearSprites)
-            if (sprite->Object().ActiveInHierarchy())
-                DrawSprite(*sprite, cameraView);
+        // One command for the whole order: equal to the last frame's while nothing in it changed.
+        Command command;
+        command.kind = Command::Kind::Sprites;
+        command.sprites = &sprites;
+        command.listIdentity = sprites.Identity();
+        command.spriteStamp = sprites.Stamp(order);
+        command.order = order;
+        command.cameraCentre = cameraView.Centre();
+        command.cameraSize = cameraView.OrthographicSize();
+        commands.push_back(std::move(command));
     }
     for (; layer != layers.end(); ++layer)
         DrawTileLayer(**layer, cameraView);
@@ -471,6 +540,26 @@ void SceneRenderer::DrawTiles(const Command& tiles)
             });
 }
 
+void SceneRenderer::DrawSprites(const Command& sprites)
+{
+    const CameraView camera = sprites.Camera();
+    Vec2 low = camera.VisibleMin(), high = camera.VisibleMax();
+    if (boxed)
+    {
+        // Only the sprites that may reach into the box; the clip keeps the rest of them off.
+        const Vec2 a = camera.CanvasToWorld(
+            view.OutputToCanvas(Vec2{static_cast<float>(box.x), static_cast<float>(box.y)}));
+        const Vec2 b = camera.CanvasToWorld(
+            view.OutputToCanvas(Vec2{static_cast<float>(box.x + box.w), static_cast<float>(box.y + box.h)}));
+        low = {std::max(low.x, std::min(a.x, b.x) - 1), std::max(low.y, std::min(a.y, b.y) - 1)};
+        high = {std::min(high.x, std::max(a.x, b.x) + 1), std::min(high.y, std::max(a.y, b.y) + 1)};
+    }
+    sprites.sprites->Near(sprites.order, low, high, nearSprites);
+    for (const SpriteDisplay* sprite : nearSprites)
+        if (sprite->Object().ActiveInHierarchy())
+            DrawSprite(*sprite, camera);
+}
+
 void SceneRenderer::DrawSprite(const SpriteDisplay& sprite, const CameraView& camera)
 {
     const PictureRef& picture = sprite.Picture();
@@ -485,7 +574,9 @@ void SceneRenderer::DrawSprite(const SpriteDisplay& sprite, const CameraView& ca
     if (centre.x + width / 2 < port.x || centre.x - width / 2 > port.x + port.width ||
         centre.y + height / 2 < port.y || centre.y - height / 2 > port.y + port.height)
         return;
-    CopyPicture(picture, centre.x - width / 2, centre.y - height / 2, width, height, sprite.Tint());
+    if (const auto copy =
+            PictureCopy(picture, centre.x - width / 2, centre.y - height / 2, width, height, sprite.Tint()))
+        Run(*copy);
 }
 
 void SceneRenderer::DrawWidgets(const UiSystem& ui)
@@ -712,12 +803,19 @@ PictureTexture SceneRenderer::TextureFor(const PictureRef& picture, int width, i
 void SceneRenderer::CopyPicture(const PictureRef& picture, float x, float y, float width, float height,
                                 Color tint)
 {
+    if (auto copy = PictureCopy(picture, x, y, width, height, tint))
+        commands.push_back(std::move(*copy));
+}
+
+std::optional<SceneRenderer::Command> SceneRenderer::PictureCopy(const PictureRef& picture, float x, float y,
+                                                                 float width, float height, Color tint) const
+{
     if (!picture || tint.a <= 0 || width <= 0 || height <= 0)
-        return;
+        return std::nullopt;
     Command copy;
     copy.SetColor(tint);
     if (copy.a == 0)
-        return;
+        return std::nullopt;
     copy.picture = picture;
     if (!resizeFirst)
     {
@@ -726,17 +824,16 @@ void SceneRenderer::CopyPicture(const PictureRef& picture, float x, float y, flo
         copy.y = y;
         copy.w = width;
         copy.h = height;
-        commands.push_back(std::move(copy));
-        return;
+        return copy;
     }
     const int left = static_cast<int>(std::lround(x)), top = static_cast<int>(std::lround(y));
     const SDL_Rect target{left, top, static_cast<int>(std::lround(x + width)) - left,
                           static_cast<int>(std::lround(y + height)) - top};
     if (target.w <= 0 || target.h <= 0)
-        return;
+        return std::nullopt;
     copy.kind = Command::Kind::CopyExact;
     copy.SetRect(target);
-    commands.push_back(std::move(copy));
+    return copy;
 }
 
 void SceneRenderer::CopyExact(const PictureRef& picture, const SDL_Rect& target, const Command& command)
@@ -747,6 +844,8 @@ void SceneRenderer::CopyExact(const PictureRef& picture, const SDL_Rect& target,
         lastWidth = target.w;
         lastHeight = target.h;
         lastTexture = TextureFor(picture, target.w, target.h);
+        if (!boxed)
+            heldTextures.try_emplace({picture.get(), target.w, target.h}, picture);
     }
     if (Prepare(lastTexture, command))
         SDL_RenderCopy(renderer, lastTexture.texture, nullptr, &target);

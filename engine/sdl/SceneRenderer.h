@@ -10,7 +10,10 @@
 
 #include <SDL_rect.h>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 struct SDL_Renderer;
@@ -107,6 +110,9 @@ private:
     void DrawTiles(const Command& tiles);
     // Copies a picture to whole output pixels with the command's colour.
     void CopyExact(const PictureRef& picture, const SDL_Rect& target, const Command& command);
+    // One sorting order's sprites, drawn straight away: those the camera sees, or only those that
+    // reach into the box when drawing a changed box.
+    void DrawSprites(const Command& sprites);
     void DrawSprite(const SpriteDisplay& sprite, const CameraView& camera);
     // `sink` moves the drawing off the widget's rectangle (a held button and what sits on it).
     void DrawImage(const Image& image, float alpha, Vec2 sink = {});
@@ -118,12 +124,26 @@ private:
     PictureTexture TextureFor(const PictureRef& picture, int width, int height);
     // Copies a picture to an output rectangle, tinted.
     void CopyPicture(const PictureRef& picture, float x, float y, float width, float height, Color tint);
+    // The command that copies a picture there; none when it would draw nothing.
+    std::optional<Command> PictureCopy(const PictureRef& picture, float x, float y, float width, float height,
+                                       Color tint) const;
     // Sets the tint and blending for one copy; false when there is nothing to draw.
     bool Prepare(const PictureTexture& texture, const Command& command);
     void Execute(const std::vector<Command>& list);
-    // The output box around what differs between the last list drawn and this one; false when the
-    // frame must be drawn whole.
-    bool ChangedBox(SDL_Rect& box) const;
+    enum class Change
+    {
+        // Drawn whole: the lists cannot be compared piece by piece.
+        Whole,
+        // Only the commands' output box differs.
+        Box,
+        // Differs, but nothing of it shows on the output.
+        Unseen
+    };
+    // How the last list drawn and this one differ, and for Box the output box around it.
+    Change Compare(SDL_Rect& box) const;
+    // Into `covered`'s rectangle: the output around what one sorting order's sprites changed between
+    // two frames; false when that is not known (then the frame is drawn whole).
+    bool SpritesChanged(const Command& before, const Command& now, Command& covered) const;
     void Run(const Command& command);
 
     SDL_Renderer* renderer;
@@ -139,6 +159,9 @@ private:
     std::vector<Command> commands;
     // The sprites of one sorting order near the camera, kept to save an allocation a frame.
     std::vector<const SpriteDisplay*> nearSprites;
+    // Every picture size the last whole frame copied exactly: a frame drawn in a box keeps them in
+    // use, as what they show is still on screen.
+    std::map<std::tuple<const Picture*, int, int>, PictureRef> heldTextures;
     std::vector<Command> drawn;
     bool drawOnlyChanges = false;
     bool dropUnusedPictures = false;

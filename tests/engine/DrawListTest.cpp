@@ -6,6 +6,7 @@
 #include "engine/render/SpriteDisplay.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -116,6 +117,96 @@ TEST_F(DrawListTest, ACameraIsGivenEverySpriteThatCouldReachIntoIt)
         sprite.SetSize(c.size);
         EXPECT_EQ(Sees(low, high, c.what), c.seen) << c.what;
     }
+}
+
+// Each change to what an order draws gives it a new stamp and a box around where it drew before
+// and draws now; what changes nothing keeps the stamp; a change too far back is not known.
+TEST_F(DrawListTest, EachChangeStampsItsOrderAndBoxesWhereItChanged)
+{
+    SpriteDisplay& crate = Sprite("crate", {0.5f, 0.5f});
+    Sprite("other order", {30.5f, 30.5f}, 3);
+    const DrawList& list = world.Drawables();
+    struct Case
+    {
+        const char* change;
+        std::function<void()> apply;
+        bool stamps;
+        // The box expected after the change, when it stamps.
+        Vec2 low, high;
+    };
+    const Case cases[] = {
+        {"moved",
+         [&] {
+             crate.Object().SetPosition({2.5f, 0.5f, 0});
+         },
+         true,
+         {0, 0},
+         {3, 1}},
+        {"moved to where it stands",
+         [&] {
+             crate.Object().SetPosition({2.5f, 0.5f, 0});
+         },
+         false,
+         {},
+         {}},
+        {"tinted",
+         [&] {
+             crate.SetTint({1, 0, 0, 1});
+         },
+         true,
+         {2, 0},
+         {3, 1}},
+        {"tinted the same",
+         [&] {
+             crate.SetTint({1, 0, 0, 1});
+         },
+         false,
+         {},
+         {}},
+        {"larger", [&] { crate.SetSize(3); }, true, {1, -1}, {4, 2}},
+        {"drawn aside",
+         [&] {
+             crate.SetDrawOffset({1, 0});
+         },
+         true,
+         {0, -2},
+         {5, 3}},
+        {"hidden", [&] { crate.Object().SetActive(false); }, true, {0, -2}, {5, 3}},
+        {"hidden again", [&] { crate.Object().SetActive(false); }, false, {}, {}},
+        {"shown", [&] { crate.Object().SetActive(true); }, true, {0, -2}, {5, 3}},
+    };
+    for (const Case& c : cases)
+    {
+        const std::uint64_t before = list.Stamp(0), otherBefore = list.Stamp(3);
+        c.apply();
+        EXPECT_EQ(list.Stamp(0) != before, c.stamps) << c.change;
+        EXPECT_EQ(list.Stamp(3), otherBefore) << c.change << ": another order keeps its stamp";
+        Vec2 low, high;
+        ASSERT_TRUE(list.ChangedSince(0, before, low, high)) << c.change;
+        if (c.stamps)
+        {
+            EXPECT_EQ(low, c.low) << c.change;
+            EXPECT_EQ(high, c.high) << c.change;
+        }
+        else
+            EXPECT_TRUE(low.x > high.x) << c.change << ": nothing changed";
+    }
+    const std::uint64_t longAgo = list.Stamp(0);
+    for (std::size_t i = 0; i <= DrawList::REMEMBERED; ++i)
+        crate.Object().SetPosition({static_cast<float>(i), 0, 0});
+    Vec2 low, high;
+    EXPECT_FALSE(list.ChangedSince(0, longAgo, low, high)) << "forgotten";
+    const std::uint64_t lately = list.Stamp(0);
+    crate.SetSortingOrder(3);
+    EXPECT_TRUE(list.ChangedSince(3, lately, low, high));
+    EXPECT_EQ(list.Stamp(0), 0u) << "an order without sprites";
+}
+
+// Two scenes' lists are never taken for one another.
+TEST_F(DrawListTest, EveryListHasItsOwnIdentity)
+{
+    Runtime other;
+    EXPECT_NE(world.Drawables().Identity(), other.World().Drawables().Identity());
 }
 
 } // namespace

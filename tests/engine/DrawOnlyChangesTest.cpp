@@ -343,4 +343,130 @@ TEST_F(DrawOnlyChangesTest, DrawingOnlyTheChangedPartOverTilesGivesTheWholeFrame
     SDL_FreeSurface(wholeSurface);
 }
 
+// Many sprites of one order over several filing squares, some overlapping across squares so that
+// only creation order decides which lies on top: every kind of change, drawn only where it changed,
+// must match the same frame drawn whole, and each change must draw once and then rest.
+TEST_F(DrawOnlyChangesTest, DrawingOnlyChangedSpritesGivesTheWholeFramesPixels)
+{
+    ASSERT_TRUE(renderer);
+    SDL_Surface* wholeSurface = SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* wholeTarget = SDL_CreateSoftwareRenderer(wholeSurface);
+    ASSERT_TRUE(wholeTarget);
+    {
+        SceneRenderer whole(wholeTarget);
+        Runtime runtime;
+        Scene& world = runtime.World();
+        GameObject& camera = world.Create("camera");
+        camera.Add<Camera>().SetOrthographicSize(12.3f);
+        camera.SetPosition({0.4f, 0.3f, -10});
+        const PictureRef glass = Square(0x00ff0080);
+        std::vector<SpriteDisplay*> pieces;
+        // A grid of crates reaching over the squares' edges at 0 and +-8, each a little larger
+        // than its cell, so neighbours overlap; made right to left so that creation order and
+        // the squares' order disagree.
+        for (int y = -9; y <= 9; y += 3)
+            for (int x = 9; x >= -9; x -= 2)
+            {
+                GameObject& crate = world.Create("crate");
+                crate.SetPosition({x + 0.5f, y + 0.5f, 0});
+                auto& sprite = crate.Add<SpriteDisplay>((x + y) % 4 == 0 ? red : glass);
+                sprite.SetSize(2.3f);
+                pieces.push_back(&sprite);
+            }
+        GameObject& mover = world.Create("mover");
+        auto& moving = mover.Add<SpriteDisplay>(Square(0xffffff80));
+        moving.SetSize(1.5f);
+        GameObject& banner = world.Create("banner");
+        banner.Add<SpriteDisplay>(blue).SetSize(40);
+        banner.Get<SpriteDisplay>()->SetSortingOrder(-1);
+        GameObject* later = nullptr;
+        auto scene = [&](SceneRenderer& r)
+        {
+            r.BeginFrame();
+            r.DrawWorld(world);
+            return r.EndFrame();
+        };
+        scene(*renderer);
+        const std::pair<const char*, std::function<void()>> steps[] = {
+            {"a piece moves across a square's edge",
+             [&] {
+                 mover.SetPosition({7.6f, 0.2f, 0});
+             }},
+            {"it moves on",
+             [&] {
+                 mover.SetPosition({8.4f, -0.3f, 0});
+             }},
+            {"a crate is tinted",
+             [&] {
+                 pieces[3]->SetTint({1, 0.5f, 0.5f, 0.8f});
+             }},
+            {"a crate gets another picture", [&] { pieces[12]->SetPicture(blue); }},
+            {"a crate is drawn aside",
+             [&] {
+                 pieces[23]->SetDrawOffset({0.6f, -0.4f});
+             }},
+            {"a crate is drawn larger", [&] { pieces[21]->SetDrawScale(1.4f); }},
+            {"a crate is hidden", [&] { pieces[33]->Object().SetActive(false); }},
+            {"it is shown again", [&] { pieces[33]->Object().SetActive(true); }},
+            {"a crate is put on top", [&] { pieces[40]->SetSortingOrder(2); }},
+            {"a crate is destroyed",
+             [&]
+             {
+                 world.Destroy(pieces[41]->Object());
+                 world.RemoveDestroyed();
+             }},
+            {"a crate comes",
+             [&]
+             {
+                 later = &world.Create("later");
+                 later->SetPosition({-3.5f, 2.1f, 0});
+                 later->Add<SpriteDisplay>(glass).SetSize(2.6f);
+             }},
+            {"the newest crate moves under others",
+             [&] {
+                 later->SetPosition({-6.9f, 3.4f, 0});
+             }},
+            {"the banner behind everything is tinted",
+             [&] {
+                 banner.Get<SpriteDisplay>()->SetTint({1, 1, 1, 0.6f});
+             }},
+            {"more changes than are remembered",
+             [&]
+             {
+                 for (int i = 0; i < 2000; ++i)
+                     mover.SetPosition({-5 + i * 0.005f, 1, 0});
+             }},
+            {"the piece moves after all that",
+             [&] {
+                 mover.SetPosition({1.3f, -6.2f, 0});
+             }},
+            {"the camera moves",
+             [&] {
+                 camera.SetPosition({1.1f, -0.6f, -10});
+             }},
+        };
+        for (const auto& [step, apply] : steps)
+        {
+            apply();
+            EXPECT_TRUE(scene(*renderer)) << step;
+            scene(whole);
+            EXPECT_TRUE(SamePixels(surface, wholeSurface)) << "after " << step;
+            EXPECT_FALSE(scene(*renderer)) << step << ", twice";
+        }
+        // What changes off the screen draws nothing.
+        pieces[0]->SetTint({0.5f, 0.5f, 1, 1});
+        pieces[10]->Object().SetPosition({9.2f, -5.5f, 0});
+        EXPECT_FALSE(scene(*renderer));
+        scene(whole);
+        EXPECT_TRUE(SamePixels(surface, wholeSurface)) << "after changes off the screen";
+        // A setter given what it already holds, or a move to where it stands, changes nothing.
+        mover.SetPosition(mover.Position());
+        moving.SetTint(moving.Tint());
+        moving.SetDrawScale(moving.DrawScale());
+        EXPECT_FALSE(scene(*renderer));
+    }
+    SDL_DestroyRenderer(wholeTarget);
+    SDL_FreeSurface(wholeSurface);
+}
+
 } // namespace
