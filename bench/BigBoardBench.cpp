@@ -43,11 +43,11 @@ std::filesystem::path LevelsFolder()
             for (int x = 0; x < SIDE; ++x)
             {
                 const bool edge = x == 0 || y == 0 || x == SIDE - 1 || y == SIDE - 1;
-                out << (edge                         ? "#"
-                        : (x == 2 && y == 0 + 2)     ? "P"
-                        : (x % 4 == 1 && y % 3 == 1) ? "R"
-                        : (x % 4 == 2 && y % 3 == 1) ? "r"
-                                                     : " ");
+                out << (edge                               ? "#"
+                        : (x == SIDE / 2 && y == SIDE / 2) ? "P"
+                        : (x % 4 == 1 && y % 3 == 1)       ? "R"
+                        : (x % 4 == 2 && y % 3 == 1)       ? "r"
+                                                           : " ");
                 if (x + 1 < SIDE)
                     out << ";";
             }
@@ -135,9 +135,10 @@ void BigBoardTeardown(benchmark::State& state)
 BENCHMARK(BigBoardTeardown)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // A frame drawn by the real SDL renderer (the software one, on the offscreen video driver, as on
-// a machine without a GPU) while the player walks to and fro: one moving piece. Argument 0 keeps
-// the level's own camera, which shows the whole board at about a pixel a cell; any other value is
-// the camera size of a close view around the player, as a big level would be played.
+// a machine without a GPU) while the player walks to and fro in the middle of the board: one
+// moving piece. Argument 0 keeps the level's own camera (the board's full height, about a pixel a
+// cell); any other value is the camera size of a view centred on the board: 8 is a close view, as a
+// big level would be played, 890 shows the whole board.
 void BigBoardRealFrameWhileWalking(benchmark::State& state)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -157,15 +158,13 @@ void BigBoardRealFrameWhileWalking(benchmark::State& state)
     if (state.range(0) > 0)
     {
         engine::Camera* camera = runtime.World().FindComponent<engine::Camera>();
-        const Player* player = runtime.World().FindComponent<Player>();
-        if (!camera || !player)
+        if (!camera)
         {
-            state.SkipWithError("no camera or player");
+            state.SkipWithError("no camera");
             return;
         }
         camera->SetOrthographicSize(static_cast<float>(state.range(0)));
-        const engine::Vec3 at = player->Object().Position();
-        camera->Object().SetPosition({at.x + 2, at.y, -10});
+        camera->Object().SetPosition({SIDE / 2.0f, SIDE / 2.0f, -10});
     }
     // Textures and texts are made in the first frames.
     for (int i = 0; i < 5; ++i)
@@ -189,7 +188,7 @@ void BigBoardRealFrameWhileWalking(benchmark::State& state)
     }
     state.counters["drawn"] = static_cast<double>(drawn);
 }
-BENCHMARK(BigBoardRealFrameWhileWalking)->Arg(0)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BigBoardRealFrameWhileWalking)->Arg(0)->Arg(8)->Arg(890)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
