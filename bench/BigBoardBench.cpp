@@ -190,6 +190,23 @@ void BigBoardRealFrameWhileWalking(benchmark::State& state)
 }
 BENCHMARK(BigBoardRealFrameWhileWalking)->Arg(0)->Arg(8)->Arg(890)->Unit(benchmark::kMillisecond);
 
+// Finding components of one kind right after an object came: the first lookup after the scene's
+// structure changed.
+void BigBoardFindAfterAnObjectCame(benchmark::State& state)
+{
+    BigBoard board;
+    engine::Scene& world = board.session->Runtime().World();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        world.Destroy(world.Create("mark"));
+        world.RemoveDestroyed();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(world.FindComponent<engine::Camera>());
+    }
+}
+BENCHMARK(BigBoardFindAfterAnObjectCame)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

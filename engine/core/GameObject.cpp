@@ -132,6 +132,8 @@ void GameObject::Attach(std::unique_ptr<Component> component)
     Component& attached = *component;
     components.push_back(std::move(component));
     scene->StructureChanged();
+    if (!destroyed)
+        scene->kinds.Came(attached);
     attached.OnAttached();
     if (scene->IsBuilding())
         scene->CreateLater(attached);
@@ -164,6 +166,8 @@ void GameObject::MarkDestroyed()
         if (component->created)
             component->OnDestroyed();
     destroyed = true;
+    for (auto& component : components)
+        scene->kinds.Gone(*component);
     handle->object = nullptr;
     NotifyActiveOrLayerChanged(false);
 }

@@ -48,6 +48,9 @@ GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent)
         }
     }
     StructureChanged();
+    for (auto& [from, to] : pairs)
+        for (auto& component : to->components)
+            kinds.Came(*component);
     copy->localPosition = original.Position();
     if (parent)
         copy->SetParent(parent);
@@ -170,19 +173,9 @@ void Scene::RemoveDestroyed()
         return;
     destroyedSinceRemoval = false;
     hooks.DropDestroyed();
+    kinds.Sweep();
     std::erase_if(keptRoots, [](const GameObject* root) { return root->destroyed; });
     std::erase_if(objects, [](const std::unique_ptr<GameObject>& object) { return object->destroyed; });
-}
-
-const std::vector<void*>& Scene::Cached(std::type_index kind, Collector collect) const
-{
-    KindCache& cache = kindCaches[kind];
-    if (cache.version != structureVersion)
-    {
-        cache.components = collect(*this);
-        cache.version = structureVersion;
-    }
-    return cache.components;
 }
 
 void Scene::Clear()
@@ -192,8 +185,8 @@ void Scene::Clear()
         if (!object->parent)
             Destroy(*object);
     hooks.DropDestroyed();
+    kinds.Clear();
     objects.clear();
-    kindCaches.clear();
 }
 
 void SceneManager::Register(int buildIndex, std::string name, Layout layout)

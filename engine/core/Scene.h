@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/HookIndex.h"
+#include "engine/core/KindIndex.h"
 #include "engine/render/DrawList.h"
 
 #include <cstdint>
@@ -9,7 +10,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -44,7 +44,7 @@ public:
     // The first T on an active object, in creation order.
     template <class T> T* FindComponent() const
     {
-        for (void* found : Cached(typeid(T), &CollectAll<T>))
+        for (void* found : kinds.Of(typeid(T), &CastTo<T>, objects))
             if (static_cast<T*>(found)->Object().ActiveInHierarchy())
                 return static_cast<T*>(found);
         return nullptr;
@@ -52,7 +52,7 @@ public:
     template <class T> std::vector<T*> FindComponents(bool includeInactive = false) const
     {
         std::vector<T*> found;
-        for (void* each : Cached(typeid(T), &CollectAll<T>))
+        for (void* each : kinds.Of(typeid(T), &CastTo<T>, objects))
             if (includeInactive || static_cast<T*>(each)->Object().ActiveInHierarchy())
                 found.push_back(static_cast<T*>(each));
         return found;
@@ -79,19 +79,7 @@ public:
 
 private:
     friend class GameObject;
-    using Collector = std::vector<void*> (*)(const Scene&);
-    template <class T> static std::vector<void*> CollectAll(const Scene& scene)
-    {
-        std::vector<void*> found;
-        for (auto& object : scene.objects)
-            if (!object->destroyed)
-                for (auto& component : object->Components())
-                    if (auto* typed = dynamic_cast<T*>(component.get()))
-                        found.push_back(typed);
-        return found;
-    }
-    // Every component of one kind, active or not, made again only after the structure changed.
-    const std::vector<void*>& Cached(std::type_index kind, Collector collect) const;
+    template <class T> static void* CastTo(Component* component) { return dynamic_cast<T*>(component); }
     void StructureChanged() { ++structureVersion; }
     std::uint64_t NextCreationOrder() { return nextCreationOrder++; }
     void CreateLater(Component& component);
@@ -108,12 +96,8 @@ private:
     HookIndex hooks;
     std::uint64_t structureVersion = 0;
     std::uint64_t nextCreationOrder = 0;
-    struct KindCache
-    {
-        std::uint64_t version = ~std::uint64_t{0};
-        std::vector<void*> components;
-    };
-    mutable std::unordered_map<std::type_index, KindCache> kindCaches;
+    // Found by kind without walking the world; kept as components come and go.
+    mutable KindIndex kinds;
 };
 
 // The screens of the game, registered by build index with a name and a layout function.

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+namespace engine
+{
+
+class Component;
+class GameObject;
+
+// The scene's components by the kinds it has been asked for, kept up to date as components come
+// and their objects are destroyed, so that finding every component of a kind never walks the
+// world. A kind's list is made by one walk the first time it is asked for; from then on each new
+// component joins the lists of its kinds (its class and what it derives from), found once per
+// class. Lists are in the objects' creation order, then the components' order on their object,
+// and leave out destroyed objects.
+class KindIndex
+{
+public:
+    // What a component is as the kind, or null when it is not one.
+    using Cast = void* (*)(Component*);
+
+    // Every component of the kind, active or not. `objects` is the scene's, in creation order.
+    const std::vector<void*>& Of(const std::type_info& kind, Cast cast,
+                                 const std::vector<std::unique_ptr<GameObject>>& objects);
+    // A component was attached to a live object.
+    void Came(Component& component);
+    // The component's object is destroyed; it leaves its lists by the next Of or Sweep.
+    void Gone(const Component& component);
+    // Leaves out what is destroyed now, before the destroyed objects are freed.
+    void Sweep();
+    void Clear();
+
+private:
+    struct Key
+    {
+        std::uint64_t creation;
+        int index;
+        bool operator<(const Key& other) const
+        {
+            return creation != other.creation ? creation < other.creation : index < other.index;
+        }
+    };
+    struct List
+    {
+        Cast cast = nullptr;
+        // Side by side: the order, what is destroyed, and what Of gives.
+        std::vector<Key> keys;
+        std::vector<const Component*> owners;
+        std::vector<void*> components;
+        bool swept = true;
+        void Insert(Key key, const Component* owner, void* component);
+        void Sweep();
+    };
+    static Key KeyOf(const Component& component);
+    // The lists a component's class belongs to, worked out once per class.
+    const std::vector<List*>& ListsOf(const Component& component);
+
+    std::unordered_map<const std::type_info*, List> lists;
+    std::unordered_map<const std::type_info*, std::vector<List*>> listsOfClass;
+};
+
+} // namespace engine
