@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/sdl/AppShell.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/time/FrameLoop.h"
 #include "game/GameManager.h"
 #include "rules/Crate.h"
 #include "rules/Player.h"
@@ -190,9 +191,9 @@ void BigBoardRealFrameWhileWalking(benchmark::State& state)
 }
 BENCHMARK(BigBoardRealFrameWhileWalking)->Arg(0)->Arg(8)->Arg(890)->Unit(benchmark::kMillisecond);
 
-// Finding components of one kind right after an object came: the first lookup after the scene's
-// structure changed.
-void BigBoardFindAfterAnObjectCame(benchmark::State& state)
+// Right after an object came and went (as an animation's short-lived piece does): finding
+// components of one kind, and a whole headless frame.
+void BigBoardAfterAnObjectCame(benchmark::State& state)
 {
     BigBoard board;
     engine::Scene& world = board.session->Runtime().World();
@@ -202,10 +203,22 @@ void BigBoardFindAfterAnObjectCame(benchmark::State& state)
         world.Destroy(world.Create("mark"));
         world.RemoveDestroyed();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(world.FindComponent<engine::Camera>());
+        if (state.range(0) == 0)
+            benchmark::DoNotOptimize(world.FindComponent<engine::Camera>());
+        else
+            board.runner->Step();
     }
 }
-BENCHMARK(BigBoardFindAfterAnObjectCame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BigBoardAfterAnObjectCame)->ArgName("frame")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Whether the loop may rest, as the desktop loop asks after every frame.
+void BigBoardWantsNextFrame(benchmark::State& state)
+{
+    BigBoard board;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(board.session->Runtime().Loop().WantsNextFrame());
+}
+BENCHMARK(BigBoardWantsNextFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -31,6 +31,9 @@ public:
     // Calls visit(component) for each component of the list, in order. A visit returning false
     // drops that component from the list for good.
     template <class Visit> void Walk(Hook hook, Visit visit);
+    // Whether test(component) holds for any component of the list, those waiting to join it
+    // included.
+    template <class Test> bool Any(Hook hook, Test test) const;
     // Drops every component whose object has been destroyed; runs before their memory goes.
     void DropDestroyed();
     std::size_t Count(Hook hook) const { return lists[Index(hook)].entries.size(); }
@@ -70,6 +73,16 @@ template <class Visit> void HookIndex::Walk(Hook hook, Visit visit)
         }
     }
     EndWalk(list, dropped);
+}
+
+template <class Test> bool HookIndex::Any(Hook hook, Test test) const
+{
+    const List& list = lists[Index(hook)];
+    for (const auto* entries : {&list.entries, &list.arrived})
+        for (const Entry& entry : *entries)
+            if (entry.component && test(*entry.component))
+                return true;
+    return false;
 }
 
 } // namespace engine

@@ -118,13 +118,15 @@ bool FrameLoop::WantsNextFrame() const
 {
     if (frameRequested || runtime.Routines().HasFrameWaits() || runtime.Scenes().HasPendingLoad())
         return true;
-    // Objects made late in a frame start in the next one.
-    for (const GameObject* object : runtime.World().Objects())
-        if (object->ActiveInHierarchy())
-            for (const auto& component : object->Components())
-                if (component->IsCreated() && !component->IsStarted())
-                    return true;
-    return false;
+    // Objects made late in a frame start in the next one. Only components yet to start are
+    // looked at, never the whole world.
+    return runtime.World().Hooks().Any(HookIndex::Hook::Start,
+                                       [](const Component& component)
+                                       {
+                                           const GameObject& object = component.Object();
+                                           return !object.IsDestroyed() && component.IsCreated() &&
+                                                  !component.IsStarted() && object.ActiveInHierarchy();
+                                       });
 }
 
 std::optional<double> FrameLoop::NextDueTime() const

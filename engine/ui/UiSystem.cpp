@@ -48,19 +48,30 @@ const GameObject& RootOf(const GameObject& object)
 
 const std::vector<Widget*>& UiSystem::AllWidgets() const
 {
-    // Boards hold many thousand objects and few widgets: walk the world only when it changed.
+    // Boards hold many thousand objects and few widgets: only the trees that hold widgets are
+    // walked, and only when the world's structure changed.
     if (allWidgetsVersion != world.StructureVersion())
     {
         allWidgets.clear();
         layerRoots.clear();
+        auto byCreation = [](const GameObject* a, const GameObject* b)
+        { return a->CreationOrder() < b->CreationOrder(); };
         std::vector<GameObject*> roots;
-        for (auto* object : world.Objects())
-            if (!object->Parent())
-            {
-                roots.push_back(object);
-                if (object->Get<UiLayer>())
-                    layerRoots.push_back(object);
-            }
+        for (const Widget* widget : world.FindComponents<Widget>(true))
+        {
+            GameObject* root = &widget->Object();
+            while (root->Parent())
+                root = root->Parent();
+            roots.push_back(root);
+        }
+        for (const UiLayer* layer : world.FindComponents<UiLayer>(true))
+            if (!layer->Object().Parent())
+                layerRoots.push_back(&layer->Object());
+        for (auto* list : {&roots, &layerRoots})
+        {
+            std::sort(list->begin(), list->end(), byCreation);
+            list->erase(std::unique(list->begin(), list->end()), list->end());
+        }
         // Roots on a higher layer are drawn later, so they lie on top.
         std::stable_sort(roots.begin(), roots.end(),
                          [](const GameObject* a, const GameObject* b) { return OrderOf(*a) < OrderOf(*b); });
