@@ -185,7 +185,11 @@ void BigBoardRealFrameWhileWalking(benchmark::State& state)
             runtime.GetInput().KeyUp(key);
         ++frame;
         board.runner->Step();
-        drawn += shell.PresentDrawn() ? 1 : 0;
+        // As the desktop loop: a frame that showed nothing new asks whether the loop may rest.
+        if (shell.PresentDrawn())
+            ++drawn;
+        else
+            benchmark::DoNotOptimize(shell.WantsFrames());
     }
     state.counters["drawn"] = static_cast<double>(drawn);
 }
