@@ -7,6 +7,7 @@
 #include "game/GameManager.h"
 #include "game/PlayEvents.h"
 #include "rules/Crate.h"
+#include "rules/Walker.h"
 #include "screens/GhostSprite.h"
 #include "screens/PieceMotion.h"
 
@@ -40,9 +41,11 @@ void PlayMotion::OnPlayerBlocked(engine::Vec2 way)
 {
     if (Still())
         return;
-    for (PieceMotion* motion : World().FindComponents<PieceMotion>())
-        if (motion->Object().CompareTag("Player"))
-            motion->Bump(way);
+    // Only walkers are refused moves; asking for every piece would read every crate of the board.
+    for (const Walker* walker : World().FindComponents<Walker>())
+        if (walker->Object().CompareTag("Player"))
+            if (auto* motion = walker->Object().Get<PieceMotion>())
+                motion->Bump(way);
 }
 
 void PlayMotion::OnCrateLocked(Crate& crate)
