@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine
 {
@@ -21,52 +22,42 @@ SpriteDisplay::~SpriteDisplay()
         Object().OwnerScene().Drawables().Remove(filing);
 }
 
+template <class Value> void SpriteDisplay::Change(Value& field, Value value)
+{
+    if (field == value)
+        return;
+    field = std::move(value);
+    Changed(true);
+}
+
 void SpriteDisplay::SetPicture(PictureRef value)
 {
-    if (picture == value)
-        return;
-    picture = std::move(value);
-    Changed(true);
+    Change(picture, std::move(value));
 }
 
 void SpriteDisplay::SetTint(Color value)
 {
-    if (tint == value)
-        return;
-    tint = value;
-    Changed(true);
+    Change(tint, value);
 }
 
 void SpriteDisplay::SetSize(float value)
 {
-    if (size == value)
-        return;
-    size = value;
-    Changed(true);
+    Change(size, value);
 }
 
 void SpriteDisplay::SetSortingOrder(int order)
 {
-    if (sortingOrder == order)
-        return;
-    sortingOrder = order;
-    Changed(true);
+    Change(sortingOrder, order);
 }
 
 void SpriteDisplay::SetDrawOffset(Vec2 value)
 {
-    if (drawOffset == value)
-        return;
-    drawOffset = value;
-    Changed(true);
+    Change(drawOffset, value);
 }
 
 void SpriteDisplay::SetDrawScale(float value)
 {
-    if (drawScale == value)
-        return;
-    drawScale = value;
-    Changed(true);
+    Change(drawScale, value);
 }
 
 float SpriteDisplay::Reach() const

@@ -47,6 +47,8 @@ private:
     // `looksOtherwise`: a setter changed how it draws; otherwise the list looks for itself whether
     // it moved or was shown or hidden.
     void Changed(bool looksOtherwise = false);
+    // A setter's work: a new value is kept and told to the list; the same value changes nothing.
+    template <class Value> void Change(Value& field, Value value);
 
     PictureRef picture;
     Color tint;
