@@ -100,6 +100,51 @@ void BlockingCast(benchmark::State& state)
 
 BENCHMARK(BlockingCast)->Args({10, 4})->Args({1000, 1000})->Args({1000, 100000});
 
+// The same blocked move the way a piece tests it: its own box stays switched on and the cast
+// leaves it out.
+void BlockingCastLeavingOut(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    const int colliders = static_cast<int>(state.range(1));
+    engine::Runtime runtime;
+    engine::Scene& world = runtime.World();
+    Walls(world, side);
+    struct Start
+    {
+        engine::Vec2 at;
+        const engine::Collider* own;
+    };
+    std::vector<Start> starts;
+    const int perRow = (side - 2) / 2;
+    for (int i = 0; i < colliders; ++i)
+    {
+        const int x = 2 + 2 * (i % perRow), y = 1 + (i / perRow) % (side - 2);
+        engine::GameObject& crate = world.Create("crate");
+        crate.SetPosition({x + 0.5f, y + 0.5f, 0});
+        crate.Add<engine::BoxCollider>();
+        engine::GameObject& piece = world.Create("piece");
+        piece.SetPosition({x - 0.5f, y + 0.5f, 0});
+        const engine::Collider& own = piece.Add<engine::BoxCollider>();
+        if (starts.size() < 1024)
+            starts.push_back({{x - 0.5f, y + 0.5f}, &own});
+    }
+    const engine::LayerMask mask = engine::Layers::Mask({"Default"});
+    std::mt19937 random(7);
+    std::shuffle(starts.begin(), starts.end(), random);
+    const std::size_t count = starts.size();
+    std::size_t next = 0;
+    for (auto _ : state)
+    {
+        const Start& start = starts[next++ % count];
+        auto hit = runtime.Physics().LineCast(start.at, start.at + engine::Vec2{1, 0}, mask, {&start.own, 1});
+        if (!hit)
+            state.SkipWithError("a blocking cast met nothing");
+        benchmark::DoNotOptimize(hit);
+    }
+}
+
+BENCHMARK(BlockingCastLeavingOut)->Args({10, 4})->Args({1000, 1000})->Args({1000, 100000});
+
 // What a cast is measured against: looking up one cell of the wall grid.
 void GridLookup(benchmark::State& state)
 {

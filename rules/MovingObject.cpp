@@ -7,6 +7,7 @@
 #include "engine/tiles/Direction.h"
 #include "engine/time/Time.h"
 
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -42,6 +43,38 @@ private:
     engine::Ref<engine::BoxCollider> box;
     engine::Cell cell;
 };
+// The boxes a piece's own tests look past (its own and those of pieces going back with it): a
+// cast passes through them as though they were switched off, with no switching. A handful are
+// kept in place; more go aside.
+class LeftOut
+{
+public:
+    void Add(const engine::BoxCollider* box)
+    {
+        if (!box)
+            return;
+        if (count < few.size())
+            few[count] = box;
+        else
+        {
+            if (many.empty())
+                many.assign(few.begin(), few.end());
+            many.push_back(box);
+        }
+        ++count;
+    }
+    engine::IgnoredColliders Colliders() const
+    {
+        if (many.empty())
+            return {few.data(), count};
+        return {many.data(), many.size()};
+    }
+
+private:
+    std::array<const engine::Collider*, 4> few{};
+    std::size_t count = 0;
+    std::vector<const engine::Collider*> many;
+};
 } // namespace
 
 MovingObject::MovingObject(const MovingObject& other)
@@ -75,19 +108,12 @@ engine::RaycastHit MovingObject::BlockerOf(engine::Vec2 from, engine::Vec2 dir,
                                            std::initializer_list<const MovingObject*> besides) const
 {
     const engine::Vec2 end = from + dir;
-    std::vector<engine::BoxCollider*> ignored;
+    LeftOut left;
+    left.Add(boxCollider);
     for (const MovingObject* piece : besides)
-        if (piece && piece != this && piece->boxCollider && piece->boxCollider->Enabled())
-            ignored.push_back(piece->boxCollider);
-    if (boxCollider)
-        boxCollider->SetEnabled(false);
-    for (engine::BoxCollider* box : ignored)
-        box->SetEnabled(false);
-    engine::RaycastHit hit = Physics().LineCast(from, end, blockingLayer);
-    for (engine::BoxCollider* box : ignored)
-        box->SetEnabled(true);
-    if (boxCollider)
-        boxCollider->SetEnabled(true);
+        if (piece && piece != this)
+            left.Add(piece->boxCollider);
+    engine::RaycastHit hit = Physics().LineCast(from, end, blockingLayer, left.Colliders());
     if (!hit)
         CellClaimed(end, hit);
     return hit;
@@ -107,22 +133,13 @@ bool MovingObject::CellClaimed(engine::Vec2 position, engine::RaycastHit& hit) c
 
 bool MovingObject::CellTaken(engine::Vec2 position, std::initializer_list<const MovingObject*> besides) const
 {
-    std::vector<engine::BoxCollider*> ignored;
-    auto ignore = [&](const MovingObject* piece)
-    {
-        if (piece && piece->boxCollider && piece->boxCollider->Enabled())
-            ignored.push_back(piece->boxCollider);
-    };
-    ignore(this);
+    LeftOut left;
+    left.Add(boxCollider);
     for (const MovingObject* piece : besides)
-        ignore(piece);
-    for (engine::BoxCollider* box : ignored)
-        box->SetEnabled(false);
+        if (piece)
+            left.Add(piece->boxCollider);
     // A cast of no length finds whatever covers the point.
-    const bool standing = static_cast<bool>(Physics().LineCast(position, position, blockingLayer));
-    for (engine::BoxCollider* box : ignored)
-        box->SetEnabled(true);
-    if (standing)
+    if (Physics().LineCast(position, position, blockingLayer, left.Colliders()))
         return true;
     engine::BoxCollider* claimant = Physics().ClaimantOf(engine::CellUnder(position), blockingLayer);
     if (!claimant)

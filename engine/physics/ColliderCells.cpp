@@ -5,6 +5,12 @@
 namespace engine
 {
 
+ColliderCells::Chunk* ColliderCells::FindUnlisted(int x, int y) const
+{
+    const auto it = chunks.find(ChunkKey(x, y));
+    return it == chunks.end() ? nullptr : const_cast<Chunk*>(&it->second);
+}
+
 ColliderCells::Chunk& ColliderCells::ChunkFor(int x, int y)
 {
     if (Chunk* listed = directory.Find(x >> CHUNK_SHIFT, y >> CHUNK_SHIFT))

@@ -30,14 +30,37 @@ public:
     // returns false.
     template <class F> void ForEachIn(int x, int y, F f) const
     {
+        bool more = false;
+        const BoxCollider* first = FirstIn(x, y, more);
+        if (first && f(first) && more)
+            ForEachAfterFirst(x, y, f);
+    }
+    // The first box added to the cell, or null when none stands there; `more` tells whether
+    // others may follow it (ForEachAfterFirst finds them).
+    const BoxCollider* FirstIn(int x, int y, bool& more) const
+    {
         const Chunk* chunk = FindChunk(x, y);
         if (!chunk)
-            return;
-        const BoxCollider* first = chunk->first[IndexInChunk(x, y)];
-        if (!first)
-            return;
-        if (!f(first) || chunk->crowdedCells == 0)
-            return;
+            return nullptr;
+        more = chunk->crowdedCells != 0;
+        return chunk->first[IndexInChunk(x, y)];
+    }
+    // FirstIn for two cells, with one chunk look-up when they share a chunk (as neighbours mostly
+    // do).
+    void FirstInBoth(int x0, int y0, int x1, int y1, const BoxCollider*& first0, const BoxCollider*& first1,
+                     bool& more0, bool& more1) const
+    {
+        const Chunk* chunk0 = FindChunk(x0, y0);
+        const Chunk* chunk1 = SameChunk(x0, y0, x1, y1) ? chunk0 : FindChunk(x1, y1);
+        first0 = chunk0 ? chunk0->first[IndexInChunk(x0, y0)] : nullptr;
+        first1 = chunk1 ? chunk1->first[IndexInChunk(x1, y1)] : nullptr;
+        more0 = first0 && chunk0->crowdedCells != 0;
+        more1 = first1 && chunk1->crowdedCells != 0;
+    }
+    // Calls f(const BoxCollider*) for every box of the cell but its first, in order, until f
+    // returns false.
+    template <class F> void ForEachAfterFirst(int x, int y, F f) const
+    {
         if (auto more = crowded.find(CellKey(x, y)); more != crowded.end())
             for (const BoxCollider* box : more->second)
                 if (!f(box))
@@ -64,6 +87,10 @@ private:
         return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |
                static_cast<std::uint32_t>(y);
     }
+    static bool SameChunk(int x0, int y0, int x1, int y1)
+    {
+        return (static_cast<unsigned>(x0 ^ x1) | static_cast<unsigned>(y0 ^ y1)) < CHUNK_SIDE;
+    }
     static int IndexInChunk(int x, int y)
     {
         return ((y & (CHUNK_SIDE - 1)) << CHUNK_SHIFT) | (x & (CHUNK_SIDE - 1));
@@ -73,11 +100,9 @@ private:
     {
         if (Chunk* listed = directory.Find(x >> CHUNK_SHIFT, y >> CHUNK_SHIFT))
             return listed;
-        if (unlisted == 0)
-            return nullptr;
-        const auto it = chunks.find(ChunkKey(x, y));
-        return it == chunks.end() ? nullptr : const_cast<Chunk*>(&it->second);
+        return unlisted == 0 ? nullptr : FindUnlisted(x, y);
     }
+    Chunk* FindUnlisted(int x, int y) const;
     Chunk& ChunkFor(int x, int y);
     void EraseChunk(int x, int y);
 

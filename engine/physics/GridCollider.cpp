@@ -26,11 +26,11 @@ void GridCollider::OnAttached()
     registered = true;
 }
 
-bool GridCollider::HasTileAt(int cellX, int cellY) const
+const TileGrid* GridCollider::FindGrid() const
 {
-    if (!layer)
-        layer = Object().Get<TileLayer>();
-    return layer && layer->Grid().HasTile({cellX, cellY});
+    if (const TileLayer* layer = Object().Get<TileLayer>())
+        grid = &layer->Grid();
+    return grid;
 }
 
 bool GridCollider::IntersectInCell(Vec2 a, Vec2 b, int cellX, int cellY, float& t) const

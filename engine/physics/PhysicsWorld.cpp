@@ -21,9 +21,15 @@ int FloorCell(float value)
     return value < static_cast<float>(truncated) ? truncated - 1 : truncated;
 }
 
-bool MayHit(const Collider& collider, LayerMask mask)
+template <int AXIS> float Coordinate(Vec2 v)
 {
-    return (collider.HitBits() & mask) != 0;
+    return AXIS == 0 ? v.x : v.y;
+}
+
+// x / d, exactly; a division by one or minus one is left out, as every unit step would pay it.
+float Over(float x, float d)
+{
+    return d == 1 ? x : d == -1 ? -x : x / d;
 }
 } // namespace
 
@@ -33,21 +39,41 @@ PhysicsWorld::CellRange PhysicsWorld::RangeOf(Vec2 low, Vec2 high)
             static_cast<int>(std::floor(high.x)), static_cast<int>(std::floor(high.y))};
 }
 
-// The nearest hit so far of one cast.
+// The nearest hit so far of one cast. The hit itself is only put together once the search is
+// over, so passing by boxes and tiles writes no more than two words.
 struct PhysicsWorld::Search
 {
     Vec2 a, b;
     LayerMask mask;
-    RaycastHit best;
+    IgnoredColliders ignored;
+    const Collider* nearest = nullptr;
     float bestFraction = 2;
 
+    bool Counts(const Collider& collider) const
+    {
+        if ((collider.HitBits() & mask) == 0)
+            return false;
+        for (const Collider* left : ignored)
+            if (left == &collider)
+                return false;
+        return true;
+    }
     void Take(const Collider& collider, float fraction)
     {
+        nearest = &collider;
         bestFraction = fraction;
-        best.collider = const_cast<Collider*>(&collider);
-        best.object = &collider.Object();
-        best.fraction = fraction;
-        best.point = a + (b - a) * fraction;
+    }
+    RaycastHit Result() const
+    {
+        RaycastHit hit;
+        if (nearest)
+        {
+            hit.collider = const_cast<Collider*>(nearest);
+            hit.object = &nearest->Object();
+            hit.fraction = bestFraction;
+            hit.point = a + (b - a) * bestFraction;
+        }
+        return hit;
     }
 };
 
@@ -58,11 +84,10 @@ bool PhysicsWorld::Visit(Search& search, int x, int y, float entry) const
                     [&](const BoxCollider* box)
                     {
                         float fraction = 0;
-                        if (MayHit(*box, search.mask) &&
-                            box->IntersectIndexed(search.a, search.b, fraction) &&
+                        if (search.Counts(*box) && box->IntersectIndexed(search.a, search.b, fraction) &&
                             fraction < search.bestFraction)
                             search.Take(*box, fraction);
-                        inside = search.best && search.bestFraction == 0;
+                        inside = search.nearest && search.bestFraction == 0;
                         return !inside;
                     });
     if (inside)
@@ -71,50 +96,179 @@ bool PhysicsWorld::Visit(Search& search, int x, int y, float entry) const
     // cell, so only whether the cell holds a tile is left to ask.
     if (entry < search.bestFraction)
         for (const GridCollider* grid : grids)
-            if (MayHit(*grid, search.mask) && grid->HasTileAt(x, y) && entry < search.bestFraction)
+            if (search.Counts(*grid) && grid->HasTileAt(x, y))
+            {
                 search.Take(*grid, entry);
+                break;
+            }
     return false;
 }
 
-bool PhysicsWorld::StepCast(Search& search) const
+namespace
 {
-    const Vec2 a = search.a, b = search.b;
-    const bool alongX = a.y == b.y;
-    if (!alongX && a.x != b.x)
+// The general slab test (Collider::IntersectBox) for a segment that runs along AXIS at `side`
+// across, from `from` by `delta`: its delta across is 0, which leaves a containment test across
+// and one slab along, in the same arithmetic and so with the same result.
+template <int AXIS>
+inline bool EntersAlong(float from, float delta, float side, Vec2 low, Vec2 high, float& t)
+{
+    if (side < Coordinate<1 - AXIS>(low) || side > Coordinate<1 - AXIS>(high))
         return false;
-    const float from = alongX ? a.x : a.y, to = alongX ? b.x : b.y;
-    const int start = FloorCell(from);
-    const int low = std::min(start, FloorCell(to));
-    const int high = std::max(start, FloorCell(to));
-    // A start on a cell edge enters two cells at once: the general search orders those.
-    if (high - low > 1 || static_cast<float>(start) == from)
-        return false;
-    const int across = FloorCell(alongX ? a.y : a.x);
-    auto cell = [&](int along, int& x, int& y)
+    const float lowAlong = Coordinate<AXIS>(low), highAlong = Coordinate<AXIS>(high);
+    if (delta == 0)
     {
-        x = alongX ? along : across;
-        y = alongX ? across : along;
-    };
-    // The start lies inside its own cell, which the segment so enters at 0, before any other.
-    int x = 0, y = 0;
-    cell(start, x, y);
-    if (Visit(search, x, y, 0) || high == low)
+        if (from < lowAlong || from > highAlong)
+            return false;
+        t = 0;
         return true;
-    cell(start == low ? high : low, x, y);
-    float entry = 0;
-    const Vec2 corner{static_cast<float>(x), static_cast<float>(y)};
-    if (Collider::IntersectBox(a, b, corner, corner + Vec2{1, 1}, entry) &&
-        !(search.best && search.bestFraction <= entry))
-        Visit(search, x, y, entry);
+    }
+    float t0 = Over(lowAlong - from, delta);
+    float t1 = Over(highAlong - from, delta);
+    if (t0 > t1)
+        std::swap(t0, t1);
+    const float enter = std::max(0.0f, t0);
+    const float leave = std::min(1.0f, t1);
+    if (enter > leave)
+        return false;
+    t = enter;
     return true;
 }
 
-RaycastHit PhysicsWorld::LineCast(Vec2 a, Vec2 b, LayerMask mask) const
+inline bool Left(const Collider* collider, IgnoredColliders ignored)
 {
-    Search search{a, b, mask, {}, 2};
+    for (const Collider* left : ignored)
+        if (left == collider)
+            return true;
+    return false;
+}
+} // namespace
+
+template <int AXIS>
+bool PhysicsWorld::OthersInCell(Cell cell, float from, float delta, float side, LayerMask mask,
+                                IgnoredColliders ignored, const Collider*& nearest, float& best) const
+{
+    bool inside = false;
+    cells.ForEachAfterFirst(cell.x, cell.y,
+                            [&](const BoxCollider* box)
+                            {
+                                float t = 0;
+                                if ((box->HitBits() & mask) != 0 && !Left(box, ignored) &&
+                                    EntersAlong<AXIS>(from, delta, side, box->low, box->high, t) && t < best)
+                                {
+                                    nearest = box;
+                                    best = t;
+                                }
+                                inside = nearest && best == 0;
+                                return !inside;
+                            });
+    return inside;
+}
+
+template <int AXIS>
+bool PhysicsWorld::StepCast(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored, RaycastHit& hit) const
+{
+    constexpr int ACROSS = 1 - AXIS;
+    const float from = Coordinate<AXIS>(a), to = Coordinate<AXIS>(b);
+    const int start = FloorCell(from);
+    const int end = FloorCell(to);
+    // A start on a cell edge enters two cells at once: the general search orders those.
+    if (end - start > 1 || start - end > 1 || static_cast<float>(start) == from)
+        return false;
+    const float side = Coordinate<ACROSS>(a);
+    const int across = FloorCell(side);
+    const Cell here = AXIS == 0 ? Cell{start, across} : Cell{across, start};
+    const Cell there = AXIS == 0 ? Cell{end, across} : Cell{across, end};
+    // Both cells at once: they mostly share their chunks.
+    const BoxCollider* boxHere = nullptr;
+    const BoxCollider* boxThere = nullptr;
+    bool moreHere = false, moreThere = false;
+    cells.FirstInBoth(here.x, here.y, there.x, there.y, boxHere, boxThere, moreHere, moreThere);
+    auto counts = [mask, ignored](const Collider* collider)
+    { return (collider->HitBits() & mask) != 0 && (ignored.empty() || !Left(collider, ignored)); };
+    const float delta = to - from;
+    const Collider* nearest = nullptr;
+    float best = 2;
+    // The boxes of one cell in the order they came; true once the start lies inside the nearest,
+    // as nothing can be nearer then. Cells seldom hold more than one: those others are looked up
+    // aside.
+    auto boxesIn = [&](const BoxCollider* first, bool more, Cell cell)
+    {
+        if (!first)
+            return false;
+        float t = 0;
+        if (counts(first) && EntersAlong<AXIS>(from, delta, side, first->low, first->high, t) && t < best)
+        {
+            nearest = first;
+            best = t;
+        }
+        if (nearest && best == 0)
+            return true;
+        return more && OthersInCell<AXIS>(cell, from, delta, side, mask, ignored, nearest, best);
+    };
+    auto found = [&](const Collider* collider, float fraction)
+    {
+        if (collider)
+        {
+            hit.collider = const_cast<Collider*>(collider);
+            hit.object = &collider->Object();
+            hit.fraction = fraction;
+            hit.point = a + (b - a) * fraction;
+        }
+        return true;
+    };
+    // The start lies inside its own cell, which the segment so enters at 0, before any other.
+    if (boxesIn(boxHere, moreHere, here))
+        return found(nearest, best);
+    // A grid's box in a cell is the cell itself, entered where the cell is, after the boxes in it.
+    const GridCollider* tileHere = nullptr;
+    const GridCollider* tileThere = nullptr;
+    for (const GridCollider* grid : grids)
+    {
+        const TileGrid* tiles = grid->Tiles();
+        if (!tiles || !counts(grid))
+            continue;
+        bool inHere = false, inThere = false;
+        tiles->HasTiles(here, there, inHere, inThere);
+        tileHere = !tileHere && inHere ? grid : tileHere;
+        tileThere = !tileThere && inThere ? grid : tileThere;
+        if (tileHere && tileThere)
+            break;
+    }
+    if (tileHere)
+        return found(tileHere, 0);
+    const float corner = static_cast<float>(end), sideCorner = static_cast<float>(across);
+    const Vec2 low = AXIS == 0 ? Vec2{corner, sideCorner} : Vec2{sideCorner, corner};
+    float entry = 0;
+    if (end == start || !EntersAlong<AXIS>(from, delta, side, low, low + Vec2{1, 1}, entry) ||
+        (nearest && best <= entry))
+        return found(nearest, best);
+    if (!boxesIn(boxThere, moreThere, there) && tileThere && entry < best)
+        return found(tileThere, entry);
+    return found(nearest, best);
+}
+
+RaycastHit PhysicsWorld::LineCast(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored) const
+{
+    RaycastHit hit;
     // One step along a row or a column, the cast every move makes, takes the short way.
-    if (StepCast(search))
-        return search.best;
+    if (a.y == b.y ? StepCast<0>(a, b, mask, ignored, hit)
+                   : a.x == b.x && StepCast<1>(a, b, mask, ignored, hit))
+        return hit;
+    Search search{a, b, mask, ignored};
+    CoverCast(search);
+    return search.Result();
+}
+
+RaycastHit PhysicsWorld::LineCastByCells(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored) const
+{
+    Search search{a, b, mask, ignored};
+    CoverCast(search);
+    return search.Result();
+}
+
+void PhysicsWorld::CoverCast(Search& search) const
+{
+    const Vec2 a = search.a, b = search.b;
     // Visit the cells in the order the segment enters them and stop once nothing in a later cell
     // can be nearer than the hit already found (a start inside a box ends the search at once).
     CellRange range =
@@ -157,12 +311,11 @@ RaycastHit PhysicsWorld::LineCast(Vec2 a, Vec2 b, LayerMask mask) const
     for (std::size_t i = 0; i < count; ++i)
     {
         const Entry& visit = visits[i];
-        if (search.best && search.bestFraction <= visit.fraction)
+        if (search.nearest && search.bestFraction <= visit.fraction)
             break;
         if (Visit(search, visit.x, visit.y, visit.fraction))
             break;
     }
-    return search.best;
 }
 
 void PhysicsWorld::Step()
@@ -239,8 +392,11 @@ void PhysicsWorld::Release(const BoxCollider& box, Cell cell)
 
 BoxCollider* PhysicsWorld::ClaimantOf(Cell cell, LayerMask mask) const
 {
+    // Most of the time no piece is stepping: no hashing then.
+    if (claims.empty())
+        return nullptr;
     auto it = claims.find(cell);
-    if (it == claims.end() || !MayHit(*it->second, mask))
+    if (it == claims.end() || (it->second->HitBits() & mask) == 0)
         return nullptr;
     return it->second;
 }

@@ -6,6 +6,7 @@
 #include "engine/tiles/Cell.h"
 
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -15,6 +16,11 @@ namespace engine
 class BoxCollider;
 class GridCollider;
 class Body;
+class Collider;
+
+// Colliders a cast passes through as though they were switched off: a piece testing its own step
+// leaves its own box out this way without touching the box's state.
+using IgnoredColliders = std::span<const Collider* const>;
 
 // The grid game's physics: boxes indexed by the cells they overlap, grid colliders, and bodies.
 // A line cast visits only the cells its segment's bounds cover, so its cost depends on the
@@ -23,8 +29,14 @@ class PhysicsWorld
 {
 public:
     // The nearest collider on a layer of `mask` that the segment from a to b touches; a collider
-    // containing a counts, at fraction 0. Disabled colliders and inactive objects are skipped.
-    RaycastHit LineCast(Vec2 a, Vec2 b, LayerMask mask) const;
+    // containing a counts, at fraction 0. Disabled colliders, inactive objects and the colliders
+    // in `ignored` are skipped.
+    // A step along a row or a column of at most one cell from inside a cell, the cast every
+    // move makes, takes a short way through both cells at once.
+    RaycastHit LineCast(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored = {}) const;
+    // The same cast the general way, over every cell the segment's bounds cover nearest first,
+    // whatever the segment: what the short way must always agree with.
+    RaycastHit LineCastByCells(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored = {}) const;
 
     // The physics step: applies every body's requested position, in the order the bodies came.
     void Step();
@@ -59,9 +71,18 @@ private:
     // Looks at what stands in one cell, which the segment enters at fraction `entry`; true when
     // the search is over (the start lies inside a box).
     bool Visit(Search& search, int x, int y, float entry) const;
-    // The whole search for a segment along a row or column over at most two cells, starting
-    // inside a cell; false, having done nothing, for any other segment.
-    bool StepCast(Search& search) const;
+    // The whole search for a segment along a row (AXIS 0) or a column (AXIS 1) over at most two
+    // cells, starting inside a cell; false, having done nothing, for any other segment.
+    template <int AXIS>
+    bool StepCast(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored, RaycastHit& hit) const;
+    // The boxes past the first of a cell a step crosses, taking the nearest into `nearest` and
+    // `best`; true once the start lies inside it.
+    template <int AXIS>
+    [[gnu::noinline]] bool OthersInCell(Cell cell, float from, float delta, float side, LayerMask mask,
+                                        IgnoredColliders ignored, const Collider*& nearest,
+                                        float& best) const;
+    // Every other segment: the cells its bounds cover, nearest first.
+    void CoverCast(Search& search) const;
 
     void Unindex(BoxCollider& box);
 

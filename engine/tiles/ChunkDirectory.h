@@ -21,11 +21,13 @@ public:
 
     Chunk* Find(int chunkX, int chunkY) const
     {
-        const std::uint64_t dx = static_cast<std::uint64_t>(std::int64_t{chunkX} - originX);
-        const std::uint64_t dy = static_cast<std::uint64_t>(std::int64_t{chunkY} - originY);
-        if (dx >= static_cast<std::uint64_t>(width) || dy >= static_cast<std::uint64_t>(height))
+        // Chunk coordinates keep 27 bits, so the differences wrap around to far beyond the table
+        // for a chunk left of or below it, and one unsigned test per side will do.
+        const std::uint32_t dx = static_cast<std::uint32_t>(chunkX) - static_cast<std::uint32_t>(originX);
+        const std::uint32_t dy = static_cast<std::uint32_t>(chunkY) - static_cast<std::uint32_t>(originY);
+        if (dx >= static_cast<std::uint32_t>(width) || dy >= static_cast<std::uint32_t>(height))
             return nullptr;
-        return slots[static_cast<std::size_t>(dy * static_cast<std::uint64_t>(width) + dx)];
+        return slots[dy * static_cast<std::uint32_t>(width) + dx];
     }
 
     // Lists the chunk at its coordinates; false when the table may not reach that far.

@@ -94,12 +94,8 @@ void TileGrid::RebuildDirectory()
     }
 }
 
-const TileGrid::Chunk* TileGrid::FindChunk(Cell cell) const
+const TileGrid::Chunk* TileGrid::FindUnlisted(Cell cell) const
 {
-    if (const Chunk* listed = directory.Find(cell.x >> CHUNK_SHIFT, cell.y >> CHUNK_SHIFT))
-        return listed;
-    if (unlisted == 0)
-        return nullptr;
     const auto it = chunks.find(ChunkKey(cell));
     return it == chunks.end() ? nullptr : &it->second;
 }
@@ -171,12 +167,6 @@ void TileGrid::SetTile(Cell cell, TileRef tile)
     slot = number;
     if (boundsKnown)
         Extend(bounds, cell);
-}
-
-bool TileGrid::HasTile(Cell cell) const
-{
-    const Chunk* chunk = FindChunk(cell);
-    return chunk && chunk->tiles[IndexInChunk(cell)] != EMPTY;
 }
 
 TileRef TileGrid::GetTile(Cell cell) const

@@ -31,7 +31,23 @@ public:
 
     // Replaces the cell's tile; a null tile empties the cell.
     void SetTile(Cell cell, TileRef tile);
-    bool HasTile(Cell cell) const;
+    bool HasTile(Cell cell) const
+    {
+        const Chunk* chunk = FindChunk(cell);
+        return chunk && chunk->tiles[IndexInChunk(cell)] != EMPTY;
+    }
+    // HasTile for two cells, with one chunk look-up when they share a chunk (as neighbours mostly
+    // do).
+    void HasTiles(Cell first, Cell second, bool& inFirst, bool& inSecond) const
+    {
+        const Chunk* chunk = FindChunk(first);
+        const Chunk* other = (static_cast<unsigned>(first.x ^ second.x) |
+                              static_cast<unsigned>(first.y ^ second.y)) < CHUNK_SIDE
+                                 ? chunk
+                                 : FindChunk(second);
+        inFirst = chunk && chunk->tiles[IndexInChunk(first)] != EMPTY;
+        inSecond = other && other->tiles[IndexInChunk(second)] != EMPTY;
+    }
     // The cell's tile, or null when it has none.
     TileRef GetTile(Cell cell) const;
     void ClearAllTiles();
@@ -79,7 +95,13 @@ private:
         return ((cell.y & (CHUNK_SIDE - 1)) << CHUNK_SHIFT) | (cell.x & (CHUNK_SIDE - 1));
     }
     std::uint16_t PaletteIndex(TileRef tile);
-    const Chunk* FindChunk(Cell cell) const;
+    const Chunk* FindChunk(Cell cell) const
+    {
+        if (const Chunk* listed = directory.Find(cell.x >> CHUNK_SHIFT, cell.y >> CHUNK_SHIFT))
+            return listed;
+        return unlisted == 0 ? nullptr : FindUnlisted(cell);
+    }
+    const Chunk* FindUnlisted(Cell cell) const;
     Chunk& ChunkFor(Cell cell);
     void EraseChunk(Cell cell);
     void RebuildDirectory();

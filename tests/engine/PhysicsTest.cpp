@@ -12,9 +12,11 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <random>
+#include <sstream>
 
 using namespace engine;
 
@@ -182,6 +184,129 @@ TEST_F(PhysicsTest, CastsFindTheNearestOfEverythingTheyTouch)
                         << a.x << "," << a.y << " by " << step.x << "," << step.y;
                 }
     EXPECT_GT(casts, 5000);
+}
+
+// A step's cast takes a short way through its two cells; it must find exactly what the general
+// search over every covered cell finds (the same collider, fraction and point, to the bit), on
+// boxes in and off the middle of their cells, crowded cells, tiles of several grids, layers,
+// switched-off and left-out colliders, starts on cell edges, near the origin and far from it.
+TEST_F(PhysicsTest, StepCastsFindExactlyWhatTheGeneralSearchFinds)
+{
+    std::mt19937 random(5);
+    auto uniform = [&](float low, float high)
+    { return std::uniform_real_distribution<float>(low, high)(random); };
+    struct Walls
+    {
+        const char* layer;
+        bool enabled;
+    };
+    std::vector<TileLayer*> grids;
+    std::vector<GridCollider*> gridColliders;
+    for (const Walls& walls : {Walls{"Blocking", true}, Walls{"Default", true}, Walls{"Ignore Raycast", true},
+                               Walls{"Blocking", false}})
+    {
+        GameObject& object = runtime.World().Create("walls");
+        object.SetLayerByName(walls.layer);
+        grids.push_back(&object.Add<TileLayer>());
+        gridColliders.push_back(&object.Add<GridCollider>());
+        gridColliders.back()->SetEnabled(walls.enabled);
+    }
+    std::vector<BoxCollider*> boxes;
+    auto box = [&](Vec2 centre, Vec2 size)
+    {
+        const int kind = static_cast<int>(boxes.size() % 9);
+        GameObject& object = Box("box", centre,
+                                 kind == 1   ? "Ignore Raycast"
+                                 : kind == 2 ? "Default"
+                                             : "Blocking");
+        BoxCollider& collider = *object.Get<BoxCollider>();
+        collider.SetSize(size);
+        if (kind == 3)
+            collider.SetEnabled(false);
+        if (kind == 4)
+            object.SetActive(false);
+        boxes.push_back(&collider);
+    };
+    struct Region
+    {
+        Cell origin;
+        bool crowded;
+    };
+    constexpr int SIDE = 10;
+    const Region regions[] = {{{-5, -5}, false}, {{300000, -200000}, false}, {{1000, 990}, true}};
+    for (const Region& region : regions)
+    {
+        for (int i = 0; i < 70; ++i)
+        {
+            const Cell at{region.origin.x + static_cast<int>(random() % SIDE),
+                          region.origin.y + static_cast<int>(random() % SIDE)};
+            grids[random() % grids.size()]->SetTile(at, std::make_shared<Tile>("wall"));
+        }
+        std::vector<Cell> free;
+        for (int x = 0; x < SIDE; ++x)
+            for (int y = 0; y < SIDE; ++y)
+                free.push_back({region.origin.x + x, region.origin.y + y});
+        std::shuffle(free.begin(), free.end(), random);
+        for (int i = 0; i < 40; ++i)
+        {
+            const Vec2 corner{static_cast<float>(free[i].x), static_cast<float>(free[i].y)};
+            if (region.crowded)
+                box(corner + Vec2{uniform(0, 1), uniform(0, 1)},
+                    i % 5 == 0 ? Vec2{1, 1} : Vec2{uniform(0, 1.6f), uniform(0, 1.6f)});
+            else if (i % 4 == 1)
+                box(corner + Vec2{0.5f, 0.5f}, {0.9f, 0.9f});
+            else if (i % 4 == 3)
+                // Flush with the left and lower edges of its cell (with the others it would reach
+                // into the next cell, crowding it).
+                box(corner + Vec2{0.25f, 0.25f}, {0.5f, 0.5f});
+            else
+            {
+                // Off the middle of its cell, inside it; now and then a point.
+                const Vec2 size = i % 6 == 0 ? Vec2{0, 0} : Vec2{uniform(0.05f, 0.6f), uniform(0.05f, 0.6f)};
+                box(corner + Vec2{uniform(size.x / 2, 1 - size.x / 2), uniform(size.y / 2, 1 - size.y / 2)},
+                    size);
+            }
+        }
+    }
+    const std::vector<const Collider*> leftOuts[] = {
+        {}, {boxes[5]}, {gridColliders[0]}, {boxes[7], boxes[10], boxes[12], gridColliders[1]}};
+    const Vec2 starts[] = {{0.5f, 0.5f}, {0, 0.5f}, {0.25f, 0.5f}, {0.95f, 0}, {0.5f, 0.999f}};
+    const Vec2 steps[] = {{1, 0},     {-1, 0}, {0, 1},        {0, -1},      {0.5f, 0},
+                          {0, -0.3f}, {0, 0},  {1.5f, 0},     {0, 2},       {-0.05f, 0},
+                          {0.7f, 0},  {1, 1},  {-2.5f, 1.5f}, {0.3f, -0.7f}};
+    auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    int casts = 0, hits = 0;
+    for (const Region& region : regions)
+        for (int x = -1; x <= SIDE; ++x)
+            for (int y = -1; y <= SIDE; ++y)
+                for (const Vec2 start : starts)
+                    for (const Vec2 step : steps)
+                        for (const auto& leftOut : leftOuts)
+                        {
+                            const Vec2 a = Vec2{static_cast<float>(region.origin.x + x),
+                                                static_cast<float>(region.origin.y + y)} +
+                                           start;
+                            const Vec2 b = a + step;
+                            const RaycastHit fast = runtime.Physics().LineCast(a, b, blocking, leftOut);
+                            const RaycastHit plain =
+                                runtime.Physics().LineCastByCells(a, b, blocking, leftOut);
+                            ++casts;
+                            hits += fast ? 1 : 0;
+                            const auto where = [&]
+                            {
+                                std::ostringstream text;
+                                text << a.x << "," << a.y << " by " << step.x << "," << step.y
+                                     << " leaving out " << leftOut.size();
+                                return text.str();
+                            };
+                            ASSERT_EQ(fast.collider, plain.collider) << where();
+                            ASSERT_EQ(fast.object, plain.object) << where();
+                            ASSERT_EQ(bits(fast.fraction), bits(plain.fraction)) << where();
+                            ASSERT_EQ(bits(fast.point.x), bits(plain.point.x)) << where();
+                            ASSERT_EQ(bits(fast.point.y), bits(plain.point.y)) << where();
+                        }
+    EXPECT_GT(casts, 40000);
+    EXPECT_GT(hits, casts / 4) << "most casts should meet something";
 }
 
 TEST_F(PhysicsTest, NeighbouringBoxesDoNotTouchASideCast)
