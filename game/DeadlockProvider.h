@@ -5,6 +5,7 @@
 #include "game/Installable.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 // Tells the player early that a push has lost the level: which crates of a position can never
@@ -19,4 +20,11 @@ public:
     virtual ~DeadlockProvider() = default;
     // The cells of the free crates that doom `position`; empty when none does or it cannot tell.
     virtual std::vector<engine::Cell> DeadCrates(const BoardPosition& position) = 0;
+    // Whether it can judge the level's positions at all (a board too large for it cannot): asked
+    // once a level, so that a board it cannot judge is never read after each move.
+    virtual bool Judges(const std::string& levelText)
+    {
+        (void)levelText;
+        return true;
+    }
 };

@@ -47,6 +47,10 @@ bool DeadlockMarks::Judge()
     const std::shared_ptr<DeadlockProvider> provider = DeadlockProvider::Installed();
     if (!board || !provider)
         return true;
+    if (!judged)
+        judged = provider->Judges(board->LevelText());
+    if (!*judged)
+        return true;
     const std::optional<BoardPosition> position = BoardReader::AtRest(*board);
     if (!position)
         return false;

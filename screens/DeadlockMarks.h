@@ -6,6 +6,7 @@
 #include "engine/tiles/Cell.h"
 #include "game/PlayListener.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine
@@ -58,4 +59,6 @@ private:
     std::vector<engine::Ref<engine::SpriteDisplay>> marks;
     bool pending = false;
     bool finished = false;
+    // Whether the provider judges this level, once asked.
+    std::optional<bool> judged;
 };

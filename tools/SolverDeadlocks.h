@@ -23,6 +23,7 @@ public:
     ~SolverDeadlocks() override;
 
     std::vector<engine::Cell> DeadCrates(const BoardPosition& position) override;
+    bool Judges(const std::string& levelText) override { return Prepare(levelText); }
 
 private:
     // False when the solver cannot model this level; it is not tried again.

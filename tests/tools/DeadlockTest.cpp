@@ -107,4 +107,49 @@ TEST(DeadlockWarningWithoutSolver, MarksNothing)
     EXPECT_TRUE(marks->MarkedCells().empty());
 }
 
+// A level the judgement cannot take (a board too large for the solver) is asked about once and
+// never read again after a move.
+struct CountingJudge : DeadlockProvider
+{
+    bool judges = false;
+    int asked = 0, judged = 0;
+    bool Judges(const std::string&) override
+    {
+        ++asked;
+        return judges;
+    }
+    std::vector<engine::Cell> DeadCrates(const BoardPosition&) override
+    {
+        ++judged;
+        return {};
+    }
+};
+
+TEST(DeadlockWarningOnALevelItCannotJudge, AsksOnceAndNeverReadsTheBoard)
+{
+    for (const bool judges : {false, true})
+    {
+        auto judge = std::make_shared<CountingJudge>();
+        judge->judges = judges;
+        DeadlockProvider::Install(judge);
+        TimedPlay play(LevelOf({"#;#;#;#;#;#;#", "#;;;;;;#", "#;P;L;;l;;#", "#;;;;;;#", "#;#;#;#;#;#;#"}));
+        ASSERT_TRUE(play.Built());
+        play.Play("r 0.5 d 0.5 u 0.5");
+        play.Settle();
+        EXPECT_EQ(judge->asked, 1) << judges;
+        EXPECT_EQ(judge->judged > 0, judges);
+        DeadlockProvider::Install(nullptr);
+    }
+}
+
+TEST(SolverDeadlocks, JudgesLevelsTheSolverCanModelOnly)
+{
+    Solver::SolverDeadlocks solver;
+    EXPECT_TRUE(solver.Judges(LevelOf({"#;#;#;#;#", "#;P;L;l;#", "#;#;#;#;#"})));
+    // Walled at both ends of every row: 100 x 100 cells.
+    std::vector<std::string> huge(100, "#;" + std::string(98, ';') + "#");
+    huge[1] = "#;P;L;l;" + std::string(95, ';') + "#";
+    EXPECT_FALSE(solver.Judges(LevelOf(huge))) << "10 000 cells";
+}
+
 } // namespace
