@@ -30,6 +30,17 @@ engine::TileGrid& Walls(engine::Scene& world, int side)
     return grid.Grid();
 }
 
+// Fills `starts` up to 1024 by repeating it and shuffles it, so that a loop picks the next one
+// with a mask rather than a division, which would cost as much as a short cast.
+template <class T> void RepeatTo1024(std::vector<T>& starts)
+{
+    const std::size_t given = starts.size();
+    while (starts.size() < 1024)
+        starts.push_back(starts[starts.size() % given]);
+    std::mt19937 random(7);
+    std::shuffle(starts.begin(), starts.end(), random);
+}
+
 // Casts one cell to the right from random cells: most meet nothing, some a crate or a wall.
 void LineCast(benchmark::State& state)
 {
@@ -84,13 +95,11 @@ void BlockingCast(benchmark::State& state)
             starts.push_back({x - 0.5f, y + 0.5f});
     }
     const engine::LayerMask mask = engine::Layers::Mask({"Default"});
-    std::mt19937 random(7);
-    std::shuffle(starts.begin(), starts.end(), random);
-    const std::size_t count = starts.size();
+    RepeatTo1024(starts);
     std::size_t next = 0;
     for (auto _ : state)
     {
-        engine::Vec2 a = starts[next++ % count];
+        engine::Vec2 a = starts[next++ & 1023];
         auto hit = runtime.Physics().LineCast(a, a + engine::Vec2{1, 0}, mask);
         if (!hit)
             state.SkipWithError("a blocking cast met nothing");
@@ -129,13 +138,11 @@ void BlockingCastLeavingOut(benchmark::State& state)
             starts.push_back({{x - 0.5f, y + 0.5f}, &own});
     }
     const engine::LayerMask mask = engine::Layers::Mask({"Default"});
-    std::mt19937 random(7);
-    std::shuffle(starts.begin(), starts.end(), random);
-    const std::size_t count = starts.size();
+    RepeatTo1024(starts);
     std::size_t next = 0;
     for (auto _ : state)
     {
-        const Start& start = starts[next++ % count];
+        const Start& start = starts[next++ & 1023];
         auto hit = runtime.Physics().LineCast(start.at, start.at + engine::Vec2{1, 0}, mask, {&start.own, 1});
         if (!hit)
             state.SkipWithError("a blocking cast met nothing");

@@ -39,6 +39,17 @@ PhysicsWorld::CellRange PhysicsWorld::RangeOf(Vec2 low, Vec2 high)
             static_cast<int>(std::floor(high.x)), static_cast<int>(std::floor(high.y))};
 }
 
+// The hit a cast reports for the nearest collider it found, put together in place: built up in a
+// local and copied out, its parts would be read back wider than they were written, which stalls
+// the processor longer than a short cast takes.
+RaycastHit PhysicsWorld::HitOf(Vec2 a, Vec2 b, Nearest nearest)
+{
+    if (!nearest.collider)
+        return {};
+    return {const_cast<Collider*>(nearest.collider), &nearest.collider->Object(), nearest.fraction,
+            a + (b - a) * nearest.fraction};
+}
+
 // The nearest hit so far of one cast. The hit itself is only put together once the search is
 // over, so passing by boxes and tiles writes no more than two words.
 struct PhysicsWorld::Search
@@ -63,18 +74,7 @@ struct PhysicsWorld::Search
         nearest = &collider;
         bestFraction = fraction;
     }
-    RaycastHit Result() const
-    {
-        RaycastHit hit;
-        if (nearest)
-        {
-            hit.collider = const_cast<Collider*>(nearest);
-            hit.object = &nearest->Object();
-            hit.fraction = bestFraction;
-            hit.point = a + (b - a) * bestFraction;
-        }
-        return hit;
-    }
+    RaycastHit Result() const { return HitOf(a, b, {nearest, bestFraction}); }
 };
 
 bool PhysicsWorld::Visit(Search& search, int x, int y, float entry) const
@@ -165,7 +165,7 @@ bool PhysicsWorld::OthersInCell(Cell cell, float from, float delta, float side, 
 }
 
 template <int AXIS>
-bool PhysicsWorld::StepCast(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored, RaycastHit& hit) const
+PhysicsWorld::Nearest PhysicsWorld::StepCast(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored) const
 {
     constexpr int ACROSS = 1 - AXIS;
     const float from = Coordinate<AXIS>(a), to = Coordinate<AXIS>(b);
@@ -173,7 +173,7 @@ bool PhysicsWorld::StepCast(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ign
     const int end = FloorCell(to);
     // A start on a cell edge enters two cells at once: the general search orders those.
     if (end - start > 1 || start - end > 1 || static_cast<float>(start) == from)
-        return false;
+        return NOT_TAKEN;
     const float side = Coordinate<ACROSS>(a);
     const int across = FloorCell(side);
     const Cell here = AXIS == 0 ? Cell{start, across} : Cell{across, start};
@@ -205,16 +205,8 @@ bool PhysicsWorld::StepCast(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ign
             return true;
         return more && OthersInCell<AXIS>(cell, from, delta, side, mask, ignored, nearest, best);
     };
-    auto found = [&](const Collider* collider, float fraction)
-    {
-        if (collider)
-        {
-            hit.collider = const_cast<Collider*>(collider);
-            hit.object = &collider->Object();
-            hit.fraction = fraction;
-            hit.point = a + (b - a) * fraction;
-        }
-        return true;
+    auto found = [](const Collider* collider, float fraction) {
+        return Nearest{collider, collider ? fraction : 0};
     };
     // The start lies inside its own cell, which the segment so enters at 0, before any other.
     if (boxesIn(boxHere, moreHere, here))
@@ -249,11 +241,12 @@ bool PhysicsWorld::StepCast(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ign
 
 RaycastHit PhysicsWorld::LineCast(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored) const
 {
-    RaycastHit hit;
     // One step along a row or a column, the cast every move makes, takes the short way.
-    if (a.y == b.y ? StepCast<0>(a, b, mask, ignored, hit)
-                   : a.x == b.x && StepCast<1>(a, b, mask, ignored, hit))
-        return hit;
+    const Nearest step = a.y == b.y   ? StepCast<0>(a, b, mask, ignored)
+                         : a.x == b.x ? StepCast<1>(a, b, mask, ignored)
+                                      : NOT_TAKEN;
+    if (step.fraction >= 0)
+        return HitOf(a, b, step);
     Search search{a, b, mask, ignored};
     CoverCast(search);
     return search.Result();

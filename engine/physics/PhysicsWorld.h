@@ -67,14 +67,22 @@ private:
         int minX, minY, maxX, maxY;
     };
     static CellRange RangeOf(Vec2 low, Vec2 high);
+    // The nearest collider a search found (null for none) and where along the segment.
+    struct Nearest
+    {
+        const Collider* collider = nullptr;
+        float fraction = 0;
+    };
+    // What a short way answers when the segment is not its to take.
+    static constexpr Nearest NOT_TAKEN{nullptr, -1};
+    static RaycastHit HitOf(Vec2 a, Vec2 b, Nearest nearest);
     struct Search;
     // Looks at what stands in one cell, which the segment enters at fraction `entry`; true when
     // the search is over (the start lies inside a box).
     bool Visit(Search& search, int x, int y, float entry) const;
     // The whole search for a segment along a row (AXIS 0) or a column (AXIS 1) over at most two
-    // cells, starting inside a cell; false, having done nothing, for any other segment.
-    template <int AXIS>
-    bool StepCast(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored, RaycastHit& hit) const;
+    // cells, starting inside a cell; NOT_TAKEN for any other segment.
+    template <int AXIS> Nearest StepCast(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored) const;
     // The boxes past the first of a cell a step crosses, taking the nearest into `nearest` and
     // `best`; true once the start lies inside it.
     template <int AXIS>

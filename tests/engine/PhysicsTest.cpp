@@ -327,6 +327,8 @@ TEST_F(PhysicsTest, GridColliderMakesEveryTileAUnitBox)
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.object, &walls);
     EXPECT_NEAR(hit.fraction, 0.5f, 1e-5f);
+    EXPECT_NEAR(hit.point.x, -1, 1e-5f);
+    EXPECT_NEAR(hit.point.y, 0.5f, 1e-5f);
     EXPECT_FALSE(Cast({-0.5f, 0.5f}, {-0.5f, 1.5f}));
 }
 
