@@ -1,11 +1,14 @@
 // Line casts must cost the same on a small and a huge board, with few or many colliders.
+#include "engine/app/HeadlessRunner.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/GridCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tiles/TileLayer.h"
+#include "rules/MovingObject.h"
 
 #include <benchmark/benchmark.h>
 #include <random>
@@ -151,6 +154,57 @@ void BlockingCastLeavingOut(benchmark::State& state)
 }
 
 BENCHMARK(BlockingCastLeavingOut)->Args({10, 4})->Args({1000, 1000})->Args({1000, 100000});
+
+// A piece that only ever asks what blocks it.
+class StillPiece : public engine::Cloneable<StillPiece, MovingObject>
+{
+protected:
+    void OnCantMove(engine::Component&) override {}
+    void OnMoved() override {}
+};
+
+// The whole test a piece makes before a step (MovingObject::BlockerOf): the cast past its own box
+// and, when that meets nothing, the look for another piece's claim on the cell.
+void StepBlocker(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    const int colliders = static_cast<int>(state.range(1));
+    engine::Runtime runtime;
+    engine::HeadlessRunner runner(runtime);
+    engine::Scene& world = runtime.World();
+    Walls(world, side);
+    const engine::LayerMask mask = engine::Layers::Mask({"Default"});
+    std::vector<const StillPiece*> pieces;
+    const int perRow = (side - 2) / 2;
+    for (int i = 0; i < colliders; ++i)
+    {
+        const int x = 2 + 2 * (i % perRow), y = 1 + (i / perRow) % (side - 2);
+        engine::GameObject& crate = world.Create("crate");
+        crate.SetPosition({x + 0.5f, y + 0.5f, 0});
+        crate.Add<engine::BoxCollider>();
+        engine::GameObject& object = world.Create("piece");
+        object.SetPosition({x - 0.5f, y + 0.5f, 0});
+        object.Add<engine::BoxCollider>();
+        object.Add<engine::Body>();
+        StillPiece& piece = object.Add<StillPiece>();
+        piece.blockingLayer = mask;
+        if (pieces.size() < 1024)
+            pieces.push_back(&piece);
+    }
+    runner.Step();
+    RepeatTo1024(pieces);
+    std::size_t next = 0;
+    for (auto _ : state)
+    {
+        const StillPiece& piece = *pieces[next++ & 1023];
+        auto hit = piece.BlockerOf(piece.Object().Position().XY(), engine::Vec2{1, 0});
+        if (!hit)
+            state.SkipWithError("a blocking step met nothing");
+        benchmark::DoNotOptimize(hit);
+    }
+}
+
+BENCHMARK(StepBlocker)->Args({10, 4})->Args({1000, 1000})->Args({1000, 100000});
 
 // What a cast is measured against: looking up one cell of the wall grid.
 void GridLookup(benchmark::State& state)

@@ -121,6 +121,8 @@ engine::RaycastHit MovingObject::BlockerOf(engine::Vec2 from, engine::Vec2 dir,
 
 bool MovingObject::CellClaimed(engine::Vec2 position, engine::RaycastHit& hit) const
 {
+    if (!Physics().HoldsClaims())
+        return false;
     engine::BoxCollider* claimant = Physics().ClaimantOf(engine::CellUnder(position), blockingLayer);
     if (!claimant || claimant == boxCollider)
         return false;
@@ -141,6 +143,8 @@ bool MovingObject::CellTaken(engine::Vec2 position, std::initializer_list<const 
     // A cast of no length finds whatever covers the point.
     if (Physics().LineCast(position, position, blockingLayer, left.Colliders()))
         return true;
+    if (!Physics().HoldsClaims())
+        return false;
     engine::BoxCollider* claimant = Physics().ClaimantOf(engine::CellUnder(position), blockingLayer);
     if (!claimant)
         return false;

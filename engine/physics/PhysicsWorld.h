@@ -48,6 +48,8 @@ public:
     bool Claim(BoxCollider& box, Cell cell);
     // Gives the claim up if `box` still holds `cell`.
     void Release(const BoxCollider& box, Cell cell);
+    // Whether any box holds a claim: mostly none does, and a caller can spare working out a cell.
+    bool HoldsClaims() const { return !claims.empty(); }
     // The box holding a claim on `cell` that a cast against `mask` would count (enabled, its
     // object active, on a layer of the mask), or nothing.
     BoxCollider* ClaimantOf(Cell cell, LayerMask mask) const;
