@@ -143,25 +143,27 @@ inline bool Left(const Collider* collider, IgnoredColliders ignored)
 }
 } // namespace
 
-template <int AXIS>
-bool PhysicsWorld::OthersInCell(Cell cell, float from, float delta, float side, LayerMask mask,
-                                IgnoredColliders ignored, const Collider*& nearest, float& best) const
+template <int AXIS> float PhysicsWorld::Meet(const BoxCollider& box, float from, float delta, float side)
 {
-    bool inside = false;
+    float t = 2;
+    return EntersAlong<AXIS>(from, delta, side, box.low, box.high, t) ? t : 2;
+}
+
+template <int AXIS>
+PhysicsWorld::Nearest PhysicsWorld::OthersInCell(Cell cell, float from, float delta, float side,
+                                                 LayerMask mask, IgnoredColliders ignored,
+                                                 Nearest nearest) const
+{
     cells.ForEachAfterFirst(cell.x, cell.y,
                             [&](const BoxCollider* box)
                             {
-                                float t = 0;
-                                if ((box->HitBits() & mask) != 0 && !Left(box, ignored) &&
-                                    EntersAlong<AXIS>(from, delta, side, box->low, box->high, t) && t < best)
-                                {
-                                    nearest = box;
-                                    best = t;
-                                }
-                                inside = nearest && best == 0;
-                                return !inside;
+                                if ((box->HitBits() & mask) != 0 && !Left(box, ignored))
+                                    if (const float t = Meet<AXIS>(*box, from, delta, side);
+                                        t < nearest.fraction)
+                                        nearest = {box, t};
+                                return !(nearest.collider && nearest.fraction == 0);
                             });
-    return inside;
+    return nearest;
 }
 
 template <int AXIS>
@@ -178,39 +180,9 @@ PhysicsWorld::Nearest PhysicsWorld::StepCast(Vec2 a, Vec2 b, LayerMask mask, Ign
     const int across = FloorCell(side);
     const Cell here = AXIS == 0 ? Cell{start, across} : Cell{across, start};
     const Cell there = AXIS == 0 ? Cell{end, across} : Cell{across, end};
-    // Both cells at once: they mostly share their chunks.
-    const BoxCollider* boxHere = nullptr;
-    const BoxCollider* boxThere = nullptr;
-    bool moreHere = false, moreThere = false;
-    cells.FirstInBoth(here.x, here.y, there.x, there.y, boxHere, boxThere, moreHere, moreThere);
-    auto counts = [mask, ignored](const Collider* collider)
-    { return (collider->HitBits() & mask) != 0 && (ignored.empty() || !Left(collider, ignored)); };
-    const float delta = to - from;
-    const Collider* nearest = nullptr;
-    float best = 2;
-    // The boxes of one cell in the order they came; true once the start lies inside the nearest,
-    // as nothing can be nearer then. Cells seldom hold more than one: those others are looked up
-    // aside.
-    auto boxesIn = [&](const BoxCollider* first, bool more, Cell cell)
-    {
-        if (!first)
-            return false;
-        float t = 0;
-        if (counts(first) && EntersAlong<AXIS>(from, delta, side, first->low, first->high, t) && t < best)
-        {
-            nearest = first;
-            best = t;
-        }
-        if (nearest && best == 0)
-            return true;
-        return more && OthersInCell<AXIS>(cell, from, delta, side, mask, ignored, nearest, best);
-    };
-    auto found = [](const Collider* collider, float fraction) {
-        return Nearest{collider, collider ? fraction : 0};
-    };
-    // The start lies inside its own cell, which the segment so enters at 0, before any other.
-    if (boxesIn(boxHere, moreHere, here))
-        return found(nearest, best);
+    const bool leavesOut = !ignored.empty();
+    auto counts = [mask, leavesOut, ignored](const Collider* collider)
+    { return (collider->HitBits() & mask) != 0 && !(leavesOut && Left(collider, ignored)); };
     // A grid's box in a cell is the cell itself, entered where the cell is, after the boxes in it.
     const GridCollider* tileHere = nullptr;
     const GridCollider* tileThere = nullptr;
@@ -226,17 +198,46 @@ PhysicsWorld::Nearest PhysicsWorld::StepCast(Vec2 a, Vec2 b, LayerMask mask, Ign
         if (tileHere && tileThere)
             break;
     }
+    // Both cells at once: they mostly share their chunks. Cells seldom hold more than one box:
+    // the others are looked up aside.
+    const BoxCollider* boxHere = nullptr;
+    const BoxCollider* boxThere = nullptr;
+    bool moreHere = false, moreThere = false;
+    cells.FirstInBoth(here.x, here.y, there.x, there.y, boxHere, boxThere, moreHere, moreThere);
+    const float delta = to - from;
+    // The start lies inside its own cell, which the segment so enters at 0, before any other; a
+    // start inside a box ends the search, as nothing can be nearer.
+    Nearest nearest{nullptr, 2};
+    if (boxHere)
+    {
+        if (counts(boxHere))
+            if (const float t = Meet<AXIS>(*boxHere, from, delta, side); t < 2)
+                nearest = {boxHere, t};
+        if (moreHere && !(nearest.collider && nearest.fraction == 0))
+            nearest = OthersInCell<AXIS>(here, from, delta, side, mask, ignored, nearest);
+        if (nearest.collider && nearest.fraction == 0)
+            return nearest;
+    }
     if (tileHere)
-        return found(tileHere, 0);
+        return {tileHere, 0};
+    const Nearest none{nullptr, 0};
     const float corner = static_cast<float>(end), sideCorner = static_cast<float>(across);
     const Vec2 low = AXIS == 0 ? Vec2{corner, sideCorner} : Vec2{sideCorner, corner};
     float entry = 0;
     if (end == start || !EntersAlong<AXIS>(from, delta, side, low, low + Vec2{1, 1}, entry) ||
-        (nearest && best <= entry))
-        return found(nearest, best);
-    if (!boxesIn(boxThere, moreThere, there) && tileThere && entry < best)
-        return found(tileThere, entry);
-    return found(nearest, best);
+        (nearest.collider && nearest.fraction <= entry))
+        return nearest.collider ? nearest : none;
+    if (boxThere)
+    {
+        if (counts(boxThere))
+            if (const float t = Meet<AXIS>(*boxThere, from, delta, side); t < nearest.fraction)
+                nearest = {boxThere, t};
+        if (moreThere && !(nearest.collider && nearest.fraction == 0))
+            nearest = OthersInCell<AXIS>(there, from, delta, side, mask, ignored, nearest);
+    }
+    if (tileThere && entry < nearest.fraction)
+        return {tileThere, entry};
+    return nearest.collider ? nearest : none;
 }
 
 RaycastHit PhysicsWorld::LineCast(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored) const

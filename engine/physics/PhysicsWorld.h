@@ -85,12 +85,12 @@ private:
     // The whole search for a segment along a row (AXIS 0) or a column (AXIS 1) over at most two
     // cells, starting inside a cell; NOT_TAKEN for any other segment.
     template <int AXIS> Nearest StepCast(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored) const;
-    // The boxes past the first of a cell a step crosses, taking the nearest into `nearest` and
-    // `best`; true once the start lies inside it.
+    // Where a step meets a box (2 for nowhere): the slab test for a segment along one axis.
+    template <int AXIS> static float Meet(const BoxCollider& box, float from, float delta, float side);
+    // The boxes past the first of a cell a step crosses: the nearest of them and `nearest`.
     template <int AXIS>
-    [[gnu::noinline]] bool OthersInCell(Cell cell, float from, float delta, float side, LayerMask mask,
-                                        IgnoredColliders ignored, const Collider*& nearest,
-                                        float& best) const;
+    [[gnu::noinline]] Nearest OthersInCell(Cell cell, float from, float delta, float side, LayerMask mask,
+                                           IgnoredColliders ignored, Nearest nearest) const;
     // Every other segment: the cells its bounds cover, nearest first.
     void CoverCast(Search& search) const;
 
