@@ -205,8 +205,9 @@ TEST_F(DrawListTest, EachChangeStampsItsOrderAndBoxesWhereItChanged)
 // Two scenes' lists are never taken for one another.
 TEST_F(DrawListTest, EveryListHasItsOwnIdentity)
 {
-    Runtime other;
-    EXPECT_NE(world.Drawables().Identity(), other.World().Drawables().Identity());
+    const DrawList other, another;
+    EXPECT_NE(world.Drawables().Identity(), other.Identity());
+    EXPECT_NE(other.Identity(), another.Identity());
 }
 
 } // namespace

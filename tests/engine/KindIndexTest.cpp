@@ -124,6 +124,8 @@ TEST_F(KindIndexTest, RandomChangesAgreeWithAWalk)
                 world.Destroy(*object);
             break;
         case 5:
+            // Destroyed objects are freed here: the test lets go of them first.
+            std::erase_if(live, [](GameObject* object) { return object->IsDestroyed(); });
             world.RemoveDestroyed();
             break;
         default:
