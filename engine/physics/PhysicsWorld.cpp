@@ -95,10 +95,10 @@ bool PhysicsWorld::Visit(Search& search, int x, int y, float entry) const
     // A grid's box in this cell is the cell itself: the segment enters it where it enters the
     // cell, so only whether the cell holds a tile is left to ask.
     if (entry < search.bestFraction)
-        for (const GridCollider* grid : grids)
-            if (search.Counts(*grid) && grid->HasTileAt(x, y))
+        for (const Grid& grid : grids)
+            if (search.Counts(*grid.collider) && grid.collider->HasTileAt(x, y))
             {
-                search.Take(*grid, entry);
+                search.Take(*grid.collider, entry);
                 break;
             }
     return false;
@@ -186,9 +186,10 @@ PhysicsWorld::Nearest PhysicsWorld::StepCast(Vec2 a, Vec2 b, LayerMask mask, Ign
     // A grid's box in a cell is the cell itself, entered where the cell is, after the boxes in it.
     const GridCollider* tileHere = nullptr;
     const GridCollider* tileThere = nullptr;
-    for (const GridCollider* grid : grids)
+    for (const Grid& known : grids)
     {
-        const TileGrid* tiles = grid->Tiles();
+        const GridCollider* grid = known.collider;
+        const TileGrid* tiles = known.tiles ? known.tiles : (known.tiles = grid->Tiles());
         if (!tiles || !counts(grid))
             continue;
         bool inHere = false, inThere = false;
@@ -397,11 +398,11 @@ BoxCollider* PhysicsWorld::ClaimantOf(Cell cell, LayerMask mask) const
 
 void PhysicsWorld::AddGrid(GridCollider& grid)
 {
-    grids.push_back(&grid);
+    grids.push_back({&grid});
 }
 void PhysicsWorld::RemoveGrid(GridCollider& grid)
 {
-    std::erase(grids, &grid);
+    std::erase_if(grids, [&](const Grid& entry) { return entry.collider == &grid; });
 }
 void PhysicsWorld::AddBody(Body& body)
 {

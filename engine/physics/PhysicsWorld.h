@@ -15,6 +15,7 @@ namespace engine
 
 class BoxCollider;
 class GridCollider;
+class TileGrid;
 class Body;
 class Collider;
 
@@ -99,7 +100,14 @@ private:
     ColliderCells cells;
     std::unordered_map<Cell, BoxCollider*> claims;
     std::unordered_map<const BoxCollider*, Cell> claimOf;
-    std::vector<GridCollider*> grids;
+    // Each grid collider with its tiles beside it once known, so that a step reaches the tiles
+    // without going through the collider first.
+    struct Grid
+    {
+        const GridCollider* collider;
+        mutable const TileGrid* tiles = nullptr;
+    };
+    std::vector<Grid> grids;
     std::vector<Body*> moving;
     std::uint64_t nextBodyNumber = 0;
 };
