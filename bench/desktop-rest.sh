@@ -11,7 +11,9 @@
 # Usage: bench/desktop-rest.sh [BINARY]   (default build/crateswitch)
 # Environment: RUNS (default 3), WINDOW seconds per measured screen (default 10),
 #              SCREEN (default 1280x1200x24: room for the default 540 x 960 window),
-#              SHOTS a folder for an xwd picture of each measured screen (needs xwd).
+#              SHOTS a folder for an xwd picture of each measured screen (needs xwd),
+#              BOARD=big for a 1000 x 1000 level with 83 250 crates instead of the small room
+#              (the player walks in its middle; the level's camera shows the board's height).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -64,6 +66,26 @@ cat >"$work/levels/level_1.txt" <<'EOF'
 #;L;;;;;;l;#
 #;#;#;#;#;#;#;#;#
 EOF
+if [[ "${BOARD:-}" == big ]]; then
+    # Walls around; a crate every fourth column of every third row, each with its switch beside it.
+    awk -v side=1000 'BEGIN {
+        printf "{\n\"star3\": 1,\n\"star2\": 2,\n\"star1\": 3,\n\"cameraSize\": %d,\n", side / 2 + 1
+        printf "\"cameraHorizontal\": %d,\n\"cameraVertical\": %d,\n", side / 2, side / 2
+        printf "\"startPositionX\": 0,\n\"startPositionY\": %d\n}\n", side - 1
+        for (y = 0; y < side; ++y) {
+            line = ""
+            for (x = 0; x < side; ++x) {
+                if (x == 0 || y == 0 || x == side - 1 || y == side - 1) c = "#"
+                else if (x == side / 2 && y == side / 2) c = "P"
+                else if (x % 4 == 1 && y % 3 == 1) c = "R"
+                else if (x % 4 == 2 && y % 3 == 1) c = "r"
+                else c = ""
+                line = line (x ? ";" : "") c
+            }
+            print line
+        }
+    }' >"$work/levels/level_1.txt"
+fi
 
 start_xvfb() {
     local display

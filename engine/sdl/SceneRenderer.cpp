@@ -203,12 +203,12 @@ bool SceneRenderer::EndFrame()
     unclip.kind = Command::Kind::Unclip;
     commands.push_back(std::move(unclip));
     const bool changed = !drawOnlyChanges || !drawnValid || commands != drawn;
-    const Change change = changed && drawOnlyChanges && drawnValid ? Compare(box) : Change::Whole;
+    const Change change = changed && drawOnlyChanges && drawnValid ? Compare(boxes) : Change::Whole;
     const bool draw = changed && change != Change::Unseen;
-    boxed = draw && change == Change::Box && resizeFirst;
-    if (draw)
+    if (draw && change == Change::Box && resizeFirst)
+        ExecuteInBoxes();
+    else if (draw)
         Execute(commands);
-    boxed = false;
     // A change nothing shows of is taken as drawn: the screen is what drawing it would give.
     if (drawOnlyChanges && changed)
     {
@@ -231,15 +231,14 @@ bool SceneRenderer::EndFrame()
     return draw;
 }
 
-SceneRenderer::Change SceneRenderer::Compare(SDL_Rect& changed) const
+SceneRenderer::Change SceneRenderer::Compare(std::vector<SDL_Rect>& changed) const
 {
     // Only lists of the same commands in the same order are compared piece by piece; anything
     // else (a widget shown or hidden, the output resized) is drawn whole.
     if (commands.size() != drawn.size() || commands.empty() || commands[0] != drawn[0])
         return Change::Whole;
     const SDL_Rect output{0, 0, static_cast<int>(commands[0].w), static_cast<int>(commands[0].h)};
-    SDL_Rect united{0, 0, 0, 0};
-    bool any = false;
+    changed.clear();
     auto add = [&](const Command& command)
     {
         SDL_Rect covered;
@@ -266,13 +265,8 @@ SceneRenderer::Change SceneRenderer::Compare(SDL_Rect& changed) const
                        static_cast<int>(std::ceil(command.y + command.h)) - top};
         }
         // What lies wholly off the output shows nowhere.
-        if (!SDL_IntersectRect(&covered, &output, &covered))
-            return;
-        if (!any)
-            united = covered;
-        else
-            SDL_UnionRect(&united, &covered, &united);
-        any = true;
+        if (SDL_IntersectRect(&covered, &output, &covered))
+            AddToBoxes(covered, changed);
     };
     for (std::size_t i = 0; i < commands.size(); ++i)
     {
@@ -293,12 +287,55 @@ SceneRenderer::Change SceneRenderer::Compare(SDL_Rect& changed) const
         add(commands[i]);
         add(drawn[i]);
     }
-    if (!any)
+    if (changed.empty())
         return Change::Unseen;
     // A pixel more on every side, for edges that round outwards.
-    united = {united.x - 1, united.y - 1, united.w + 2, united.h + 2};
-    SDL_IntersectRect(&united, &output, &changed);
+    for (SDL_Rect& each : changed)
+    {
+        each = {each.x - 1, each.y - 1, each.w + 2, each.h + 2};
+        SDL_IntersectRect(&each, &output, &each);
+    }
     return Change::Box;
+}
+
+void SceneRenderer::AddToBoxes(SDL_Rect rect, std::vector<SDL_Rect>& boxes)
+{
+    auto area = [](const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; };
+    // Changes far apart (a piece on the board, a count at the top) are drawn in boxes of their
+    // own rather than in one box over all that lies between them; near ones share a box.
+    for (;;)
+    {
+        auto near = std::find_if(boxes.begin(), boxes.end(),
+                                 [&](const SDL_Rect& box)
+                                 {
+                                     SDL_Rect both;
+                                     SDL_UnionRect(&box, &rect, &both);
+                                     return area(both) <= 2 * (area(box) + area(rect)) + 64 * 64;
+                                 });
+        if (near == boxes.end())
+            break;
+        SDL_UnionRect(&*near, &rect, &rect);
+        boxes.erase(near);
+    }
+    boxes.push_back(rect);
+    if (boxes.size() > MAX_BOXES)
+    {
+        SDL_Rect last = boxes.back();
+        boxes.pop_back();
+        SDL_UnionRect(&boxes.back(), &last, &boxes.back());
+    }
+}
+
+void SceneRenderer::ExecuteInBoxes()
+{
+    // Each box is drawn from its own clear, so boxes that overlap give the same pixels twice.
+    boxed = true;
+    for (const SDL_Rect& each : boxes)
+    {
+        box = each;
+        Execute(commands);
+    }
+    boxed = false;
 }
 
 bool SceneRenderer::SpritesChanged(const Command& before, const Command& now, Command& covered) const

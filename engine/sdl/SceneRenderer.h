@@ -139,8 +139,12 @@ private:
         // Differs, but nothing of it shows on the output.
         Unseen
     };
-    // How the last list drawn and this one differ, and for Box the output box around it.
-    Change Compare(SDL_Rect& box) const;
+    // How the last list drawn and this one differ, and for Box the output boxes around it.
+    Change Compare(std::vector<SDL_Rect>& boxes) const;
+    // Adds a changed rectangle to the boxes, joining it with any box it lies near.
+    static void AddToBoxes(SDL_Rect rect, std::vector<SDL_Rect>& boxes);
+    // The frame drawn inside each changed box.
+    void ExecuteInBoxes();
     // Into `covered`'s rectangle: the output around what one sorting order's sprites changed between
     // two frames; false when that is not known (then the frame is drawn whole).
     bool SpritesChanged(const Command& before, const Command& now, Command& covered) const;
@@ -169,6 +173,9 @@ private:
     // While drawing only a changed box: where drawing is kept.
     bool boxed = false;
     SDL_Rect box{0, 0, 0, 0};
+    // The changed boxes of the frame being drawn; a few at most.
+    static constexpr std::size_t MAX_BOXES = 4;
+    std::vector<SDL_Rect> boxes;
     // The last picture resolved to a texture while drawing, as most neighbours share it.
     const Picture* lastPicture = nullptr;
     int lastWidth = 0, lastHeight = 0;

@@ -426,6 +426,12 @@ TEST_F(DrawOnlyChangesTest, DrawingOnlyChangedSpritesGivesTheWholeFramesPixels)
          [&] {
              banner.Get<SpriteDisplay>()->SetTint({1, 1, 1, 0.6f});
          }},
+        {"six crates far apart change at once",
+         [&]
+         {
+             for (int i : {1, 13, 26, 35, 57, 64})
+                 pieces[i]->SetTint({0.6f, 1, 0.6f, 1});
+         }},
         {"more changes than are remembered",
          [&]
          {
