@@ -44,6 +44,24 @@ template <class T> void RepeatTo1024(std::vector<T>& starts)
     std::shuffle(starts.begin(), starts.end(), random);
 }
 
+// Crates in a checkerboard's odd columns, as many as asked, each with a piece in the cell before it;
+// `eachPiece` gets the piece's object (its box already added) and its cell's centre.
+template <class EachPiece>
+void CratesBesidePieces(engine::Scene& world, int side, int colliders, EachPiece eachPiece)
+{
+    const int perRow = (side - 2) / 2;
+    for (int i = 0; i < colliders; ++i)
+    {
+        const int x = 2 + 2 * (i % perRow), y = 1 + (i / perRow) % (side - 2);
+        engine::GameObject& crate = world.Create("crate");
+        crate.SetPosition({x + 0.5f, y + 0.5f, 0});
+        crate.Add<engine::BoxCollider>();
+        engine::GameObject& piece = world.Create("piece");
+        piece.SetPosition({x - 0.5f, y + 0.5f, 0});
+        eachPiece(piece, engine::Vec2{x - 0.5f, y + 0.5f});
+    }
+}
+
 // Casts one cell to the right from random cells: most meet nothing, some a crate or a wall.
 void LineCast(benchmark::State& state)
 {
@@ -84,19 +102,13 @@ void BlockingCast(benchmark::State& state)
     engine::Scene& world = runtime.World();
     Walls(world, side);
     std::vector<engine::Vec2> starts;
-    const int perRow = (side - 2) / 2;
-    for (int i = 0; i < colliders; ++i)
-    {
-        const int x = 2 + 2 * (i % perRow), y = 1 + (i / perRow) % (side - 2);
-        engine::GameObject& crate = world.Create("crate");
-        crate.SetPosition({x + 0.5f, y + 0.5f, 0});
-        crate.Add<engine::BoxCollider>();
-        engine::GameObject& piece = world.Create("piece");
-        piece.SetPosition({x - 0.5f, y + 0.5f, 0});
-        piece.Add<engine::BoxCollider>().SetEnabled(false);
-        if (starts.size() < 1024)
-            starts.push_back({x - 0.5f, y + 0.5f});
-    }
+    CratesBesidePieces(world, side, colliders,
+                       [&](engine::GameObject& piece, engine::Vec2 at)
+                       {
+                           piece.Add<engine::BoxCollider>().SetEnabled(false);
+                           if (starts.size() < 1024)
+                               starts.push_back(at);
+                       });
     const engine::LayerMask mask = engine::Layers::Mask({"Default"});
     RepeatTo1024(starts);
     std::size_t next = 0;
@@ -127,19 +139,13 @@ void BlockingCastLeavingOut(benchmark::State& state)
         const engine::Collider* own;
     };
     std::vector<Start> starts;
-    const int perRow = (side - 2) / 2;
-    for (int i = 0; i < colliders; ++i)
-    {
-        const int x = 2 + 2 * (i % perRow), y = 1 + (i / perRow) % (side - 2);
-        engine::GameObject& crate = world.Create("crate");
-        crate.SetPosition({x + 0.5f, y + 0.5f, 0});
-        crate.Add<engine::BoxCollider>();
-        engine::GameObject& piece = world.Create("piece");
-        piece.SetPosition({x - 0.5f, y + 0.5f, 0});
-        const engine::Collider& own = piece.Add<engine::BoxCollider>();
-        if (starts.size() < 1024)
-            starts.push_back({{x - 0.5f, y + 0.5f}, &own});
-    }
+    CratesBesidePieces(world, side, colliders,
+                       [&](engine::GameObject& piece, engine::Vec2 at)
+                       {
+                           const engine::Collider& own = piece.Add<engine::BoxCollider>();
+                           if (starts.size() < 1024)
+                               starts.push_back({at, &own});
+                       });
     const engine::LayerMask mask = engine::Layers::Mask({"Default"});
     RepeatTo1024(starts);
     std::size_t next = 0;
@@ -175,22 +181,16 @@ void StepBlocker(benchmark::State& state)
     Walls(world, side);
     const engine::LayerMask mask = engine::Layers::Mask({"Default"});
     std::vector<const StillPiece*> pieces;
-    const int perRow = (side - 2) / 2;
-    for (int i = 0; i < colliders; ++i)
-    {
-        const int x = 2 + 2 * (i % perRow), y = 1 + (i / perRow) % (side - 2);
-        engine::GameObject& crate = world.Create("crate");
-        crate.SetPosition({x + 0.5f, y + 0.5f, 0});
-        crate.Add<engine::BoxCollider>();
-        engine::GameObject& object = world.Create("piece");
-        object.SetPosition({x - 0.5f, y + 0.5f, 0});
-        object.Add<engine::BoxCollider>();
-        object.Add<engine::Body>();
-        StillPiece& piece = object.Add<StillPiece>();
-        piece.blockingLayer = mask;
-        if (pieces.size() < 1024)
-            pieces.push_back(&piece);
-    }
+    CratesBesidePieces(world, side, colliders,
+                       [&](engine::GameObject& object, engine::Vec2)
+                       {
+                           object.Add<engine::BoxCollider>();
+                           object.Add<engine::Body>();
+                           StillPiece& piece = object.Add<StillPiece>();
+                           piece.blockingLayer = mask;
+                           if (pieces.size() < 1024)
+                               pieces.push_back(&piece);
+                       });
     runner.Step();
     RepeatTo1024(pieces);
     std::size_t next = 0;
