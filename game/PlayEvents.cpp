@@ -74,6 +74,12 @@ void PlayEvents::TutorialCrateLocked(engine::GameObject& crate)
         listener->OnTutorialCrateLocked(crate);
 }
 
+void PlayEvents::TutorialFinished()
+{
+    for (PlayListener* listener : Listeners())
+        listener->OnTutorialFinished();
+}
+
 void PlayEvents::PieceTakenBack(engine::GameObject& piece, engine::Vec2 from)
 {
     for (PlayListener* listener : Listeners())

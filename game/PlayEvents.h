@@ -30,6 +30,7 @@ public:
     static void CratePushed(Crate& crate);
     static void TutorialCratePushed();
     static void TutorialCrateLocked(engine::GameObject& crate);
+    static void TutorialFinished();
     static void CrateFell(Crate& crate);
     static void CrateSlid(Crate& crate);
     static void CrateRode(Crate& crate);

@@ -38,6 +38,8 @@ public:
     virtual void OnTutorialCratePushed() {}
     // The tutorial's crate, on `crate`, has just locked onto its switch, before the tutorial ends.
     virtual void OnTutorialCrateLocked(engine::GameObject& crate) { (void)crate; }
+    // The tutorial's crate is home: the moment for its success panel.
+    virtual void OnTutorialFinished() {}
     // `crate` has fallen into a hole and filled it.
     virtual void OnCrateFell(Crate& crate) { (void)crate; }
     // `crate` slides on over ice for one more cell.

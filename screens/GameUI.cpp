@@ -247,10 +247,10 @@ void GameUI::ShowSucceedPanel()
         if (auto* reveal = panel->Object().Get<PanelReveal>(); reveal && pause > 0)
             reveal->Reveal(pause);
     }
-    StartRoutine(StarsArrive(starsWon.value_or(0), pause));
+    StartRoutine(StarsArrive(stars, starsWon.value_or(0), pause));
 }
 
-engine::Routine GameUI::StarsArrive(int starCount, float pause)
+engine::Routine GameUI::StarsArrive(std::vector<engine::Ref<engine::Image>> stars, int starCount, float pause)
 {
     const int shown = std::min(starCount, static_cast<int>(stars.size()));
     if (pause > 0)

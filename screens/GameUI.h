@@ -90,6 +90,10 @@ public:
     // later; its won stars then arrive one by one, STAR_INTERVAL_SECONDS apart (all at once, with no
     // pause, under reduced motion), each with its sound.
     void ShowSucceedPanel();
+    // A success panel's won stars arriving: after `pause`, one by one STAR_INTERVAL_SECONDS apart,
+    // each with its sound (all at once under reduced motion). The level's and the tutorial's panel.
+    static engine::Routine StarsArrive(std::vector<engine::Ref<engine::Image>> stars, int starCount,
+                                       float pause);
 
     // Called by other screens' components.
     void ShowTutorialDialog();
@@ -142,7 +146,6 @@ protected:
     void OnFrame() override;
 
 private:
-    engine::Routine StarsArrive(int starCount, float pause);
     // Redo is offered only while there is something to make again and the level is not won.
     void UpdateRedoButton();
     // Limits no longer within reach fade; the one the next push would lose turns to the warning colour.

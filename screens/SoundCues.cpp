@@ -71,3 +71,8 @@ void SoundCues::OnLevelFinished()
 {
     Play(Art::Effects::WON);
 }
+
+void SoundCues::OnTutorialFinished()
+{
+    Play(Art::Effects::WON);
+}

@@ -23,6 +23,7 @@ public:
     void OnCrateLocked(Crate& crate) override;
     void OnUndone() override;
     void OnLevelFinished() override;
+    void OnTutorialFinished() override;
 
 protected:
     void OnCreate() override;

@@ -7,9 +7,11 @@
 #include "engine/render/Animator.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/text/LocalisationToken.h"
+#include "engine/time/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/GameManager.h"
+#include "game/PlayEvents.h"
 #include "game/SettingsKeys.h"
 #include "game/StarScore.h"
 #include "screens/AudioManager.h"
@@ -82,27 +84,21 @@ int TutorialUI::GetStarCount() const
     return StarScore{moveCountFor3Stars, moveCountFor2Stars, moveCountFor1Star}.StarsFor(pushCount);
 }
 
-void TutorialUI::EnableStars(int starCount)
-{
-    for (int i = 0; i < starCount && i < static_cast<int>(stars.size()); ++i)
-        if (auto* star = stars[static_cast<std::size_t>(i)].Get())
-            star->Object().SetActive(true);
-}
-
 void TutorialUI::Completed()
 {
     completed = true;
-    EnableStars(GetStarCount());
-    WindowHandler* panel = succeedPanel.Get();
-    if (!panel)
-        return;
-    panel->Show();
-    // As on a level: the lock is seen settling before the panel appears; reduced motion shows it at once.
+    PlayEvents::TutorialFinished();
+    // As on a level: the lock is seen settling before the panel appears and its stars arrive one
+    // by one; reduced motion shows it all at once.
     const GameManager* manager = GameManager::Instance();
-    if (manager && manager->ReducedMotion())
-        return;
-    if (auto* reveal = panel->Object().Get<PanelReveal>())
-        reveal->Reveal(GameUI::SUCCEED_PANEL_PAUSE_SECONDS);
+    const float pause = manager && manager->ReducedMotion() ? 0 : GameUI::SUCCEED_PANEL_PAUSE_SECONDS;
+    if (WindowHandler* panel = succeedPanel.Get())
+    {
+        panel->Show();
+        if (auto* reveal = panel->Object().Get<PanelReveal>(); reveal && pause > 0)
+            reveal->Reveal(pause);
+    }
+    StartRoutine(GameUI::StarsArrive(stars, GetStarCount(), pause));
 }
 
 void TutorialUI::BackMovementButtonClicked()

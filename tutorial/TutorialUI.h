@@ -68,8 +68,9 @@ public:
 
     void ShowTutorial(int index);
     void ShowTutorialWithDelay(int index, float delay = DEFAULT_WINDOW_DELAY);
-    // The crate is on its switch: stars by the push count, then the success panel, which covers
-    // the board at once and appears after GameUI::SUCCEED_PANEL_PAUSE_SECONDS (see PanelReveal).
+    // The crate is on its switch: the won sound and the success panel, which covers the board at
+    // once and appears after GameUI::SUCCEED_PANEL_PAUSE_SECONDS (see PanelReveal); then the stars
+    // for the push count arrive as on a level (GameUI::StarsArrive).
     void Completed();
     void AddPushesCounter();
     void SubtractPushesCounter();
@@ -99,7 +100,6 @@ protected:
     void OnStart() override;
 
 private:
-    void EnableStars(int starCount);
     void MusicOn();
     void MusicOff();
     WindowHandlerTutorial* Window(int index) const;

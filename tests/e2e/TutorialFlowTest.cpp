@@ -58,6 +58,8 @@ protected:
     {
         ASSERT_TRUE(Shown("SucceedPanel"));
         EXPECT_EQ(Text("PushesText"), "Pushes: 4");
+        // The stars arrive one by one once the panel shows, as on a level.
+        Run("wait 1.5");
         for (int star = 1; star <= 3; ++star)
             EXPECT_TRUE(Shown("SucceedStar" + std::to_string(star)));
         EXPECT_EQ(Store().GetString("Tutorial"), "False") << "the prompt's answer, not the tutorial";

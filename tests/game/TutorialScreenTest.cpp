@@ -126,6 +126,11 @@ protected:
     engine::WidgetGroup& PanelGroup() { return *World().Find("SucceedPanel")->Get<engine::WidgetGroup>(); }
     WindowHandler& RestartDialog() { return *World().Find("RestartDialog")->Get<WindowHandler>(); }
 
+    // Seconds from the finish until every star has arrived on the success panel.
+    static double StarsArrived()
+    {
+        return GameUI::SUCCEED_PANEL_PAUSE_SECONDS + 3 * GameUI::STAR_INTERVAL_SECONDS + 0.05;
+    }
     int ActiveStars()
     {
         int count = 0;
@@ -456,6 +461,7 @@ TEST_F(TutorialScreenTest, TheCrateOnItsSwitchFinishesAndStaysLockedThroughUndo)
     Player().Stop();
     EXPECT_TRUE(World().Find("SucceedPanel")->Get<WindowHandler>()->IsActive());
     EXPECT_FALSE(Crate().IsMoveable());
+    runner->StepSeconds(StarsArrived());
     EXPECT_EQ(ActiveStars(), 3);
     EXPECT_TRUE(Button("UndoButton").Interactable()) << "finishing leaves the undo button alone";
 
@@ -480,6 +486,7 @@ TEST_P(TutorialStarsTest, StarsFollowThePushCountAndThePanelShowsEvenWithoutASta
     for (int i = 0; i < GetParam().pushes; ++i)
         UI().AddPushesCounter();
     UI().Completed();
+    runner->StepSeconds(StarsArrived());
     EXPECT_EQ(ActiveStars(), GetParam().stars);
     EXPECT_TRUE(World().Find("SucceedPanel")->Get<WindowHandler>()->IsActive());
 }
@@ -622,7 +629,6 @@ protected:
 TEST_P(TutorialFinishTest, TheSuccessPanelCoversAtOnceAndAppearsAfterTheLevelsPause)
 {
     PushOntoTheSwitch();
-    EXPECT_EQ(ActiveStars(), 3) << "the win itself is at the lock";
     EXPECT_TRUE(PanelGroup().BlocksPointer());
     if (Still())
     {
@@ -657,6 +663,35 @@ TEST_P(TutorialFinishTest, TheCratesLockIsHeardOnceAndSeenAsALevelCratesLock)
     EXPECT_EQ(locks(), 0);
     EXPECT_FALSE(World().Find(PlayMotion::LOCK_FLASH)) << "the flash ends by itself";
     EXPECT_EQ(CellX(Crate()), TutorialScene::SWITCH_X) << "drawn only: the crate stays on its switch";
+}
+
+TEST_P(TutorialFinishTest, TheWinIsHeardAndItsStarsArriveOneByOneAsOnALevel)
+{
+    engine::EffectPlayer::Instance().Take();
+    PushOntoTheSwitch();
+    auto heard = []
+    {
+        std::vector<std::string> effects;
+        for (std::string& effect : engine::EffectPlayer::Instance().Take())
+            if (effect != "tap" && effect != "push")
+                effects.push_back(effect);
+        return effects;
+    };
+    using Effects = std::vector<std::string>;
+    if (Still())
+    {
+        EXPECT_EQ(heard(), (Effects{"lock", "won", "star", "star", "star"})) << "all at once";
+        EXPECT_EQ(ActiveStars(), 3);
+        return;
+    }
+    EXPECT_EQ(heard(), (Effects{"lock", "won"}));
+    EXPECT_EQ(ActiveStars(), 0) << "the stars wait for the panel";
+    runner->StepSeconds(GameUI::SUCCEED_PANEL_PAUSE_SECONDS + GameUI::STAR_INTERVAL_SECONDS + 0.02);
+    EXPECT_EQ(ActiveStars(), 1);
+    EXPECT_EQ(heard(), Effects{"star"});
+    runner->StepSeconds(2 * GameUI::STAR_INTERVAL_SECONDS);
+    EXPECT_EQ(ActiveStars(), 3);
+    EXPECT_EQ(heard(), (Effects{"star", "star"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motion, TutorialFinishTest, ::testing::Values(false, true),
