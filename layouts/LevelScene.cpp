@@ -359,6 +359,21 @@ void AddSwipeRoom(engine::Scene& scene, const BoardLayout::Board& board, WindowH
             return SwipeRoom::Extent{left, top - static_cast<float>(builder->rowWidths.size()),
                                      left + static_cast<float>(widest), top};
         };
+    else if (board.walls)
+        // The two-file form gives no board size: the walls, which enclose the board, tell it.
+        room.boardExtent = [ref = engine::Ref<engine::TileLayer>(*board.walls),
+                            isBuilt = board.isBuilt]() -> std::optional<SwipeRoom::Extent>
+        {
+            const engine::TileLayer* walls = ref.Get();
+            if (!walls || !isBuilt || !isBuilt())
+                return std::nullopt;
+            const auto bounds = walls->Grid().Bounds();
+            if (!bounds)
+                return std::nullopt;
+            const auto [low, high] = *bounds;
+            return SwipeRoom::Extent{static_cast<float>(low.x), static_cast<float>(low.y),
+                                     static_cast<float>(high.x + 1), static_cast<float>(high.y + 1)};
+        };
 }
 
 constexpr engine::Rect SUCCEED_CARD{CARD_X, 440, CARD_WIDTH, 940};

@@ -1,6 +1,7 @@
 // Levels in the two-file form, played through the whole game and through the replay command: they
 // play exactly as the same board in the single-file form, and a file that is missing is told.
 #include "FlowFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/sdl/Screenshot.h"
 
 #include <SDL.h>
@@ -17,11 +18,14 @@ const std::vector<std::string> ROWS = {"#;#;#;#;#;#;#;#", "#;P;R;.;I;I;r;#", "#;
                                        "#;.;L;.;.;l;.;#", "#;#;#;#;#;#;#;#"};
 constexpr const char* SOLUTION = "rrllddrzrrr";
 
-std::string SingleFile(const std::vector<std::string>& rows)
+constexpr const char* HEADER =
+    "{\n\"star3\": 3,\n\"star2\": 5,\n\"star1\": 9,\n\"cameraSize\": 6,\n\"cameraHorizontal\": "
+    "4,\n\"cameraVertical\": 0,\n\"startPositionX\": 0,\n\"startPositionY\": 3\n}\n";
+
+// The board in the single-file form under `header`, which says what the two-file form's info says.
+std::string SingleFile(const std::vector<std::string>& rows, const std::string& header = HEADER)
 {
-    std::string text =
-        "{\n\"star3\": 3,\n\"star2\": 5,\n\"star1\": 9,\n\"cameraSize\": 6,\n\"cameraHorizontal\": "
-        "4,\n\"cameraVertical\": 0,\n\"startPositionX\": 0,\n\"startPositionY\": 3\n}\n";
+    std::string text = header;
     for (std::string row : rows)
     {
         // The single-file form keeps every cell, so a cell needs no placeholder there.
@@ -174,6 +178,52 @@ TEST_F(TwoFileLevelFlow, BothFormsOfABoardWithIceLookTheSame)
     const auto twoFile = Pixels(driver->Runtime());
     ASSERT_FALSE(single.empty());
     EXPECT_TRUE(single == twoFile) << "the joined ice and everything around it draw alike";
+}
+
+// With swipes the board is drawn larger in the room the pad leaves; the two-file form gives no
+// board size, so its walls tell it, and both forms come out framed alike.
+TEST_F(TwoFileLevelFlow, WithSwipesBothFormsAreFramedAlikeInThePadsRoom)
+{
+    // Tall and narrow, so that it has room to grow.
+    std::vector<std::string> rows = {"#;#;#;#;#", "#;P;R;r;#"};
+    rows.insert(rows.end(), 7, "#;.;.;.;#");
+    rows.push_back("#;#;#;#;#");
+    WriteTwoFile(1,
+                 R"({"star3": 1, "star2": 2, "star1": 3, "cameraSize": 9.8, "cameraHorizontal": 2.5,
+"startPositionX": 0, "startPositionY": 4})",
+                 rows);
+    // The header is the first ten lines.
+    std::ofstream(LevelsDir() / "level_1.txt")
+        << SingleFile(rows, "{\n\"star3\": 1,\n\"star2\": 2,\n\"star1\": 3,\n\"cameraSize\": 9.8,\n"
+                            "\"cameraHorizontal\": 2.5,\n\"cameraVertical\": 0,\n\"startPositionX\": 0,\n"
+                            "\"startPositionY\": 4\n}\n");
+    auto open = [&](bool twoFile, bool swipes)
+    {
+        Seed(
+            [&](engine::SettingsStore& store)
+            {
+                store.SetString("Tutorial", "False");
+                store.SetString("SwipeControl", swipes ? "True" : "False");
+                store.SetString("OnscreenControl", swipes ? "False" : "True");
+                for (const char* key : {"Met_Colours", "Met_Ice", "Met_Holes", "Met_Arrows"})
+                    store.SetString(key, "True");
+            });
+        if (twoFile)
+            LaunchTwoFile(true);
+        else
+            Launch();
+        ToLevelSelection();
+        Run("tap Level1Button\nwait 0.5");
+        const auto* camera = driver->Runtime().World().Find("Main Camera")->Get<engine::Camera>();
+        return std::pair{camera->OrthographicSize(), Pixels(driver->Runtime())};
+    };
+    const float padSize = open(true, false).first;
+    const auto [single, singlePixels] = open(false, true);
+    const auto [twoFile, twoFilePixels] = open(true, true);
+    EXPECT_LT(twoFile, padSize) << "drawn larger than with the pad";
+    EXPECT_FLOAT_EQ(twoFile, single);
+    ASSERT_FALSE(singlePixels.empty());
+    EXPECT_TRUE(singlePixels == twoFilePixels) << "the same board in the same place";
 }
 
 TEST_F(TwoFileLevelFlow, AMissingFileIsToldInTheAlertDialog)
