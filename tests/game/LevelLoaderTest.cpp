@@ -48,12 +48,12 @@ protected:
         runner->Step();
     }
     // Plays `level` on the level screen, as a level button would open it.
-    void Open(int level = 1)
+    void Open(int level = 1, bool swipes = true)
     {
         if (!session)
             Start();
-        Manager().SetIsSwipeControl(true);
-        Manager().SetIsOnscreenControl(false);
+        Manager().SetIsSwipeControl(swipes);
+        Manager().SetIsOnscreenControl(!swipes);
         Manager().SetCurrentLevel(level);
         session->Runtime().Scenes().Load(GameUI::LEVEL);
         runner->Step();
@@ -277,15 +277,17 @@ TEST_F(TwoFileLevelTest, AFileThatCannotBeReadIsLoggedAndTheAlertTellsThePlayer)
 TEST_F(TwoFileLevelTest, TheScreenShowsTheInfoFilesThresholdsAndFramesItsCamera)
 {
     levels.WriteTwoFile(1, ReplayFixture::Info(-2, 4, {3, 5, 8}), {"#;#;#", "#;P;#", "#;#;#"});
-    Open(1);
+    Open(1, false);
     GameUI& ui = *GameUI::Instance();
     EXPECT_EQ(ui.star3Text->PlainText(), "3");
     EXPECT_EQ(ui.star2Text->PlainText(), "5");
     EXPECT_EQ(ui.star1Text->PlainText(), "8");
     EXPECT_EQ(Cell(ThePlayer()), (engine::Vec2{-1, 3}));
-    const engine::GameObject& camera = Loader().cam->Object();
-    EXPECT_EQ(camera.Position().x, 3);
-    EXPECT_EQ(camera.Position().y, 0) << "this form has no vertical camera position";
+    EXPECT_EQ(Loader().cam->Object().Position().x, 3);
+    EXPECT_EQ(Loader().cam->Object().Position().y, 0) << "this form has no vertical camera position";
+    // With swipes the board, from its walls, is framed again in the room the pad leaves.
+    Open(1);
+    EXPECT_EQ(Loader().cam->Object().Position().x, -0.5f) << "centred on the board's three columns";
 }
 
 } // namespace
