@@ -19,6 +19,7 @@
 #include "layouts/SceneBuilding.h"
 #include "layouts/ScreenStyle.h"
 #include "level/BoardArea.h"
+#include "level/LevelLoader.h"
 #include "level/TileToolBuilder.h"
 #include "rules/Player.h"
 #include "screens/BoardFloor.h"
@@ -52,6 +53,14 @@ using namespace PlayHud;
 
 namespace
 {
+
+// The component that builds the board, in whichever form of level: what the player aids read.
+engine::Ref<engine::Component> BuilderOf(const BoardLayout::Board& board)
+{
+    if (board.builder)
+        return engine::Ref<engine::Component>(board.builder);
+    return engine::Ref<engine::Component>(board.levelLoader);
+}
 
 // The pad stays below the board area, so a level's camera never puts the board under it.
 constexpr float PAD_SIZE = static_cast<float>(1920 - MARGIN - TileTool::Data::BoardArea::BOTTOM - 12) / 3;
@@ -196,7 +205,7 @@ void AddPad(engine::Scene& scene, engine::GameObject& canvas, Player& player)
 void AddHints(engine::Scene& scene, const BoardLayout::Board& board, GameUI& ui, engine::GameObject& hud)
 {
     auto& hints = scene.Create("Hints").Add<HintController>();
-    hints.builder = board.builder;
+    hints.builder = BuilderOf(board);
     auto mark = [&](const char* name, const char* picture)
     {
         auto& display = scene.Create(name).Add<engine::SpriteDisplay>(Picture(picture));
@@ -221,7 +230,7 @@ void AddHints(engine::Scene& scene, const BoardLayout::Board& board, GameUI& ui,
     if (engine::Button* button = ui.hintButton.Get())
     {
         // Without a solver behind it, or on a board it cannot read, the button is not offered.
-        if (!HintProvider::Installed() || !board.builder)
+        if (!HintProvider::Installed() || !BuilderOf(board))
             button->Object().SetActive(false);
         button->OnClick(Call(hints, &HintController::RequestHint));
     }
@@ -231,7 +240,7 @@ void AddHints(engine::Scene& scene, const BoardLayout::Board& board, GameUI& ui,
 void AddDeadlockMarks(engine::Scene& scene, const BoardLayout::Board& board)
 {
     auto& marks = scene.Create("DeadlockMarks").Add<DeadlockMarks>();
-    marks.builder = board.builder;
+    marks.builder = BuilderOf(board);
     marks.markPicture = Picture(Art::HINT_RING);
     marks.markTint = Art::Palette::WithAlpha(Art::Palette::WARNING, 0.7f);
 }
@@ -265,7 +274,7 @@ void AddSolutionWatch(engine::Scene& scene, const BoardLayout::Board& board, Win
                       engine::GameObject& hud, WindowHandler& succeed)
 {
     auto& watch = scene.Create("SolutionWatch").Add<SolutionWatch>();
-    watch.builder = board.builder;
+    watch.builder = BuilderOf(board);
     auto& button =
         AddIconButton(scene, "WatchButton", &hud, {543, 1383, 130, 130}, Art::ROUND_BUTTON, Art::ICON_NEXT);
     button.OnClick(Call(watch, &SolutionWatch::WatchButtonClicked));

@@ -18,6 +18,9 @@
 #include "rules/Hole.h"
 #include "rules/Player.h"
 
+#include <algorithm>
+#include <iterator>
+
 using TileTool::Data::IceShapes;
 using TileTool::Data::Tiles;
 
@@ -98,6 +101,7 @@ void LevelLoader::InitDictionaries()
     goalsDic.Clear();
     cratesDic.Clear();
     createdCratesDic.Clear();
+    levelText.clear();
     for (std::size_t i = 0; i < std::size(SWITCH_CODES); ++i)
     {
         switchesDic.Set(SWITCH_CODES[i], At(switchTiles, i));
@@ -205,7 +209,49 @@ void LevelLoader::BuildLevel(const std::string& levelContent)
     // Every ice cell is down before the first is arranged, so the order does not matter.
     for (engine::Cell cell : icesPosition)
         ArrangeIceTiles(cell);
+    levelText = SingleFileText(levelContent);
     levelReady = true;
+}
+
+bool LevelLoader::Places(char code) const
+{
+    return switchesDic.ContainsKey(code) || cratesDic.ContainsKey(code) || code == Tiles::WALL ||
+           code == Tiles::HOLE || code == Tiles::ICE || code == Tiles::PLAYER;
+}
+
+std::string LevelLoader::SingleFileText(const std::string& levelContent) const
+{
+    using TileTool::Data::LevelText;
+    auto stars = [](int value) { return std::to_string(std::clamp(value, 0, LevelText::MAX_STARS)); };
+    auto number = [](float value, double low, double high)
+    { return std::to_string(std::clamp(static_cast<double>(value), low, high)); };
+    std::string text =
+        "{\n\"star3\": " + stars(data.star3) + ",\n\"star2\": " + stars(data.star2) +
+        ",\n\"star1\": " + stars(data.star1) + ",\n\"cameraSize\": " +
+        number(data.cameraSize, LevelText::MIN_CAMERA_SIZE, LevelText::MAX_CAMERA_SIZE) +
+        ",\n\"cameraHorizontal\": " +
+        number(data.cameraHorizontal, -LevelText::MAX_CAMERA_OFFSET, LevelText::MAX_CAMERA_OFFSET) +
+        ",\n\"cameraVertical\": 0,\n\"startPositionX\": " + std::to_string(data.startPositionX) +
+        ",\n\"startPositionY\": " + std::to_string(data.startPositionY) + "\n}\n";
+    // A cell with nothing placed is floor, written as a space, so that no row reads as blank.
+    for (const std::string& row : LevelText::SplitLines(levelContent))
+    {
+        std::string joined;
+        for (const std::string& cell : SplitCells(row))
+        {
+            std::string codes;
+            std::copy_if(cell.begin(), cell.end(), std::back_inserter(codes),
+                         [&](char c) { return Places(c); });
+            joined += (joined.empty() ? "" : ";") + (codes.empty() ? std::string(" ") : codes);
+        }
+        text += (joined.empty() ? std::string(" ") : joined) + "\n";
+    }
+    return text;
+}
+
+Player* LevelLoader::BoardPlayer() const
+{
+    return player.Get();
 }
 
 void LevelLoader::Apply(char code, int x, int y)

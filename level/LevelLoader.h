@@ -6,6 +6,7 @@
 #include "engine/tiles/Tile.h"
 #include "engine/time/Routine.h"
 #include "game/StarScore.h"
+#include "level/BuiltBoard.h"
 #include "level/OrderedDictionary.h"
 #include "rules/Crate.h"
 
@@ -34,7 +35,7 @@ class Hole;
 // as 0, which builds nothing and is no failure), reads both files and announces the level with the
 // info file's star limits. A file that cannot be read is logged ("Could not load level info",
 // "Could not load level map") and announced as a broken level, which the screen tells the player.
-class LevelLoader : public engine::Cloneable<LevelLoader>
+class LevelLoader : public engine::Cloneable<LevelLoader>, public BuiltBoard
 {
 public:
     // The info file's record; a key the file lacks leaves its field 0.
@@ -97,6 +98,12 @@ public:
     const std::shared_ptr<Crate::Positions>& Goals(char switchCode) const;
     // The crate code of a crate made from one of the templates (by its id); " " for any other.
     char CrateCode(const Crate& crate) const;
+    // The level built last as the single-file form writes it: the info's values as its header (the
+    // camera's and the thresholds held within that form's limits, which the solver never reads)
+    // and the rows, their cells joined by ';' and holding only the codes this form places.
+    const std::string& LevelText() const override { return levelText; }
+    Player* BoardPlayer() const override;
+    const Crates& PlacedCrates() const override { return createdCratesDic; }
 
 protected:
     void OnStart() override;
@@ -119,6 +126,9 @@ private:
     void PlaceHole(int x, int y);
     void ArrangeIceTiles(engine::Cell cell);
     std::vector<std::string> SplitCells(const std::string& row) const;
+    // Whether the code means something in this form (walls, switches, crates, holes, ice, the player).
+    bool Places(char code) const;
+    std::string SingleFileText(const std::string& levelContent) const;
 
     TileTool::Generics::OrderedDictionary<char, engine::TileRef> switchesDic;
     TileTool::Generics::OrderedDictionary<char, std::shared_ptr<Crate::Positions>> goalsDic;
@@ -127,6 +137,7 @@ private:
     std::shared_ptr<Crate::Holes> holes = std::make_shared<Crate::Holes>();
     std::vector<engine::Cell> icesPosition;
     LevelData data;
+    std::string levelText;
     // The info file's limits, announced once the level is built.
     StarScore score;
     bool levelReady = false;

@@ -262,4 +262,9 @@ void TileToolBuilder::ResetBuilder()
     holes = std::make_shared<Crate::Holes>();
 }
 
+Player* TileToolBuilder::BoardPlayer() const
+{
+    return player.Get();
+}
+
 } // namespace TileTool::Builder

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 #include "engine/tiles/Tile.h"
+#include "level/BuiltBoard.h"
 #include "level/CharTileDictionary.h"
 #include "level/CratesDictionary.h"
 #include "level/LevelData.h"
@@ -39,7 +40,7 @@ public:
 // holes copied from templates under their holders, the player on its start cell and the camera
 // framed; then every crate gets the switch positions of its colour and the level's hole list
 // (shared lists, not copies). A build that fails logs the cause and stops where it was.
-class TileToolBuilder : public engine::Cloneable<TileToolBuilder>
+class TileToolBuilder : public engine::Cloneable<TileToolBuilder>, public BuiltBoard
 {
 public:
     TileToolBuilder() = default;
@@ -80,12 +81,9 @@ public:
     // Builds the board from a level text; throws LevelBuildError (the loaders log it).
     void BuildLevel(const std::string& content);
     // The text of the level built last (empty before).
-    const std::string& LevelText() const { return levelText; }
-    // The crates placed, by their letter in the level text.
-    const Generics::OrderedDictionary<char, std::vector<engine::Ref<Crate>>>& PlacedCrates() const
-    {
-        return createdCrates;
-    }
+    const std::string& LevelText() const override { return levelText; }
+    Player* BoardPlayer() const override;
+    const Crates& PlacedCrates() const override { return createdCrates; }
     static int CountTiles(const std::string& line);
     // Clears the board (nothing in the game calls it).
     void ResetBuilder();

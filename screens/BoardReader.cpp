@@ -1,13 +1,13 @@
 #include "screens/BoardReader.h"
 
 #include "engine/core/GameObject.h"
-#include "level/TileToolBuilder.h"
+#include "level/BuiltBoard.h"
 #include "rules/Crate.h"
 #include "rules/Player.h"
 
-std::optional<BoardPosition> BoardReader::AtRest(const TileTool::Builder::TileToolBuilder& board)
+std::optional<BoardPosition> BoardReader::AtRest(const BuiltBoard& board)
 {
-    const Player* player = board.player.Get();
+    const Player* player = board.BoardPlayer();
     if (!player || player->IsMoving() || board.LevelText().empty())
         return std::nullopt;
     BoardPosition position;

@@ -4,10 +4,7 @@
 
 #include <optional>
 
-namespace TileTool::Builder
-{
-class TileToolBuilder;
-}
+class BuiltBoard;
 
 // Reads the board a level's builder made, as the player aids see it: the level text, the player's
 // cell and every crate with its state.
@@ -15,5 +12,5 @@ class BoardReader
 {
 public:
     // The board now; nothing while any piece moves or before the board is built.
-    static std::optional<BoardPosition> AtRest(const TileTool::Builder::TileToolBuilder& board);
+    static std::optional<BoardPosition> AtRest(const BuiltBoard& board);
 };

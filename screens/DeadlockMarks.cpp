@@ -6,7 +6,7 @@
 #include "engine/render/SpriteDisplay.h"
 #include "game/DeadlockProvider.h"
 #include "game/PlayEvents.h"
-#include "level/TileToolBuilder.h"
+#include "level/BuiltBoard.h"
 #include "rules/Crate.h"
 #include "screens/BoardReader.h"
 
@@ -43,7 +43,7 @@ void DeadlockMarks::OnFrame()
 
 bool DeadlockMarks::Judge()
 {
-    const TileTool::Builder::TileToolBuilder* board = builder.Get();
+    const BuiltBoard* board = BuiltBoard::Of(builder);
     const std::shared_ptr<DeadlockProvider> provider = DeadlockProvider::Installed();
     if (!board || !provider)
         return true;

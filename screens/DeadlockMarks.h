@@ -13,10 +13,6 @@ namespace engine
 {
 class SpriteDisplay;
 }
-namespace TileTool::Builder
-{
-class TileToolBuilder;
-}
 class Crate;
 
 // The deadlock warning on the level screen: once a move has come to rest, the installed
@@ -31,7 +27,8 @@ public:
     DeadlockMarks(const DeadlockMarks&) = default;
 
     // Set by the layout.
-    engine::Ref<TileTool::Builder::TileToolBuilder> builder;
+    // The component that built the board (a BuiltBoard).
+    engine::Ref<engine::Component> builder;
     engine::PictureRef markPicture;
     engine::Color markTint;
     // Over the crates, under the hint's marks.

@@ -7,7 +7,7 @@
 #include "engine/text/Localisation.h"
 #include "engine/tiles/Direction.h"
 #include "game/PlayEvents.h"
-#include "level/TileToolBuilder.h"
+#include "level/BuiltBoard.h"
 #include "screens/BoardReader.h"
 #include "screens/GameUI.h"
 
@@ -32,7 +32,7 @@ void HintController::OnStart()
 
 std::optional<BoardPosition> HintController::TakePosition() const
 {
-    const TileTool::Builder::TileToolBuilder* board = builder.Get();
+    const BuiltBoard* board = BuiltBoard::Of(builder);
     return board ? BoardReader::AtRest(*board) : std::nullopt;
 }
 

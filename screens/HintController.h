@@ -13,10 +13,6 @@ namespace engine
 {
 class SpriteDisplay;
 }
-namespace TileTool::Builder
-{
-class TileToolBuilder;
-}
 
 // The hint button's work on the level screen: it takes the board as it stands, has the installed
 // HintProvider search on a worker thread, and when the answer comes (and the board has not changed
@@ -32,7 +28,8 @@ public:
     HintController(const HintController&);
 
     // Set by the layout.
-    engine::Ref<TileTool::Builder::TileToolBuilder> builder;
+    // The component that built the board (a BuiltBoard).
+    engine::Ref<engine::Component> builder;
     engine::Ref<engine::SpriteDisplay> crateMark;
     // By direction, in the order of engine::DIRECTIONS.
     std::array<engine::Ref<engine::SpriteDisplay>, 4> wayMarks;

@@ -13,7 +13,7 @@
 #include "game/PlayEvents.h"
 #include "game/SettingsKeys.h"
 #include "game/SolutionProvider.h"
-#include "level/TileToolBuilder.h"
+#include "level/BuiltBoard.h"
 #include "rules/Crate.h"
 #include "rules/Player.h"
 #include "screens/GameUI.h"
@@ -55,7 +55,7 @@ SolutionWatch::SolutionWatch(const SolutionWatch& other)
 
 bool SolutionWatch::Offered() const
 {
-    const TileTool::Builder::TileToolBuilder* board = builder.Get();
+    const BuiltBoard* board = BuiltBoard::Of(builder);
     return SolutionProvider::Installed() && board;
 }
 
@@ -114,7 +114,7 @@ void SolutionWatch::Begin()
 void SolutionWatch::StartSolving()
 {
     // The level may still be on its way; the first frame with its board asks then.
-    const TileTool::Builder::TileToolBuilder* board = builder.Get();
+    const BuiltBoard* board = BuiltBoard::Of(builder);
     std::shared_ptr<SolutionProvider> provider = SolutionProvider::Installed();
     if (solving.valid() || !board || board->LevelText().empty() || !provider)
         return;
@@ -231,10 +231,10 @@ void SolutionWatch::ReadKeys()
 
 bool SolutionWatch::AnythingMoves() const
 {
-    const TileTool::Builder::TileToolBuilder* board = builder.Get();
+    const BuiltBoard* board = BuiltBoard::Of(builder);
     if (!board)
         return false;
-    if (const Player* player = board->player.Get(); player && player->IsMoving())
+    if (const Player* player = board->BoardPlayer(); player && player->IsMoving())
         return true;
     for (const auto& [code, crates] : board->PlacedCrates())
         for (const engine::Ref<Crate>& ref : crates)
@@ -263,7 +263,8 @@ void SolutionWatch::Advance()
         return;
     }
     const std::optional<engine::Direction> direction = engine::DirectionOfLetter(moves[next]);
-    Player* player = builder.Get() ? builder->player.Get() : nullptr;
+    const BuiltBoard* board = BuiltBoard::Of(builder);
+    Player* player = board ? board->BoardPlayer() : nullptr;
     if (!direction || !player || !player->StepAgain(engine::VectorOf(*direction)))
     {
         engine::Log::Info("The watched solution's move " + std::to_string(next + 1) + " could not be made");
@@ -279,11 +280,11 @@ void SolutionWatch::Advance()
 
 void SolutionWatch::ApplySpeed()
 {
-    TileTool::Builder::TileToolBuilder* board = builder.Get();
+    BuiltBoard* board = BuiltBoard::Of(builder);
     if (!board || stage == Stage::Off)
         return;
     const float speed = Speed();
-    if (Player* player = board->player.Get())
+    if (Player* player = board->BoardPlayer())
     {
         if (!playerBase)
             playerBase = player->moveTime;

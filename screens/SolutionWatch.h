@@ -15,10 +15,6 @@ namespace engine
 class Button;
 class Text;
 } // namespace engine
-namespace TileTool::Builder
-{
-class TileToolBuilder;
-}
 class WindowHandler;
 
 // Watching the solution on the level screen. A watch button (on the level screen of a level already
@@ -57,7 +53,8 @@ public:
     static constexpr float PAUSE_BEFORE_FIRST = 0.6f;
 
     // Set by the layout.
-    engine::Ref<TileTool::Builder::TileToolBuilder> builder;
+    // The component that built the board (a BuiltBoard).
+    engine::Ref<engine::Component> builder;
     engine::Ref<WindowHandler> panel;
     engine::Ref<engine::Text> caption;
     engine::Ref<engine::Button> pauseButton;

@@ -1,0 +1,116 @@
+// The player aids read a two-file level as they read its single-file twin: the level text they hand
+// the solver is the twin's (the cells this form places, its arrows as plain floor), so hints and
+// deadlock warnings work on it as on any level.
+#include "app/session/GameSession.h"
+#include "engine/app/HeadlessRunner.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/DeadlockProvider.h"
+#include "game/GameManager.h"
+#include "game/HintProvider.h"
+#include "level/LevelLoader.h"
+#include "rules/Player.h"
+#include "screens/DeadlockMarks.h"
+#include "screens/GameUI.h"
+#include "screens/HintController.h"
+#include "tests/game/ReplayFixture.h"
+#include "tools/Solver.h"
+#include "tools/SolverDeadlocks.h"
+#include "tools/SolverHints.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace
+{
+
+class TwoFileAids : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        HintProvider::Install(std::make_shared<Solver::SolverHints>(120.0));
+        DeadlockProvider::Install(std::make_shared<Solver::SolverDeadlocks>());
+    }
+    void TearDown() override
+    {
+        runner.reset();
+        session.reset();
+        HintProvider::Install(nullptr);
+        DeadlockProvider::Install(nullptr);
+    }
+
+    // Two-file level 1 of `rows` on the level screen, its top row at y = rows - 1.
+    void Open(const std::vector<std::string>& rows)
+    {
+        levels.WriteTwoFile(1, ReplayFixture::Info(0, static_cast<int>(rows.size()) - 1), rows);
+        GameSession::Options options;
+        options.memoryStore = true;
+        options.paintArt = false;
+        options.levelsDir = levels.Folder();
+        options.twoFileLevels = true;
+        session = std::make_unique<GameSession>(options);
+        runner = std::make_unique<engine::HeadlessRunner>(session->Runtime());
+        session->Start();
+        runner->Step();
+        GameManager::Instance()->SetIsSwipeControl(true);
+        GameManager::Instance()->SetIsOnscreenControl(false);
+        GameManager::Instance()->SetCurrentLevel(1);
+        session->Runtime().Scenes().Load(GameUI::LEVEL);
+        runner->Step();
+        ASSERT_TRUE(Loader().LevelReady());
+    }
+    template <class T> T& Find() { return *session->Runtime().World().FindComponent<T>(); }
+    LevelLoader& Loader() { return Find<LevelLoader>(); }
+    void Push(engine::Direction way)
+    {
+        Loader().BoardPlayer()->Swipe(way);
+        runner->StepSeconds(1.5);
+    }
+
+    ReplayFixture levels;
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<engine::HeadlessRunner> runner;
+};
+
+TEST_F(TwoFileAids, TheSolverReadsTheLevelAsItsSingleFileTwin)
+{
+    // The arrow code is plain floor in this form: read as an arrow, the crate would ride it.
+    const std::vector<std::string> rows = {"#;#;#;#;#;#;#", "#;P;R;>;.;r;#", "#;.;.;.;.;.;#", "#;.;L;I;.;l;#",
+                                           "#;#;#;#;#;#;#"};
+    Open(rows);
+    std::vector<std::string> twin = rows;
+    for (std::string& row : twin)
+        std::replace_if(
+            row.begin(), row.end(), [](char c) { return c == '.' || c == '>'; }, ' ');
+    const Solver::Result read = Solver::Solve(Loader().LevelText(), 30);
+    const Solver::Result expected = Solver::Solve(ReplayFixture::Level(twin), 30);
+    ASSERT_TRUE(expected.pushes);
+    EXPECT_EQ(read.pushes, expected.pushes);
+    EXPECT_EQ(read.moves, expected.moves);
+}
+
+TEST_F(TwoFileAids, TheHintIsOfferedAndNamesTheFirstPush)
+{
+    Open({"#;#;#;#;#;#", "#;P;R;.;r;#", "#;#;#;#;#;#"});
+    EXPECT_TRUE(session->Runtime().World().Find("HintButton")->ActiveInHierarchy());
+    HintController& hints = Find<HintController>();
+    hints.RequestHint();
+    hints.FinishSearch();
+    ASSERT_TRUE(hints.Shown());
+    EXPECT_EQ(hints.Shown()->kind, Hint::Kind::Push);
+    EXPECT_EQ(hints.Shown()->crate, (engine::Cell{2, 1}));
+    EXPECT_EQ(hints.Shown()->direction, engine::Direction::Right);
+}
+
+TEST_F(TwoFileAids, ACratePushedIntoACornerIsMarked)
+{
+    Open({"#;#;#;#;#;#", "#;r;.;.;.;#", "#;.;P;R;.;#", "#;#;#;#;#;#"});
+    const DeadlockMarks& marks = Find<DeadlockMarks>();
+    EXPECT_TRUE(marks.MarkedCells().empty());
+    Push(engine::Direction::Right);
+    EXPECT_EQ(marks.MarkedCells(), std::vector<engine::Cell>{(engine::Cell{4, 1})});
+}
+
+} // namespace
