@@ -1,6 +1,6 @@
 // The player aids read a two-file level as they read its single-file twin: the level text they hand
 // the solver is the twin's (the cells this form places, its arrows as plain floor), so hints and
-// deadlock warnings work on it as on any level.
+// deadlock warnings and watching the solution work on it as on any level.
 #include "app/session/GameSession.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/GameObject.h"
@@ -8,15 +8,18 @@
 #include "game/DeadlockProvider.h"
 #include "game/GameManager.h"
 #include "game/HintProvider.h"
+#include "game/SolutionProvider.h"
 #include "level/LevelLoader.h"
 #include "rules/Player.h"
 #include "screens/DeadlockMarks.h"
 #include "screens/GameUI.h"
 #include "screens/HintController.h"
+#include "screens/SolutionWatch.h"
 #include "tests/game/ReplayFixture.h"
 #include "tools/Solver.h"
 #include "tools/SolverDeadlocks.h"
 #include "tools/SolverHints.h"
+#include "tools/SolverSolutions.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -32,6 +35,7 @@ protected:
     {
         HintProvider::Install(std::make_shared<Solver::SolverHints>(120.0));
         DeadlockProvider::Install(std::make_shared<Solver::SolverDeadlocks>());
+        SolutionProvider::Install(std::make_shared<Solver::SolverSolutions>(120.0));
     }
     void TearDown() override
     {
@@ -39,10 +43,12 @@ protected:
         session.reset();
         HintProvider::Install(nullptr);
         DeadlockProvider::Install(nullptr);
+        SolutionProvider::Install(nullptr);
     }
 
-    // Two-file level 1 of `rows` on the level screen, its top row at y = rows - 1.
-    void Open(const std::vector<std::string>& rows)
+    // Two-file level 1 of `rows` on the level screen, its top row at y = rows - 1; to be watched
+    // when `watch`.
+    void Open(const std::vector<std::string>& rows, bool watch = false)
     {
         levels.WriteTwoFile(1, ReplayFixture::Info(0, static_cast<int>(rows.size()) - 1), rows);
         GameSession::Options options;
@@ -57,6 +63,8 @@ protected:
         GameManager::Instance()->SetIsSwipeControl(true);
         GameManager::Instance()->SetIsOnscreenControl(false);
         GameManager::Instance()->SetCurrentLevel(1);
+        if (watch)
+            GameManager::Instance()->RequestWatch();
         session->Runtime().Scenes().Load(GameUI::LEVEL);
         runner->Step();
         ASSERT_TRUE(Loader().LevelReady());
@@ -111,6 +119,25 @@ TEST_F(TwoFileAids, ACratePushedIntoACornerIsMarked)
     EXPECT_TRUE(marks.MarkedCells().empty());
     Push(engine::Direction::Right);
     EXPECT_EQ(marks.MarkedCells(), std::vector<engine::Cell>{(engine::Cell{4, 1})});
+}
+
+TEST_F(TwoFileAids, TheWatchedSolutionWinsTheLevel)
+{
+    Open({"#;#;#;#;#;#;#", "#;P;R;.;.;r;#", "#;.;.;.;.;.;#", "#;#;#;#;#;#;#"}, true);
+    SolutionWatch& watch = Find<SolutionWatch>();
+    watch.FinishThinking();
+    ASSERT_EQ(watch.CurrentStage(), SolutionWatch::Stage::Playing);
+    watch.SetSpeedIndex(SolutionWatch::SPEEDS.size() - 1);
+    ASSERT_TRUE(runner->StepUntil(
+        [&]
+        {
+            return watch.CurrentStage() == SolutionWatch::Stage::Done ||
+                   watch.CurrentStage() == SolutionWatch::Stage::Failed;
+        },
+        600));
+    EXPECT_EQ(watch.CurrentStage(), SolutionWatch::Stage::Done);
+    EXPECT_EQ(GameManager::Instance()->SwitchCount(), 0);
+    EXPECT_EQ(GameManager::Instance()->PushCount(), 3);
 }
 
 } // namespace
