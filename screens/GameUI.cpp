@@ -236,27 +236,32 @@ void GameUI::ShowSucceedPanel()
 {
     if (auto* undo = backMovementButton.Get())
         undo->SetInteractable(false);
+    RevealSucceedPanel(*this, succeedPanel.Get(), stars, starsWon.value_or(0));
+}
+
+void GameUI::RevealSucceedPanel(engine::Component& owner, WindowHandler* panel,
+                                const std::vector<engine::Ref<engine::Image>>& stars, int starCount)
+{
     // With reduced motion the panel and its stars are simply there, the count being what tells.
     const GameManager* manager = GameManager::Instance();
     const bool still = manager && manager->ReducedMotion();
     // The last lock is seen settling before the panel covers the board.
     const float pause = still ? 0 : SUCCEED_PANEL_PAUSE_SECONDS;
-    if (auto* panel = succeedPanel.Get())
+    if (panel)
     {
         panel->Show();
         if (auto* reveal = panel->Object().Get<PanelReveal>(); reveal && pause > 0)
             reveal->Reveal(pause);
     }
-    StartRoutine(StarsArrive(stars, starsWon.value_or(0), pause));
+    owner.StartRoutine(StarsArrive(stars, starCount, pause, still));
 }
 
-engine::Routine GameUI::StarsArrive(std::vector<engine::Ref<engine::Image>> stars, int starCount, float pause)
+engine::Routine GameUI::StarsArrive(std::vector<engine::Ref<engine::Image>> stars, int starCount, float pause,
+                                    bool still)
 {
     const int shown = std::min(starCount, static_cast<int>(stars.size()));
     if (pause > 0)
         co_await engine::WaitSeconds{pause};
-    const GameManager* manager = GameManager::Instance();
-    const bool still = manager && manager->ReducedMotion();
     for (int i = 0; i < shown; ++i)
     {
         if (!still)

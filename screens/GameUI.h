@@ -86,14 +86,14 @@ public:
     int GetStarCount(int moveCount) const;
     // Keeps the stars won; the success panel shows them.
     void EnableStars(int starCount);
-    // Shows the success panel: it covers the board at once and appears SUCCEED_PANEL_PAUSE_SECONDS
-    // later; its won stars then arrive one by one, STAR_INTERVAL_SECONDS apart (all at once, with no
-    // pause, under reduced motion), each with its sound.
+    // Shows the success panel with the stars won (RevealSucceedPanel) and takes undo away.
     void ShowSucceedPanel();
-    // A success panel's won stars arriving: after `pause`, one by one STAR_INTERVAL_SECONDS apart,
-    // each with its sound (all at once under reduced motion). The level's and the tutorial's panel.
-    static engine::Routine StarsArrive(std::vector<engine::Ref<engine::Image>> stars, int starCount,
-                                       float pause);
+    // Shows a success panel as a win does, the level's and the tutorial's alike: it covers the board
+    // at once and appears SUCCEED_PANEL_PAUSE_SECONDS later; its first `starCount` stars then arrive
+    // one by one, STAR_INTERVAL_SECONDS apart, each with its sound (all at once, with no pause, under
+    // reduced motion). The stars' routine runs on `owner`, the screen's controller.
+    static void RevealSucceedPanel(engine::Component& owner, WindowHandler* panel,
+                                   const std::vector<engine::Ref<engine::Image>>& stars, int starCount);
 
     // Called by other screens' components.
     void ShowTutorialDialog();
@@ -146,6 +146,8 @@ protected:
     void OnFrame() override;
 
 private:
+    static engine::Routine StarsArrive(std::vector<engine::Ref<engine::Image>> stars, int starCount,
+                                       float pause, bool still);
     // Redo is offered only while there is something to make again and the level is not won.
     void UpdateRedoButton();
     // Limits no longer within reach fade; the one the next push would lose turns to the warning colour.

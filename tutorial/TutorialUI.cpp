@@ -7,7 +7,6 @@
 #include "engine/render/Animator.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/text/LocalisationToken.h"
-#include "engine/time/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/GameManager.h"
@@ -16,7 +15,6 @@
 #include "game/StarScore.h"
 #include "screens/AudioManager.h"
 #include "screens/GameUI.h"
-#include "screens/PanelReveal.h"
 #include "screens/WindowHandler.h"
 #include "tutorial/WindowHandlerTutorial.h"
 
@@ -88,17 +86,7 @@ void TutorialUI::Completed()
 {
     completed = true;
     PlayEvents::TutorialFinished();
-    // As on a level: the lock is seen settling before the panel appears and its stars arrive one
-    // by one; reduced motion shows it all at once.
-    const GameManager* manager = GameManager::Instance();
-    const float pause = manager && manager->ReducedMotion() ? 0 : GameUI::SUCCEED_PANEL_PAUSE_SECONDS;
-    if (WindowHandler* panel = succeedPanel.Get())
-    {
-        panel->Show();
-        if (auto* reveal = panel->Object().Get<PanelReveal>(); reveal && pause > 0)
-            reveal->Reveal(pause);
-    }
-    StartRoutine(GameUI::StarsArrive(stars, GetStarCount(), pause));
+    GameUI::RevealSucceedPanel(*this, succeedPanel.Get(), stars, GetStarCount());
 }
 
 void TutorialUI::BackMovementButtonClicked()

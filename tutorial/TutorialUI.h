@@ -70,7 +70,7 @@ public:
     void ShowTutorialWithDelay(int index, float delay = DEFAULT_WINDOW_DELAY);
     // The crate is on its switch: the won sound and the success panel, which covers the board at
     // once and appears after GameUI::SUCCEED_PANEL_PAUSE_SECONDS (see PanelReveal); then the stars
-    // for the push count arrive as on a level (GameUI::StarsArrive).
+    // for the push count arrive as on a level (GameUI::RevealSucceedPanel).
     void Completed();
     void AddPushesCounter();
     void SubtractPushesCounter();
