@@ -124,6 +124,33 @@ void BlockingCast(benchmark::State& state)
 
 BENCHMARK(BlockingCast)->Args({10, 4})->Args({1000, 1000})->Args({1000, 100000});
 
+// A move blocked by a wall: from the cells along the board's left edge, one cell to the left.
+void WallCast(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    const int colliders = static_cast<int>(state.range(1));
+    engine::Runtime runtime;
+    engine::Scene& world = runtime.World();
+    Walls(world, side);
+    CratesBesidePieces(world, side, colliders, [](engine::GameObject&, engine::Vec2) {});
+    const engine::LayerMask mask = engine::Layers::Mask({"Default"});
+    std::vector<engine::Vec2> starts;
+    for (int y = 1; y < side - 1 && starts.size() < 1024; ++y)
+        starts.push_back({1.5f, y + 0.5f});
+    RepeatTo1024(starts);
+    std::size_t next = 0;
+    for (auto _ : state)
+    {
+        engine::Vec2 a = starts[next++ & 1023];
+        auto hit = runtime.Physics().LineCast(a, a - engine::Vec2{1, 0}, mask);
+        if (!hit)
+            state.SkipWithError("a cast into the wall met nothing");
+        benchmark::DoNotOptimize(hit);
+    }
+}
+
+BENCHMARK(WallCast)->Args({10, 4})->Args({1000, 100000});
+
 // The same blocked move the way a piece tests it: its own box stays switched on and the cast
 // leaves it out.
 void BlockingCastLeavingOut(benchmark::State& state)

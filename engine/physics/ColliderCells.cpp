@@ -5,6 +5,8 @@
 namespace engine
 {
 
+const ColliderCells::Chunk ColliderCells::NO_CHUNK{};
+
 ColliderCells::Chunk* ColliderCells::FindUnlisted(int x, int y) const
 {
     const auto it = chunks.find(ChunkKey(x, y));
@@ -33,20 +35,66 @@ void ColliderCells::EraseChunk(int x, int y)
     chunks.erase(it);
 }
 
+void ColliderCells::EraseIfEmpty(const Chunk& chunk, int x, int y)
+{
+    if (chunk.used == 0 && chunk.tiled == 0)
+        EraseChunk(x, y);
+}
+
+void ColliderCells::MarkTile(int x, int y, int mark, bool filled)
+{
+    const auto bit = static_cast<std::uint8_t>(1u << mark);
+    if (!filled)
+    {
+        Chunk* chunk = FindChunk(x, y);
+        if (!chunk)
+            return;
+        std::uint8_t& flags = chunk->flags[IndexInChunk(x, y)];
+        if ((flags & bit) == 0)
+            return;
+        flags = static_cast<std::uint8_t>(flags & ~bit);
+        if ((flags & TILES) == 0)
+            --chunk->tiled;
+        EraseIfEmpty(*chunk, x, y);
+        return;
+    }
+    Chunk& chunk = ChunkFor(x, y);
+    std::uint8_t& flags = chunk.flags[IndexInChunk(x, y)];
+    if ((flags & TILES) == 0)
+        ++chunk.tiled;
+    flags = static_cast<std::uint8_t>(flags | bit);
+}
+
+void ColliderCells::ClearTileMarks(int mark)
+{
+    const auto keep = static_cast<std::uint8_t>(~(1u << mark));
+    for (auto it = chunks.begin(); it != chunks.end();)
+    {
+        Chunk& chunk = it->second;
+        for (std::uint8_t& flags : chunk.flags)
+            if ((flags & TILES) != 0 && ((flags &= keep) & TILES) == 0)
+                --chunk.tiled;
+        // The key's cell lies inside the chunk, so it finds the chunk again to erase it.
+        const int x = static_cast<int>(static_cast<std::int32_t>(it->first >> 32)) * CHUNK_SIDE;
+        const int y = static_cast<int>(static_cast<std::int32_t>(it->first)) * CHUNK_SIDE;
+        ++it;
+        EraseIfEmpty(chunk, x, y);
+    }
+}
+
 void ColliderCells::Add(int x, int y, BoxCollider* box)
 {
     Chunk& chunk = ChunkFor(x, y);
-    BoxCollider*& first = chunk.first[IndexInChunk(x, y)];
+    const int index = IndexInChunk(x, y);
+    BoxCollider*& first = chunk.first[index];
     if (!first)
     {
         first = box;
         ++chunk.used;
         return;
     }
-    auto& others = crowded[CellKey(x, y)];
-    if (others.empty())
-        ++chunk.crowdedCells;
-    others.push_back(box);
+    crowded[CellKey(x, y)].push_back(box);
+    chunk.flags[index] |= CROWDED;
 }
 
 void ColliderCells::Remove(int x, int y, const BoxCollider* box)
@@ -54,17 +102,19 @@ void ColliderCells::Remove(int x, int y, const BoxCollider* box)
     Chunk* chunk = FindChunk(x, y);
     if (!chunk)
         return;
-    BoxCollider*& first = chunk->first[IndexInChunk(x, y)];
+    const int index = IndexInChunk(x, y);
+    BoxCollider*& first = chunk->first[index];
     if (!first)
         return;
-    auto more = chunk->crowdedCells > 0 ? crowded.find(CellKey(x, y)) : crowded.end();
+    std::uint8_t& flags = chunk->flags[index];
+    auto more = (flags & CROWDED) != 0 ? crowded.find(CellKey(x, y)) : crowded.end();
     if (first == box)
     {
         if (more == crowded.end())
         {
             first = nullptr;
-            if (--chunk->used == 0)
-                EraseChunk(x, y);
+            --chunk->used;
+            EraseIfEmpty(*chunk, x, y);
             return;
         }
         // The next box in line moves up, so the cell keeps its order.
@@ -76,7 +126,7 @@ void ColliderCells::Remove(int x, int y, const BoxCollider* box)
     if (more != crowded.end() && more->second.empty())
     {
         crowded.erase(more);
-        --chunk->crowdedCells;
+        flags = static_cast<std::uint8_t>(flags & ~CROWDED);
     }
 }
 

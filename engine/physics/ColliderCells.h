@@ -12,10 +12,11 @@ namespace engine
 
 class BoxCollider;
 
-// Which boxes overlap which grid cell. Cells are kept in square chunks holding the first box of
-// each cell inline, so finding what stands in a cell is one look-up in a small table of chunks
-// and one array read, whatever the size of the board; the rare cells that hold more than one box
-// keep the others aside, in the order they came.
+// Which boxes overlap which grid cell, and which of up to seven tile grids hold a tile there.
+// Cells are kept in square chunks holding the first box and the tile marks of each cell inline,
+// so finding what stands in a cell is one look-up in a small table of chunks and two array
+// reads, whatever the size of the board; the rare cells that hold more than one box keep the
+// others aside, in the order they came.
 class ColliderCells
 {
 public:
@@ -26,6 +27,14 @@ public:
 
     void Add(int x, int y, BoxCollider* box);
     void Remove(int x, int y, const BoxCollider* box);
+
+    // Marks of tile grids, one bit per grid, numbered 0 to 6 by whoever keeps them.
+    using TileMarks = std::uint8_t;
+    static constexpr int TILE_MARKS = 7;
+    // Sets or clears grid `mark`'s bit in the cell.
+    void MarkTile(int x, int y, int mark, bool filled);
+    // Clears grid `mark`'s bit in every cell.
+    void ClearTileMarks(int mark);
     // Calls f(const BoxCollider*) for every box in the cell, in the order they were added, until f
     // returns false.
     template <class F> void ForEachIn(int x, int y, F f) const
@@ -42,20 +51,35 @@ public:
         const Chunk* chunk = FindChunk(x, y);
         if (!chunk)
             return nullptr;
-        more = chunk->crowdedCells != 0;
-        return chunk->first[IndexInChunk(x, y)];
+        const int index = IndexInChunk(x, y);
+        more = (chunk->flags[index] & CROWDED) != 0;
+        return chunk->first[index];
     }
-    // FirstIn for two cells, with one chunk look-up when they share a chunk (as neighbours mostly
-    // do).
-    void FirstInBoth(int x0, int y0, int x1, int y1, const BoxCollider*& first0, const BoxCollider*& first1,
-                     bool& more0, bool& more1) const
+    // What stands in two cells: their first boxes, whether others may follow them, their tiles.
+    struct Pair
     {
-        const Chunk* chunk0 = FindChunk(x0, y0);
-        const Chunk* chunk1 = SameChunk(x0, y0, x1, y1) ? chunk0 : FindChunk(x1, y1);
-        first0 = chunk0 ? chunk0->first[IndexInChunk(x0, y0)] : nullptr;
-        first1 = chunk1 ? chunk1->first[IndexInChunk(x1, y1)] : nullptr;
-        more0 = first0 && chunk0->crowdedCells != 0;
-        more1 = first1 && chunk1->crowdedCells != 0;
+        const BoxCollider* first = nullptr;
+        const BoxCollider* second = nullptr;
+        bool firstCrowded = false, secondCrowded = false;
+        TileMarks firstTiles = 0, secondTiles = 0;
+    };
+    // Whether every chunk is found without hashing.
+    bool AllListed() const { return unlisted == 0; }
+    // Both cells, with one chunk look-up when they share a chunk (as neighbours mostly do).
+    // LISTED_ONLY leaves out the search for chunks beyond the table, for callers that know there
+    // are none (AllListed).
+    template <bool LISTED_ONLY = false> Pair InBoth(int x0, int y0, int x1, int y1) const
+    {
+        const Chunk& chunk0 = OrNone(FindChunk<LISTED_ONLY>(x0, y0));
+        const Chunk& chunk1 = SameChunk(x0, y0, x1, y1) ? chunk0 : OrNone(FindChunk<LISTED_ONLY>(x1, y1));
+        const int index0 = IndexInChunk(x0, y0), index1 = IndexInChunk(x1, y1);
+        const std::uint8_t flags0 = chunk0.flags[index0], flags1 = chunk1.flags[index1];
+        return {chunk0.first[index0],
+                chunk1.first[index1],
+                (flags0 & CROWDED) != 0,
+                (flags1 & CROWDED) != 0,
+                static_cast<TileMarks>(flags0 & TILES),
+                static_cast<TileMarks>(flags1 & TILES)};
     }
     // Calls f(const BoxCollider*) for every box of the cell but its first, in order, until f
     // returns false.
@@ -69,12 +93,18 @@ public:
 
 private:
     static constexpr int CHUNK_SHIFT = 5;
+    static constexpr std::uint8_t TILES = (1u << TILE_MARKS) - 1;
+    // More boxes than the first stand in the cell.
+    static constexpr std::uint8_t CROWDED = 1u << TILE_MARKS;
     static constexpr int CHUNK_SIDE = 1 << CHUNK_SHIFT;
     struct Chunk
     {
         std::array<BoxCollider*, CHUNK_SIDE * CHUNK_SIDE> first{};
+        // Per cell: its tile marks and CROWDED.
+        std::array<std::uint8_t, CHUNK_SIDE * CHUNK_SIDE> flags{};
+        // Cells with a first box, cells with a tile mark.
         int used = 0;
-        int crowdedCells = 0;
+        int tiled = 0;
     };
     static std::uint64_t ChunkKey(int x, int y)
     {
@@ -96,15 +126,20 @@ private:
         return ((y & (CHUNK_SIDE - 1)) << CHUNK_SHIFT) | (x & (CHUNK_SIDE - 1));
     }
 
-    Chunk* FindChunk(int x, int y) const
+    // An empty chunk stands in for a missing one, so reading a cell needs no test for it.
+    static const Chunk NO_CHUNK;
+    static const Chunk& OrNone(const Chunk* chunk) { return chunk ? *chunk : NO_CHUNK; }
+    template <bool LISTED_ONLY = false> Chunk* FindChunk(int x, int y) const
     {
         if (Chunk* listed = directory.Find(x >> CHUNK_SHIFT, y >> CHUNK_SHIFT))
             return listed;
-        return unlisted == 0 ? nullptr : FindUnlisted(x, y);
+        return LISTED_ONLY || unlisted == 0 ? nullptr : FindUnlisted(x, y);
     }
     Chunk* FindUnlisted(int x, int y) const;
     Chunk& ChunkFor(int x, int y);
     void EraseChunk(int x, int y);
+    // Erases the chunk once no cell of it holds a box or a tile.
+    void EraseIfEmpty(const Chunk& chunk, int x, int y);
 
     std::unordered_map<std::uint64_t, Chunk> chunks;
     // Finds a chunk without hashing; `unlisted` counts the chunks beyond its reach.

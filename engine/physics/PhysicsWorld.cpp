@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 namespace engine
@@ -37,17 +38,6 @@ PhysicsWorld::CellRange PhysicsWorld::RangeOf(Vec2 low, Vec2 high)
 {
     return {static_cast<int>(std::floor(low.x)), static_cast<int>(std::floor(low.y)),
             static_cast<int>(std::floor(high.x)), static_cast<int>(std::floor(high.y))};
-}
-
-// The hit a cast reports for the nearest collider it found, put together in place: built up in a
-// local and copied out, its parts would be read back wider than they were written, which stalls
-// the processor longer than a short cast takes.
-RaycastHit PhysicsWorld::HitOf(Vec2 a, Vec2 b, Nearest nearest)
-{
-    if (!nearest.collider)
-        return {};
-    return {const_cast<Collider*>(nearest.collider), &nearest.collider->Object(), nearest.fraction,
-            a + (b - a) * nearest.fraction};
 }
 
 // The nearest hit so far of one cast. The hit itself is only put together once the search is
@@ -96,7 +86,7 @@ bool PhysicsWorld::Visit(Search& search, int x, int y, float entry) const
     // cell, so only whether the cell holds a tile is left to ask.
     if (entry < search.bestFraction)
         for (const Grid& grid : grids)
-            if (search.Counts(*grid.collider) && grid.collider->HasTileAt(x, y))
+            if (!grid.gone && search.Counts(*grid.collider) && grid.collider->HasTileAt(x, y))
             {
                 search.Take(*grid.collider, entry);
                 break;
@@ -108,30 +98,29 @@ namespace
 {
 // The general slab test (Collider::IntersectBox) for a segment that runs along AXIS at `side`
 // across, from `from` by `delta`: its delta across is 0, which leaves a containment test across
-// and one slab along, in the same arithmetic and so with the same result.
-template <int AXIS>
-inline bool EntersAlong(float from, float delta, float side, Vec2 low, Vec2 high, float& t)
+// and one slab along, in the same arithmetic and so with the same result; 2 where it misses.
+template <int AXIS> inline float MeetAlong(float from, float delta, float side, Vec2 low, Vec2 high)
 {
     if (side < Coordinate<1 - AXIS>(low) || side > Coordinate<1 - AXIS>(high))
-        return false;
+        return 2;
     const float lowAlong = Coordinate<AXIS>(low), highAlong = Coordinate<AXIS>(high);
     if (delta == 0)
-    {
-        if (from < lowAlong || from > highAlong)
-            return false;
-        t = 0;
-        return true;
-    }
-    float t0 = Over(lowAlong - from, delta);
-    float t1 = Over(highAlong - from, delta);
-    if (t0 > t1)
-        std::swap(t0, t1);
-    const float enter = std::max(0.0f, t0);
-    const float leave = std::min(1.0f, t1);
-    if (enter > leave)
-        return false;
-    t = enter;
-    return true;
+        return from < lowAlong || from > highAlong ? 2 : 0;
+    const float t0 = Over(lowAlong - from, delta), t1 = Over(highAlong - from, delta);
+    // As plain choices: std::min and std::max hand back references, which keeps the values in
+    // memory.
+    const float nearer = t1 < t0 ? t1 : t0, farther = t1 < t0 ? t0 : t1;
+    const float enter = 0 < nearer ? nearer : 0;
+    const float leave = farther < 1 ? farther : 1;
+    return enter > leave ? 2 : enter;
+}
+
+// Where a step enters the cell `along` along and `across` across; 2 for nowhere.
+template <int AXIS> inline float EntryInto(int along, int across, float from, float delta, float side)
+{
+    const float corner = static_cast<float>(along), sideCorner = static_cast<float>(across);
+    const Vec2 low = AXIS == 0 ? Vec2{corner, sideCorner} : Vec2{sideCorner, corner};
+    return MeetAlong<AXIS>(from, delta, side, low, low + Vec2{1, 1});
 }
 
 inline bool Left(const Collider* collider, IgnoredColliders ignored)
@@ -145,8 +134,7 @@ inline bool Left(const Collider* collider, IgnoredColliders ignored)
 
 template <int AXIS> float PhysicsWorld::Meet(const BoxCollider& box, float from, float delta, float side)
 {
-    float t = 2;
-    return EntersAlong<AXIS>(from, delta, side, box.low, box.high, t) ? t : 2;
+    return MeetAlong<AXIS>(from, delta, side, box.low, box.high);
 }
 
 template <int AXIS>
@@ -161,97 +149,155 @@ PhysicsWorld::Nearest PhysicsWorld::OthersInCell(Cell cell, float from, float de
                                     if (const float t = Meet<AXIS>(*box, from, delta, side);
                                         t < nearest.fraction)
                                         nearest = {box, t};
-                                return !(nearest.collider && nearest.fraction == 0);
+                                return nearest.fraction != 0;
                             });
     return nearest;
 }
 
-template <int AXIS>
-PhysicsWorld::Nearest PhysicsWorld::StepCast(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored) const
+template <bool MARKS_ONLY>
+PhysicsWorld::TilePair PhysicsWorld::TilesIn(Cell here, Cell there, ColliderCells::TileMarks marksHere,
+                                             ColliderCells::TileMarks marksThere, LayerMask mask,
+                                             IgnoredColliders ignored) const
 {
+    TilePair found;
+    for (const Grid& known : grids)
+    {
+        bool inHere = false, inThere = false;
+        if (known.mark != NO_MARK)
+        {
+            inHere = ((marksHere >> known.mark) & 1) != 0;
+            inThere = ((marksThere >> known.mark) & 1) != 0;
+        }
+        else if constexpr (!MARKS_ONLY)
+        {
+            const TileGrid* tiles = known.gone    ? nullptr
+                                    : known.tiles ? known.tiles
+                                                  : (known.tiles = known.collider->Tiles());
+            if (tiles)
+            {
+                const TileGrid::Pair has = tiles->HasTiles(here, there);
+                inHere = has.first;
+                inThere = has.second;
+            }
+        }
+        if (!(inHere || inThere) || (known.collider->HitBits() & mask) == 0 || Left(known.collider, ignored))
+            continue;
+        if (inHere)
+            return {known.collider, nullptr};
+        if (!found.there)
+            found.there = known.collider;
+    }
+    return found;
+}
+
+template <int AXIS, int SIGN>
+PhysicsWorld::Nearest PhysicsWorld::StepSearch(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored) const
+{
+    // A unit step (SIGN not 0) only takes what it can answer without calling anything and leaves
+    // the rare cells to the general step, which keeps the common one short.
+    constexpr bool UNIT = SIGN != 0;
     constexpr int ACROSS = 1 - AXIS;
     const float from = Coordinate<AXIS>(a), to = Coordinate<AXIS>(b);
-    const int start = FloorCell(from);
-    const int end = FloorCell(to);
-    // A start on a cell edge enters two cells at once: the general search orders those.
-    if (end - start > 1 || start - end > 1 || static_cast<float>(start) == from)
-        return NOT_TAKEN;
+    int start = 0, end = 0;
+    if constexpr (UNIT)
+    {
+        // Only from the middle of a cell into the next one is every fraction on the way known.
+        // A middle less a half is a whole number, which truncating gives exactly; and the end,
+        // one unit on, lies half a cell from any edge, so its cell is the next one.
+        start = static_cast<int>(from - 0.5f);
+        end = start + SIGN;
+        if (from != static_cast<float>(start) + 0.5f || unmarkedGrids != 0 || !cells.AllListed())
+            return NOT_TAKEN;
+    }
+    else
+    {
+        start = FloorCell(from);
+        end = FloorCell(to);
+        // A start on a cell edge enters two cells at once: the general search orders those.
+        if (static_cast<unsigned>(end) - static_cast<unsigned>(start) + 1u > 2u ||
+            static_cast<float>(start) == from)
+            return NOT_TAKEN;
+    }
     const float side = Coordinate<ACROSS>(a);
     const int across = FloorCell(side);
     const Cell here = AXIS == 0 ? Cell{start, across} : Cell{across, start};
     const Cell there = AXIS == 0 ? Cell{end, across} : Cell{across, end};
-    const bool leavesOut = !ignored.empty();
-    auto counts = [mask, leavesOut, ignored](const Collider* collider)
-    { return (collider->HitBits() & mask) != 0 && !(leavesOut && Left(collider, ignored)); };
-    // A grid's box in a cell is the cell itself, entered where the cell is, after the boxes in it.
-    const GridCollider* tileHere = nullptr;
-    const GridCollider* tileThere = nullptr;
-    for (const Grid& known : grids)
-    {
-        const GridCollider* grid = known.collider;
-        const TileGrid* tiles = known.tiles ? known.tiles : (known.tiles = grid->Tiles());
-        if (!tiles || !counts(grid))
-            continue;
-        bool inHere = false, inThere = false;
-        tiles->HasTiles(here, there, inHere, inThere);
-        tileHere = !tileHere && inHere ? grid : tileHere;
-        tileThere = !tileThere && inThere ? grid : tileThere;
-        if (tileHere && tileThere)
-            break;
-    }
+    // A unit step's delta is exactly its sign, which spares every division by it.
+    const float delta = UNIT ? static_cast<float>(SIGN) : to - from;
+    auto counts = [mask, ignored](const Collider* collider)
+    { return (collider->HitBits() & mask) != 0 && !Left(collider, ignored); };
     // Both cells at once: they mostly share their chunks. Cells seldom hold more than one box:
     // the others are looked up aside.
-    const BoxCollider* boxHere = nullptr;
-    const BoxCollider* boxThere = nullptr;
-    bool moreHere = false, moreThere = false;
-    cells.FirstInBoth(here.x, here.y, there.x, there.y, boxHere, boxThere, moreHere, moreThere);
-    const float delta = to - from;
+    const ColliderCells::Pair in = cells.InBoth<UNIT>(here.x, here.y, there.x, there.y);
+    if (UNIT && (in.firstCrowded || in.secondCrowded))
+        return NOT_TAKEN;
     // The start lies inside its own cell, which the segment so enters at 0, before any other; a
     // start inside a box ends the search, as nothing can be nearer.
     Nearest nearest{nullptr, 2};
-    if (boxHere)
+    if (in.first)
     {
-        if (counts(boxHere))
-            if (const float t = Meet<AXIS>(*boxHere, from, delta, side); t < 2)
-                nearest = {boxHere, t};
-        if (moreHere && !(nearest.collider && nearest.fraction == 0))
-            nearest = OthersInCell<AXIS>(here, from, delta, side, mask, ignored, nearest);
-        if (nearest.collider && nearest.fraction == 0)
+        if (counts(in.first))
+            nearest = {in.first, Meet<AXIS>(*in.first, from, delta, side)};
+        if constexpr (!UNIT)
+            if (in.firstCrowded && nearest.fraction != 0)
+                nearest = OthersInCell<AXIS>(here, from, delta, side, mask, ignored, nearest);
+        if (nearest.fraction == 0)
             return nearest;
     }
-    if (tileHere)
-        return {tileHere, 0};
+    // A grid's box in a cell is the cell itself, entered where the cell is, after the boxes in it.
+    TilePair tiles;
+    if ((in.firstTiles | in.secondTiles) != 0 || (!UNIT && unmarkedGrids != 0))
+        tiles = TilesIn<UNIT>(here, there, in.firstTiles, in.secondTiles, mask, ignored);
+    if (tiles.here)
+        return {tiles.here, 0};
     const Nearest none{nullptr, 0};
-    const float corner = static_cast<float>(end), sideCorner = static_cast<float>(across);
-    const Vec2 low = AXIS == 0 ? Vec2{corner, sideCorner} : Vec2{sideCorner, corner};
-    float entry = 0;
-    if (end == start || !EntersAlong<AXIS>(from, delta, side, low, low + Vec2{1, 1}, entry) ||
-        (nearest.collider && nearest.fraction <= entry))
-        return nearest.collider ? nearest : none;
-    if (boxThere)
+    if (!UNIT && end == start)
+        return nearest.fraction < 2 ? nearest : none;
+    // From a cell's middle the next cell is entered half way, exactly: both its edges lie a half
+    // and one and a half cells away, which a float holds without rounding.
+    const float entry = UNIT ? 0.5f : EntryInto<AXIS>(end, across, from, delta, side);
+    if (entry > 1 || nearest.fraction <= entry)
+        return nearest.fraction < 2 ? nearest : none;
+    if (in.second)
     {
-        if (counts(boxThere))
-            if (const float t = Meet<AXIS>(*boxThere, from, delta, side); t < nearest.fraction)
-                nearest = {boxThere, t};
-        if (moreThere && !(nearest.collider && nearest.fraction == 0))
-            nearest = OthersInCell<AXIS>(there, from, delta, side, mask, ignored, nearest);
+        if (counts(in.second))
+            if (const float t = Meet<AXIS>(*in.second, from, delta, side); t < nearest.fraction)
+                nearest = {in.second, t};
+        if constexpr (!UNIT)
+            if (in.secondCrowded && nearest.fraction != 0)
+                nearest = OthersInCell<AXIS>(there, from, delta, side, mask, ignored, nearest);
     }
-    if (tileThere && entry < nearest.fraction)
-        return {tileThere, entry};
-    return nearest.collider ? nearest : none;
+    if (tiles.there && entry < nearest.fraction)
+        return {tiles.there, entry};
+    return nearest.fraction < 2 ? nearest : none;
 }
 
-RaycastHit PhysicsWorld::LineCast(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored) const
+template <int AXIS>
+PhysicsWorld::Nearest PhysicsWorld::UnitStep(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored) const
 {
-    // One step along a row or a column, the cast every move makes, takes the short way.
-    const Nearest step = a.y == b.y   ? StepCast<0>(a, b, mask, ignored)
-                         : a.x == b.x ? StepCast<1>(a, b, mask, ignored)
+    const float delta = Coordinate<AXIS>(b) - Coordinate<AXIS>(a);
+    return delta == 1    ? StepSearch<AXIS, 1>(a, b, mask, ignored)
+           : delta == -1 ? StepSearch<AXIS, -1>(a, b, mask, ignored)
+                         : NOT_TAKEN;
+}
+
+PhysicsWorld::Nearest PhysicsWorld::SlowCast(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored) const
+{
+    const Nearest step = a.y == b.y   ? StepSearch<0, 0>(a, b, mask, ignored)
+                         : a.x == b.x ? StepSearch<1, 0>(a, b, mask, ignored)
                                       : NOT_TAKEN;
     if (step.fraction >= 0)
-        return HitOf(a, b, step);
+        return step;
     Search search{a, b, mask, ignored};
     CoverCast(search);
-    return search.Result();
+    return {search.nearest, search.bestFraction};
+}
+
+PhysicsWorld::Nearest PhysicsWorld::QuickCast(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored) const
+{
+    return a.y == b.y   ? UnitStep<0>(a, b, mask, ignored)
+           : a.x == b.x ? UnitStep<1>(a, b, mask, ignored)
+                        : NOT_TAKEN;
 }
 
 RaycastHit PhysicsWorld::LineCastByCells(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored) const
@@ -315,6 +361,9 @@ void PhysicsWorld::CoverCast(Search& search) const
 
 void PhysicsWorld::Step()
 {
+    // A grid collider that came before its tiles is read from its grid until they are marked.
+    if (unmarkedGrids != 0)
+        MarkWaitingGrids();
     // Applying a move notifies components, which may ask for further moves: those wait for the
     // next step, as they always have.
     auto due = std::move(moving);
@@ -396,13 +445,101 @@ BoxCollider* PhysicsWorld::ClaimantOf(Cell cell, LayerMask mask) const
     return it->second;
 }
 
+PhysicsWorld::~PhysicsWorld()
+{
+    for (const Grid& grid : grids)
+        if (grid.mark != NO_MARK)
+            grid.tiles->Unwatch(this);
+}
+
 void PhysicsWorld::AddGrid(GridCollider& grid)
 {
     grids.push_back({&grid});
+    ++unmarkedGrids;
+    MarkGrid(grids.back());
 }
+
 void PhysicsWorld::RemoveGrid(GridCollider& grid)
 {
-    std::erase_if(grids, [&](const Grid& entry) { return entry.collider == &grid; });
+    const auto it =
+        std::find_if(grids.begin(), grids.end(), [&](const Grid& entry) { return entry.collider == &grid; });
+    if (it == grids.end())
+        return;
+    UnmarkGrid(*it);
+    grids.erase(it);
+}
+
+void PhysicsWorld::MarkGrid(Grid& grid)
+{
+    if (grid.mark != NO_MARK || grid.gone)
+        return;
+    if (!grid.tiles)
+        grid.tiles = grid.collider->Tiles();
+    const int mark = std::countr_one(usedMarks);
+    if (!grid.tiles || mark >= ColliderCells::TILE_MARKS || !grid.tiles->Watch(this))
+        return;
+    usedMarks = static_cast<ColliderCells::TileMarks>(usedMarks | (1u << mark));
+    grid.mark = mark;
+    --unmarkedGrids;
+    grid.tiles->ForEach([&](Cell cell, const TileRef&) { cells.MarkTile(cell.x, cell.y, mark, true); });
+}
+
+void PhysicsWorld::UnmarkGrid(Grid& grid)
+{
+    if (grid.mark == NO_MARK)
+    {
+        if (!grid.gone)
+            --unmarkedGrids;
+        return;
+    }
+    cells.ClearTileMarks(grid.mark);
+    usedMarks = static_cast<ColliderCells::TileMarks>(usedMarks & ~(1u << grid.mark));
+    grid.mark = NO_MARK;
+    const bool watchedBesides =
+        std::any_of(grids.begin(), grids.end(),
+                    [&](const Grid& other)
+                    { return &other != &grid && other.tiles == grid.tiles && other.mark != NO_MARK; });
+    if (!watchedBesides)
+        grid.tiles->Unwatch(this);
+}
+
+void PhysicsWorld::OnTileFilled(const TileGrid& tiles, Cell cell, bool filled)
+{
+    for (const Grid& grid : grids)
+        if (grid.tiles == &tiles && grid.mark != NO_MARK)
+            cells.MarkTile(cell.x, cell.y, grid.mark, filled);
+}
+
+void PhysicsWorld::OnTilesReplaced(const TileGrid& tiles, bool gone)
+{
+    for (Grid& grid : grids)
+    {
+        if (grid.tiles != &tiles)
+            continue;
+        const bool marked = grid.mark != NO_MARK;
+        if (marked)
+            cells.ClearTileMarks(grid.mark);
+        if (!gone)
+        {
+            if (marked)
+                tiles.ForEach([&](Cell cell, const TileRef&)
+                              { cells.MarkTile(cell.x, cell.y, grid.mark, true); });
+            continue;
+        }
+        if (marked)
+            usedMarks = static_cast<ColliderCells::TileMarks>(usedMarks & ~(1u << grid.mark));
+        else if (!grid.gone)
+            --unmarkedGrids;
+        grid.mark = NO_MARK;
+        grid.tiles = nullptr;
+        grid.gone = true;
+    }
+}
+
+void PhysicsWorld::MarkWaitingGrids()
+{
+    for (Grid& grid : grids)
+        MarkGrid(grid);
 }
 void PhysicsWorld::AddBody(Body& body)
 {

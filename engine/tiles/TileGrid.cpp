@@ -67,6 +67,68 @@ TileGrid::TileGrid(const TileGrid& other)
     RebuildDirectory();
 }
 
+TileGrid::TileGrid(TileGrid&& other) noexcept
+    : chunks(std::move(other.chunks)), directory(std::move(other.directory)), unlisted(other.unlisted),
+      palette(std::move(other.palette)), lastPaletteIndex(other.lastPaletteIndex), count(other.count),
+      bounds(other.bounds), boundsKnown(other.boundsKnown), revision(std::move(other.revision))
+{
+    other.LeaveEmpty();
+}
+
+TileGrid& TileGrid::operator=(TileGrid&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    chunks = std::move(other.chunks);
+    directory = std::move(other.directory);
+    unlisted = other.unlisted;
+    palette = std::move(other.palette);
+    lastPaletteIndex = other.lastPaletteIndex;
+    count = other.count;
+    bounds = other.bounds;
+    boundsKnown = other.boundsKnown;
+    revision = std::move(other.revision);
+    other.LeaveEmpty();
+    if (watcher)
+        watcher->OnTilesReplaced(*this, false);
+    return *this;
+}
+
+TileGrid::~TileGrid()
+{
+    if (watcher)
+        watcher->OnTilesReplaced(*this, true);
+}
+
+bool TileGrid::Watch(TileWatcher* by) const
+{
+    if (watcher && by && watcher != by)
+        return false;
+    watcher = by;
+    return true;
+}
+
+void TileGrid::Unwatch(const TileWatcher* by) const
+{
+    if (watcher == by)
+        watcher = nullptr;
+}
+
+// What a grid moved from holds: nothing, which its watcher hears of.
+void TileGrid::LeaveEmpty()
+{
+    chunks.clear();
+    directory.Clear();
+    unlisted = 0;
+    palette.assign(1, nullptr);
+    lastPaletteIndex = 0;
+    count = 0;
+    bounds.reset();
+    boundsKnown = true;
+    if (watcher)
+        watcher->OnTilesReplaced(*this, false);
+}
+
 TileGrid& TileGrid::operator=(const TileGrid& other)
 {
     if (this == &other)
@@ -79,6 +141,8 @@ TileGrid& TileGrid::operator=(const TileGrid& other)
     boundsKnown = other.boundsKnown;
     revision.Renew();
     RebuildDirectory();
+    if (watcher)
+        watcher->OnTilesReplaced(*this, false);
     return *this;
 }
 
@@ -152,12 +216,15 @@ void TileGrid::SetTile(Cell cell, TileRef tile)
         if (--chunk->used == 0)
             EraseChunk(cell);
         boundsKnown = false;
+        if (watcher)
+            watcher->OnTileFilled(*this, cell, false);
         return;
     }
     const std::uint16_t number = PaletteIndex(std::move(tile));
     Chunk& chunk = ChunkFor(cell);
     std::uint16_t& slot = chunk.tiles[IndexInChunk(cell)];
-    if (slot == EMPTY)
+    const bool filled = slot == EMPTY;
+    if (filled)
     {
         ++chunk.used;
         ++count;
@@ -167,6 +234,8 @@ void TileGrid::SetTile(Cell cell, TileRef tile)
     slot = number;
     if (boundsKnown)
         Extend(bounds, cell);
+    if (filled && watcher)
+        watcher->OnTileFilled(*this, cell, true);
 }
 
 TileRef TileGrid::GetTile(Cell cell) const
@@ -179,14 +248,7 @@ TileRef TileGrid::GetTile(Cell cell) const
 
 void TileGrid::ClearAllTiles()
 {
-    chunks.clear();
-    directory.Clear();
-    unlisted = 0;
-    palette.assign(1, nullptr);
-    lastPaletteIndex = 0;
-    count = 0;
-    bounds.reset();
-    boundsKnown = true;
+    LeaveEmpty();
     revision.Renew();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/tiles/Cell.h"
 #include "engine/tiles/ChunkDirectory.h"
 #include "engine/tiles/Tile.h"
+#include "engine/tiles/TileWatcher.h"
 
 #include <array>
 #include <cstddef>
@@ -24,10 +25,18 @@ class TileGrid
 {
 public:
     TileGrid() = default;
+    // A copy or a grid moved into is watched by nobody; a watched grid stays watched by its own.
     TileGrid(const TileGrid& other);
     TileGrid& operator=(const TileGrid& other);
-    TileGrid(TileGrid&&) noexcept = default;
-    TileGrid& operator=(TileGrid&&) noexcept = default;
+    TileGrid(TileGrid&& other) noexcept;
+    TileGrid& operator=(TileGrid&& other) noexcept;
+    ~TileGrid();
+
+    // The one watcher told of this grid's changes (null for none); false, and nothing changed,
+    // while another watches it.
+    // Watching reads the grid and changes none of its tiles, so a read-only holder may watch.
+    bool Watch(TileWatcher* watcher) const;
+    void Unwatch(const TileWatcher* watcher) const;
 
     // Replaces the cell's tile; a null tile empties the cell.
     void SetTile(Cell cell, TileRef tile);
@@ -38,15 +47,19 @@ public:
     }
     // HasTile for two cells, with one chunk look-up when they share a chunk (as neighbours mostly
     // do).
-    void HasTiles(Cell first, Cell second, bool& inFirst, bool& inSecond) const
+    struct Pair
+    {
+        bool first = false, second = false;
+    };
+    Pair HasTiles(Cell first, Cell second) const
     {
         const Chunk* chunk = FindChunk(first);
         const Chunk* other = (static_cast<unsigned>(first.x ^ second.x) |
                               static_cast<unsigned>(first.y ^ second.y)) < CHUNK_SIDE
                                  ? chunk
                                  : FindChunk(second);
-        inFirst = chunk && chunk->tiles[IndexInChunk(first)] != EMPTY;
-        inSecond = other && other->tiles[IndexInChunk(second)] != EMPTY;
+        return {chunk && chunk->tiles[IndexInChunk(first)] != EMPTY,
+                other && other->tiles[IndexInChunk(second)] != EMPTY};
     }
     // The cell's tile, or null when it has none.
     TileRef GetTile(Cell cell) const;
@@ -105,6 +118,7 @@ private:
     Chunk& ChunkFor(Cell cell);
     void EraseChunk(Cell cell);
     void RebuildDirectory();
+    void LeaveEmpty();
 
     // Counts plainly per change (a level build sets a million tiles); the identity, shared among all
     // grids, is taken only when a grid comes to be.
@@ -151,6 +165,7 @@ private:
     mutable std::optional<std::pair<Cell, Cell>> bounds;
     mutable bool boundsKnown = true;
     Revision revision;
+    mutable TileWatcher* watcher = nullptr;
 };
 
 } // namespace engine

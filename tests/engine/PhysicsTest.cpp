@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <sstream>
@@ -307,6 +308,151 @@ TEST_F(PhysicsTest, StepCastsFindExactlyWhatTheGeneralSearchFinds)
                         }
     EXPECT_GT(casts, 40000);
     EXPECT_GT(hits, casts / 4) << "most casts should meet something";
+}
+
+// Every unit step from the middle of a cell in the square from (-1, -1) to (SIDE, SIDE), the
+// cast a piece at rest makes, finds exactly what the general search finds, which reads the grids
+// themselves rather than the world's copy of where their tiles lie.
+class StepAgreementTest : public PhysicsTest
+{
+protected:
+    static constexpr int SIDE = 6;
+    TileRef wall = std::make_shared<Tile>("wall");
+
+    // The number of steps that met something.
+    int ExpectStepsAgree(const std::string& after)
+    {
+        int hits = 0;
+        const Vec2 directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (int x = -1; x <= SIDE; ++x)
+            for (int y = -1; y <= SIDE; ++y)
+                for (const Vec2 direction : directions)
+                {
+                    const Vec2 a{x + 0.5f, y + 0.5f};
+                    const RaycastHit step = Cast(a, a + direction);
+                    const RaycastHit plain = runtime.Physics().LineCastByCells(a, a + direction, blocking);
+                    EXPECT_EQ(step.collider, plain.collider) << after << ": from " << a.x << "," << a.y;
+                    EXPECT_EQ(std::bit_cast<std::uint32_t>(step.fraction),
+                              std::bit_cast<std::uint32_t>(plain.fraction))
+                        << after << ": from " << a.x << "," << a.y;
+                    hits += step ? 1 : 0;
+                }
+        return hits;
+    }
+    TileLayer& Walls(const char* name)
+    {
+        GameObject& object = runtime.World().Create(name);
+        object.SetLayerByName("Blocking");
+        TileLayer& layer = object.Add<TileLayer>();
+        object.Add<GridCollider>();
+        return layer;
+    }
+};
+
+TEST_F(StepAgreementTest, StepsFollowEveryChangeOfTheWalls)
+{
+    TileLayer& walls = Walls("walls");
+    GridCollider& collider = *walls.Object().Get<GridCollider>();
+    Box("crate", {2.5f, 2.5f});
+    TileRef ice = std::make_shared<Tile>("ice");
+    auto twoTiles = [&]
+    {
+        TileGrid other;
+        other.SetTile({1, 1}, wall);
+        other.SetTile({3, 2}, wall);
+        return other;
+    };
+    struct Change
+    {
+        const char* what;
+        std::function<void()> apply;
+        bool meetsWalls;
+    };
+    const Change changes[] = {
+        {"tiles set",
+         [&]
+         {
+             for (int x = 0; x < SIDE; ++x)
+                 walls.SetTile({x, 0}, wall);
+             walls.SetTile({4, 4}, wall);
+         },
+         true},
+        {"a tile cleared",
+         [&] {
+             walls.SetTile({2, 0}, nullptr);
+         },
+         true},
+        {"a tile replaced by another",
+         [&] {
+             walls.SetTile({3, 0}, ice);
+         },
+         true},
+        {"every tile cleared", [&] { walls.Grid().ClearAllTiles(); }, false},
+        {"another grid copied in", [&] { walls.Grid() = twoTiles(); }, true},
+        {"the grid moved away", [&] { TileGrid away = std::move(walls.Grid()); }, false},
+        {"another grid moved in", [&] { walls.Grid() = twoTiles(); }, true},
+        {"the walls switched off", [&] { collider.SetEnabled(false); }, false},
+        {"the walls switched on", [&] { collider.SetEnabled(true); }, true},
+        {"the walls' object made inactive", [&] { walls.Object().SetActive(false); }, false},
+    };
+    const int crateOnly = ExpectStepsAgree("the crate alone, before any tile");
+    EXPECT_EQ(crateOnly, 8)
+        << "the crate's four neighbours step into it, and it out of its own cell four ways";
+    for (const Change& change : changes)
+    {
+        change.apply();
+        const int hits = ExpectStepsAgree(change.what);
+        EXPECT_EQ(hits > crateOnly, change.meetsWalls) << change.what;
+    }
+    const RaycastHit intoWall = Cast({1.5f, 0.5f}, {1.5f, 1.5f});
+    EXPECT_FALSE(intoWall) << "the walls' object is inactive";
+    walls.Object().SetActive(true);
+    const RaycastHit blocked = Cast({1.5f, 0.5f}, {1.5f, 1.5f});
+    ASSERT_TRUE(blocked);
+    EXPECT_EQ(blocked.collider, &collider);
+    EXPECT_FLOAT_EQ(blocked.fraction, 0.5f);
+}
+
+// A tile layer that comes after its collider, more grids than the world keeps marks for, and a
+// grid destroyed with its object.
+TEST_F(StepAgreementTest, StepsFindEveryGridHoweverItCame)
+{
+    GameObject& late = runtime.World().Create("late walls");
+    late.SetLayerByName("Blocking");
+    late.Add<GridCollider>();
+    ExpectStepsAgree("a collider without tiles");
+    late.Add<TileLayer>().SetTile({0, 0}, wall);
+    EXPECT_GT(ExpectStepsAgree("its tiles, before a physics step"), 0);
+    runner.StepSeconds(0.1);
+    EXPECT_GT(ExpectStepsAgree("its tiles, after physics steps"), 0);
+
+    // Grids in cells (1, 1) to (3, 3), one cell each: more than the cells keep marks for.
+    std::vector<TileLayer*> many;
+    for (int i = 0; i < 9; ++i)
+    {
+        many.push_back(&Walls("one tile"));
+        many.back()->SetTile({1 + i % 3, 1 + i / 3}, wall);
+    }
+    runner.StepSeconds(0.1);
+    ExpectStepsAgree("nine grids more");
+    for (int i = 0; i < 9; ++i)
+    {
+        // A step out of a tile meets it where it starts.
+        const Vec2 inside{1.5f + static_cast<float>(i % 3), 1.5f + static_cast<float>(i / 3)};
+        const RaycastHit out = Cast(inside, inside + Vec2{1, 0});
+        ASSERT_TRUE(out) << "grid " << i;
+        EXPECT_EQ(out.collider, many[i]->Object().Get<GridCollider>()) << "grid " << i;
+    }
+    runtime.World().Destroy(many[0]->Object());
+    runtime.World().Destroy(late);
+    runner.StepSeconds(0.1);
+    ExpectStepsAgree("two grids destroyed");
+    EXPECT_FALSE(Cast({1.5f, 0.5f}, {1.5f, 1.5f})) << "the first of the nine is gone";
+    EXPECT_FALSE(Cast({-0.5f, 0.5f}, {0.5f, 0.5f})) << "the late walls are gone";
+    // A grid that comes now may be given what a destroyed one had; none of its tiles come along.
+    Walls("newest").SetTile({5, 5}, wall);
+    runner.StepSeconds(0.1);
+    ExpectStepsAgree("a grid after those destroyed");
 }
 
 TEST_F(PhysicsTest, NeighbouringBoxesDoNotTouchASideCast)

@@ -1,11 +1,17 @@
 #include "engine/tiles/TileGrid.h"
 
+#include "engine/tiles/TileWatcher.h"
+
 #include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
+#include <memory>
+#include <string>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 using engine::Cell;
 using engine::Tile;
@@ -187,6 +193,78 @@ TEST_F(TileGridTest, EveryChangeOfItsTilesTellsItFromWhatItWas)
     grid.SetTile({5, 5}, wall);
     EXPECT_EQ(stamp(grid), set) << "setting the same tile again changes nothing";
     EXPECT_NE(TileGrid(grid).Identity(), grid.Identity()) << "a copy is another grid";
+}
+
+// Writes down what it is told, one line per call.
+class RecordingWatcher : public engine::TileWatcher
+{
+public:
+    std::vector<std::string> heard;
+
+    void OnTileFilled(const TileGrid&, Cell cell, bool filled) override
+    {
+        heard.push_back((filled ? "filled " : "emptied ") + std::to_string(cell.x) + "," +
+                        std::to_string(cell.y));
+    }
+    void OnTilesReplaced(const TileGrid& replaced, bool gone) override
+    {
+        heard.push_back(gone ? "gone" : "replaced, " + std::to_string(replaced.Count()) + " tiles");
+    }
+    std::vector<std::string> Take() { return std::exchange(heard, {}); }
+};
+
+using Heard = std::vector<std::string>;
+
+// A watcher hears of a cell only when it gains its first tile or loses its last, and of every
+// change of the whole grid; copies and grids moved into are nobody's.
+TEST_F(TileGridTest, AWatcherHearsOfEveryCellThatFillsOrEmpties)
+{
+    RecordingWatcher watcher;
+    ASSERT_TRUE(grid.Watch(&watcher));
+    grid.SetTile({1, 2}, wall);
+    grid.SetTile({1, 2}, ice);
+    grid.SetTile({1, 2}, ice);
+    grid.SetTile({4, 4}, nullptr);
+    grid.SetTile({1, 2}, nullptr);
+    grid.SetTile({-3, 5}, wall);
+    EXPECT_EQ(watcher.Take(), (Heard{"filled 1,2", "emptied 1,2", "filled -3,5"}));
+
+    TileGrid copy = grid;
+    copy.SetTile({9, 9}, wall);
+    TileGrid other;
+    other.SetTile({0, 0}, wall);
+    other.SetTile({0, 1}, wall);
+    EXPECT_TRUE(watcher.Take().empty()) << "a copy is not watched";
+    grid = other;
+    EXPECT_EQ(watcher.Take(), (Heard{"replaced, 2 tiles"}));
+    grid.ClearAllTiles();
+    EXPECT_EQ(watcher.Take(), (Heard{"replaced, 0 tiles"}));
+    grid = std::move(other);
+    EXPECT_EQ(watcher.Take(), (Heard{"replaced, 2 tiles"}));
+    TileGrid movedTo = std::move(grid);
+    EXPECT_EQ(watcher.Take(), (Heard{"replaced, 0 tiles"})) << "what is moved away leaves the grid empty";
+    movedTo.SetTile({7, 7}, wall);
+    EXPECT_TRUE(watcher.Take().empty()) << "a grid moved into is not watched";
+    EXPECT_FALSE(grid.HasTile({0, 0}));
+    EXPECT_EQ(grid.Count(), 0u);
+}
+
+TEST_F(TileGridTest, AGridHasOneWatcherUntilItLetsGo)
+{
+    RecordingWatcher first, second;
+    auto watched = std::make_unique<TileGrid>();
+    ASSERT_TRUE(watched->Watch(&first));
+    EXPECT_TRUE(watched->Watch(&first)) << "watching again is no change";
+    EXPECT_FALSE(watched->Watch(&second));
+    watched->SetTile({0, 0}, wall);
+    watched->Unwatch(&second);
+    watched->SetTile({0, 1}, wall);
+    EXPECT_EQ(first.Take(), (Heard{"filled 0,0", "filled 0,1"}));
+    watched->Unwatch(&first);
+    ASSERT_TRUE(watched->Watch(&second));
+    watched.reset();
+    EXPECT_TRUE(first.Take().empty());
+    EXPECT_EQ(second.Take(), (Heard{"gone"}));
 }
 
 TEST(TileGridWorldToCell, RoundsEachCoordinateDown)
