@@ -247,6 +247,7 @@ TEST_F(TileGridTest, AWatcherHearsOfEveryCellThatFillsOrEmpties)
     EXPECT_TRUE(watcher.Take().empty()) << "a grid moved into is not watched";
     EXPECT_FALSE(grid.HasTile({0, 0}));
     EXPECT_EQ(grid.Count(), 0u);
+    grid.Unwatch(&watcher);
 }
 
 TEST_F(TileGridTest, AGridHasOneWatcherUntilItLetsGo)
