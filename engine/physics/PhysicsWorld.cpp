@@ -541,6 +541,7 @@ void PhysicsWorld::MarkWaitingGrids()
     for (Grid& grid : grids)
         MarkGrid(grid);
 }
+
 void PhysicsWorld::AddBody(Body& body)
 {
     body.number = nextBodyNumber++;
