@@ -56,11 +56,7 @@ public:
         if (count < few.size())
             few[count] = box;
         else
-        {
-            if (many.empty())
-                many.assign(few.begin(), few.end());
-            many.push_back(box);
-        }
+            AddAside(box);
         ++count;
     }
     engine::IgnoredColliders Colliders() const
@@ -71,6 +67,14 @@ public:
     }
 
 private:
+    // Apart, so that the usual few are added in place with no call.
+    [[gnu::noinline]] void AddAside(const engine::BoxCollider* box)
+    {
+        if (many.empty())
+            many.assign(few.begin(), few.end());
+        many.push_back(box);
+    }
+
     std::array<const engine::Collider*, 4> few{};
     std::size_t count = 0;
     std::vector<const engine::Collider*> many;
