@@ -21,6 +21,7 @@
 #include <fstream>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -118,6 +119,62 @@ void BigBoardFrameWhileWalking(benchmark::State& state)
     state.SetItemsProcessed(22 * state.iterations());
 }
 BENCHMARK(BigBoardFrameWhileWalking)->Unit(benchmark::kMillisecond);
+
+// Where the player stands.
+engine::Vec2 PlayerAt(const BigBoard& board)
+{
+    const auto players = board.session->Runtime().World().FindComponents<Player>();
+    return players.empty() ? engine::Vec2{} : players.front()->Object().Position().XY();
+}
+
+// One move, walked to its end.
+void Move(BigBoard& board, engine::Key key)
+{
+    board.runner->PressAndReleaseKey(key);
+    board.runner->Step(20);
+}
+
+// The first refused move and the first undo on the big board, the frames of each from its key to
+// its end: the first time the screen answers either must not read the whole board.
+void BigBoardFirstBumpAndUndo(benchmark::State& state)
+{
+    const bool undo = state.range(0) != 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        BigBoard board;
+        // Right, below the crate above, which is then pushed up until the next crate stops it
+        // (for the undo, one step is enough).
+        const std::vector<engine::Key> before =
+            undo ? std::vector{engine::Key::Right}
+                 : std::vector{engine::Key::Right, engine::Key::Up, engine::Key::Up};
+        for (const engine::Key key : before)
+            Move(board, key);
+        const engine::Vec2 from = PlayerAt(board);
+        state.ResumeTiming();
+        if (undo)
+        {
+            GameManager::Instance()->BackMovement();
+            board.runner->Step(20);
+        }
+        else
+            Move(board, engine::Key::Up);
+        state.PauseTiming();
+        if (undo == PlayerAt(board).NearlyEquals(from))
+        {
+            state.SkipWithError(undo ? "the undo did not take the step back" : "the move was not refused");
+            break;
+        }
+        board.session.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BigBoardFirstBumpAndUndo)
+    ->ArgName("undo")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 void BigBoardTeardown(benchmark::State& state)
 {

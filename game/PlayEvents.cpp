@@ -56,10 +56,10 @@ void PlayEvents::PlayerStepped()
         listener->OnPlayerStepped();
 }
 
-void PlayEvents::PlayerBlocked(engine::Vec2 way)
+void PlayEvents::PlayerBlocked(engine::GameObject& player, engine::Vec2 way)
 {
     for (PlayListener* listener : Listeners())
-        listener->OnPlayerBlocked(way);
+        listener->OnPlayerBlocked(player, way);
 }
 
 void PlayEvents::TutorialCratePushed()

@@ -26,7 +26,7 @@ public:
     static void LevelBroken(const std::string& message);
     static void PushesChanged(int pushCount);
     static void PlayerStepped();
-    static void PlayerBlocked(engine::Vec2 way);
+    static void PlayerBlocked(engine::GameObject& player, engine::Vec2 way);
     static void CratePushed(Crate& crate);
     static void TutorialCratePushed();
     static void TutorialCrateLocked(engine::GameObject& crate);

@@ -30,8 +30,13 @@ public:
     virtual void OnPlayerStepped() {}
     // A step of the player was refused (a wall, an arrow floor, a crate that cannot move). Told
     // once for each refused swipe, and once for a direction held against the same obstacle.
-    // `way` is the one-cell step that was refused. Told by the tutorial's player too.
-    virtual void OnPlayerBlocked(engine::Vec2 way) { (void)way; }
+    // `player` is the walker refused, `way` the one-cell step that was refused. Told by the
+    // tutorial's player too.
+    virtual void OnPlayerBlocked(engine::GameObject& player, engine::Vec2 way)
+    {
+        (void)player;
+        (void)way;
+    }
     // The player has started pushing `crate` one cell.
     virtual void OnCratePushed(Crate& crate) { (void)crate; }
     // The tutorial's player has started pushing the tutorial's crate one cell.

@@ -102,5 +102,5 @@ void Walker::TellBlocked(engine::Vec2 way)
     if (!blockedWay.IsZero() && blockedWay.NearlyEquals(way))
         return;
     blockedWay = way;
-    PlayEvents::PlayerBlocked(way);
+    PlayEvents::PlayerBlocked(Object(), way);
 }

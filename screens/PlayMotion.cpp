@@ -7,7 +7,6 @@
 #include "game/GameManager.h"
 #include "game/PlayEvents.h"
 #include "rules/Crate.h"
-#include "rules/Walker.h"
 #include "screens/GhostSprite.h"
 #include "screens/PieceMotion.h"
 
@@ -37,15 +36,12 @@ bool PlayMotion::Still()
     return manager && manager->ReducedMotion();
 }
 
-void PlayMotion::OnPlayerBlocked(engine::Vec2 way)
+void PlayMotion::OnPlayerBlocked(engine::GameObject& player, engine::Vec2 way)
 {
-    if (Still())
+    if (Still() || !player.CompareTag("Player"))
         return;
-    // Only walkers are refused moves; asking for every piece would read every crate of the board.
-    for (const Walker* walker : World().FindComponents<Walker>())
-        if (walker->Object().CompareTag("Player"))
-            if (auto* motion = walker->Object().Get<PieceMotion>())
-                motion->Bump(way);
+    if (auto* motion = player.Get<PieceMotion>())
+        motion->Bump(way);
 }
 
 void PlayMotion::OnCrateLocked(Crate& crate)
@@ -87,16 +83,24 @@ void PlayMotion::OnCrateFell(Crate& crate)
     look.sizeTo = sprite->Size() * 0.45f;
     look.tintFrom = {1, 1, 1, 1};
     look.tintTo = {0.35f, 0.35f, 0.4f, 0};
-    GhostSprite::Spawn(World(), SINKING_CRATE, crate.Object().Position().XY(), sprite->Picture(),
-                       SINK_SORTING_ORDER, look);
+    std::erase_if(sinking, [](const engine::Ref<GhostSprite>& ghost) { return !ghost; });
+    sinking.emplace_back(&GhostSprite::Spawn(World(), SINKING_CRATE, crate.Object().Position().XY(),
+                                             sprite->Picture(), SINK_SORTING_ORDER, look));
 }
 
 void PlayMotion::OnPieceTakenBack(engine::GameObject& piece, engine::Vec2 from)
 {
     // A crate taken back out of its hole while still sinking into it is one crate, not two.
-    for (GhostSprite* ghost : World().FindComponents<GhostSprite>())
-        if (ghost->Object().Name() == SINKING_CRATE && ghost->Object().Position().XY().NearlyEquals(from))
-            World().Destroy(ghost->Object());
+    std::erase_if(sinking,
+                  [from](const engine::Ref<GhostSprite>& ghost)
+                  {
+                      GhostSprite* alive = ghost.Get();
+                      if (alive && !alive->Object().Position().XY().NearlyEquals(from))
+                          return false;
+                      if (alive)
+                          World().Destroy(alive->Object());
+                      return true;
+                  });
     if (Still())
         return;
     if (auto* motion = piece.Get<PieceMotion>())

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Picture.h"
 #include "game/PlayListener.h"
+#include "screens/GhostSprite.h"
+
+#include <vector>
 
 // The board's animations at the moments of play, on the level and tutorial screens: it listens to
 // the level in play and has the pieces' PieceMotion glide after an undo, bump when a move is
@@ -13,7 +17,8 @@ class PlayMotion : public engine::Cloneable<PlayMotion>, public PlayListener
 {
 public:
     PlayMotion() = default;
-    PlayMotion(const PlayMotion&) = default;
+    // A copy has started nothing yet.
+    PlayMotion(const PlayMotion& other) : Cloneable(other), PlayListener(other) {}
 
     static constexpr float SINK_SECONDS = 0.32f;
     static constexpr float FLASH_SECONDS = 0.3f;
@@ -21,7 +26,7 @@ public:
     static constexpr const char* SINKING_CRATE = "SinkingCrate";
     static constexpr const char* LOCK_FLASH = "LockFlash";
 
-    void OnPlayerBlocked(engine::Vec2 way) override;
+    void OnPlayerBlocked(engine::GameObject& player, engine::Vec2 way) override;
     void OnCrateLocked(Crate& crate) override;
     void OnTutorialCrateLocked(engine::GameObject& crate) override;
     void OnCrateFell(Crate& crate) override;
@@ -36,4 +41,8 @@ private:
     static void Lock(engine::GameObject& crate);
     // A soft white square the size of a cell, painted once.
     static engine::PictureRef FlashPicture();
+
+    // The crates it has drawn sinking, while they sink: an undo takes one back out of its hole
+    // without asking the world for every picture of the board.
+    std::vector<engine::Ref<GhostSprite>> sinking;
 };

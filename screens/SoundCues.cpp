@@ -22,7 +22,7 @@ void SoundCues::OnPlayerStepped()
     Play(Art::Effects::STEP);
 }
 
-void SoundCues::OnPlayerBlocked(engine::Vec2)
+void SoundCues::OnPlayerBlocked(engine::GameObject&, engine::Vec2)
 {
     Play(Art::Effects::BLOCKED);
 }

@@ -13,7 +13,7 @@ public:
     SoundCues(const SoundCues&) = default;
 
     void OnPlayerStepped() override;
-    void OnPlayerBlocked(engine::Vec2 way) override;
+    void OnPlayerBlocked(engine::GameObject& player, engine::Vec2 way) override;
     void OnCratePushed(Crate& crate) override;
     void OnTutorialCratePushed() override;
     void OnTutorialCrateLocked(engine::GameObject& crate) override;
