@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
 #include "screens/GameUI.h"
+#include "tests/support/LevelScreen.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -39,13 +40,7 @@ public:
         options.paintArt = false;
         session = std::make_unique<GameSession>(options);
         runner = std::make_unique<engine::HeadlessRunner>(session->Runtime());
-        session->Start();
-        runner->Step();
-        GameManager::Instance()->SetIsSwipeControl(true);
-        GameManager::Instance()->SetIsOnscreenControl(false);
-        GameManager::Instance()->SetCurrentLevel(1);
-        session->Runtime().Scenes().Load(GameUI::LEVEL);
-        runner->Step();
+        OpenLevelScreen(*session, *runner, 1);
     }
 
     void Play(const std::string& keys)

@@ -17,6 +17,7 @@
 #include "screens/HintController.h"
 #include "screens/WindowHandler.h"
 #include "tests/support/LevelFile.h"
+#include "tests/support/LevelScreen.h"
 #include "tools/Board.h"
 #include "tools/PushRules.h"
 #include "tools/Solver.h"
@@ -57,13 +58,7 @@ public:
         }
         session = std::make_unique<GameSession>(options);
         runner = std::make_unique<engine::HeadlessRunner>(session->Runtime());
-        session->Start();
-        runner->Step();
-        GameManager::Instance()->SetIsSwipeControl(true);
-        GameManager::Instance()->SetIsOnscreenControl(false);
-        GameManager::Instance()->SetCurrentLevel(level);
-        session->Runtime().Scenes().Load(GameUI::LEVEL);
-        runner->Step();
+        OpenLevelScreen(*session, *runner, level);
         auto* loader = session->Runtime().World().FindComponent<TileTool::Loader::TileToolLoader>();
         builder = loader && loader->Built() ? loader->builder.Get() : nullptr;
         controller = session->Runtime().World().FindComponent<HintController>();

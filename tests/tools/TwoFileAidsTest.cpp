@@ -16,6 +16,7 @@
 #include "screens/HintController.h"
 #include "screens/SolutionWatch.h"
 #include "tests/game/ReplayFixture.h"
+#include "tests/support/LevelScreen.h"
 #include "tools/Solver.h"
 #include "tools/SolverDeadlocks.h"
 #include "tools/SolverHints.h"
@@ -58,15 +59,12 @@ protected:
         options.twoFileLevels = true;
         session = std::make_unique<GameSession>(options);
         runner = std::make_unique<engine::HeadlessRunner>(session->Runtime());
-        session->Start();
-        runner->Step();
-        GameManager::Instance()->SetIsSwipeControl(true);
-        GameManager::Instance()->SetIsOnscreenControl(false);
-        GameManager::Instance()->SetCurrentLevel(1);
-        if (watch)
-            GameManager::Instance()->RequestWatch();
-        session->Runtime().Scenes().Load(GameUI::LEVEL);
-        runner->Step();
+        OpenLevelScreen(*session, *runner, 1,
+                        [watch]
+                        {
+                            if (watch)
+                                GameManager::Instance()->RequestWatch();
+                        });
         ASSERT_TRUE(Loader().LevelReady());
     }
     template <class T> T& Find() { return *session->Runtime().World().FindComponent<T>(); }
