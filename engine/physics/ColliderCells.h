@@ -63,11 +63,11 @@ public:
         bool firstCrowded = false, secondCrowded = false;
         TileMarks firstTiles = 0, secondTiles = 0;
     };
-    // Whether every chunk is found without hashing.
-    bool AllListed() const { return unlisted == 0; }
+    // How many chunks are not found without hashing (mostly none).
+    std::size_t Unlisted() const { return unlisted; }
     // Both cells, with one chunk look-up when they share a chunk (as neighbours mostly do).
     // LISTED_ONLY leaves out the search for chunks beyond the table, for callers that know there
-    // are none (AllListed).
+    // are none (Unlisted).
     template <bool LISTED_ONLY = false> Pair InBoth(int x0, int y0, int x1, int y1) const
     {
         const Chunk& chunk0 = OrNone(FindChunk<LISTED_ONLY>(x0, y0));

@@ -190,101 +190,120 @@ PhysicsWorld::TilePair PhysicsWorld::TilesIn(Cell here, Cell there, ColliderCell
     return found;
 }
 
-template <int AXIS, int SIGN>
+template <int AXIS>
 PhysicsWorld::Nearest PhysicsWorld::StepSearch(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored) const
 {
-    // A unit step (SIGN not 0) only takes what it can answer without calling anything and leaves
-    // the rare cells to the general step, which keeps the common one short.
-    constexpr bool UNIT = SIGN != 0;
     constexpr int ACROSS = 1 - AXIS;
     const float from = Coordinate<AXIS>(a), to = Coordinate<AXIS>(b);
-    int start = 0, end = 0;
-    if constexpr (UNIT)
-    {
-        // Only from the middle of a cell into the next one is every fraction on the way known.
-        // A middle less a half is a whole number, which truncating gives exactly; and the end,
-        // one unit on, lies half a cell from any edge, so its cell is the next one.
-        start = static_cast<int>(from - 0.5f);
-        end = start + SIGN;
-        if (from != static_cast<float>(start) + 0.5f || unmarkedGrids != 0 || !cells.AllListed())
-            return NOT_TAKEN;
-    }
-    else
-    {
-        start = FloorCell(from);
-        end = FloorCell(to);
-        // A start on a cell edge enters two cells at once: the general search orders those.
-        if (static_cast<unsigned>(end) - static_cast<unsigned>(start) + 1u > 2u ||
-            static_cast<float>(start) == from)
-            return NOT_TAKEN;
-    }
+    const int start = FloorCell(from), end = FloorCell(to);
+    // A start on a cell edge enters two cells at once: the general search orders those.
+    if (static_cast<unsigned>(end) - static_cast<unsigned>(start) + 1u > 2u ||
+        static_cast<float>(start) == from)
+        return NOT_TAKEN;
     const float side = Coordinate<ACROSS>(a);
     const int across = FloorCell(side);
     const Cell here = AXIS == 0 ? Cell{start, across} : Cell{across, start};
     const Cell there = AXIS == 0 ? Cell{end, across} : Cell{across, end};
-    // A unit step's delta is exactly its sign, which spares every division by it.
-    const float delta = UNIT ? static_cast<float>(SIGN) : to - from;
+    const float delta = to - from;
     auto counts = [mask, ignored](const Collider* collider)
     { return (collider->HitBits() & mask) != 0 && !Left(collider, ignored); };
     // Both cells at once: they mostly share their chunks. Cells seldom hold more than one box:
     // the others are looked up aside.
-    const ColliderCells::Pair in = cells.InBoth<UNIT>(here.x, here.y, there.x, there.y);
-    if (UNIT && (in.firstCrowded || in.secondCrowded))
-        return NOT_TAKEN;
+    const ColliderCells::Pair in = cells.InBoth(here.x, here.y, there.x, there.y);
     // The start lies inside its own cell, which the segment so enters at 0, before any other; a
     // start inside a box ends the search, as nothing can be nearer.
     Nearest nearest{nullptr, 2};
     if (in.first)
     {
         if (counts(in.first))
-            nearest = {in.first, Meet<AXIS>(*in.first, from, delta, side)};
-        if constexpr (!UNIT)
-            if (in.firstCrowded && nearest.fraction != 0)
-                nearest = OthersInCell<AXIS>(here, from, delta, side, mask, ignored, nearest);
+            if (const float t = Meet<AXIS>(*in.first, from, delta, side); t < nearest.fraction)
+                nearest = {in.first, t};
+        if (in.firstCrowded && nearest.fraction != 0)
+            nearest = OthersInCell<AXIS>(here, from, delta, side, mask, ignored, nearest);
         if (nearest.fraction == 0)
             return nearest;
     }
     // A grid's box in a cell is the cell itself, entered where the cell is, after the boxes in it.
     TilePair tiles;
-    if ((in.firstTiles | in.secondTiles) != 0 || (!UNIT && unmarkedGrids != 0))
-        tiles = TilesIn<UNIT>(here, there, in.firstTiles, in.secondTiles, mask, ignored);
+    if ((in.firstTiles | in.secondTiles) != 0 || unmarkedGrids != 0)
+        tiles = TilesIn<false>(here, there, in.firstTiles, in.secondTiles, mask, ignored);
     if (tiles.here)
         return {tiles.here, 0};
-    const Nearest none{nullptr, 0};
-    if (!UNIT && end == start)
-        return nearest.fraction < 2 ? nearest : none;
-    // From a cell's middle the next cell is entered half way, exactly: both its edges lie a half
-    // and one and a half cells away, which a float holds without rounding.
-    const float entry = UNIT ? 0.5f : EntryInto<AXIS>(end, across, from, delta, side);
+    if (end == start)
+        return nearest;
+    const float entry = EntryInto<AXIS>(end, across, from, delta, side);
     if (entry > 1 || nearest.fraction <= entry)
-        return nearest.fraction < 2 ? nearest : none;
+        return nearest;
     if (in.second)
     {
         if (counts(in.second))
             if (const float t = Meet<AXIS>(*in.second, from, delta, side); t < nearest.fraction)
                 nearest = {in.second, t};
-        if constexpr (!UNIT)
-            if (in.secondCrowded && nearest.fraction != 0)
-                nearest = OthersInCell<AXIS>(there, from, delta, side, mask, ignored, nearest);
+        if (in.secondCrowded && nearest.fraction != 0)
+            nearest = OthersInCell<AXIS>(there, from, delta, side, mask, ignored, nearest);
     }
     if (tiles.there && entry < nearest.fraction)
         return {tiles.there, entry};
-    return nearest.fraction < 2 ? nearest : none;
+    return nearest;
 }
 
-template <int AXIS>
-PhysicsWorld::Nearest PhysicsWorld::UnitStep(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored) const
+template <int AXIS, int SIGN>
+PhysicsWorld::Nearest PhysicsWorld::StepFromMiddle(float from, float side, LayerMask mask,
+                                                   IgnoredColliders ignored) const
 {
-    const float delta = Coordinate<AXIS>(b) - Coordinate<AXIS>(a);
-    return delta == 1    ? StepSearch<AXIS, 1>(a, b, mask, ignored)
-           : delta == -1 ? StepSearch<AXIS, -1>(a, b, mask, ignored)
-                         : NOT_TAKEN;
+    // Only from a cell's middle is every fraction on the way known. Within a few million cells of
+    // the origin a float holds the middles and their edges exactly: a middle less a half is then
+    // a whole number, which truncating gives exactly, and the end, one unit on, lies half a cell
+    // from any edge, so its cell is the next one.
+    constexpr int EXACT_CELLS = 1 << 22;
+    const float edge = from - 0.5f;
+    const int start = static_cast<int>(edge);
+    if (edge != static_cast<float>(start) ||
+        static_cast<unsigned>(start) + EXACT_CELLS >= static_cast<unsigned>(2 * EXACT_CELLS))
+        return NOT_TAKEN;
+    const int across = FloorCell(side), end = start + SIGN;
+    const Cell here = AXIS == 0 ? Cell{start, across} : Cell{across, start};
+    const Cell there = AXIS == 0 ? Cell{end, across} : Cell{across, end};
+    // Only what needs no call is answered here: crowded cells go the general way.
+    const ColliderCells::Pair in = cells.InBoth<true>(here.x, here.y, there.x, there.y);
+    if (in.firstCrowded | in.secondCrowded)
+        return NOT_TAKEN;
+    auto counts = [mask, ignored](const Collider* collider)
+    { return (collider->HitBits() & mask) != 0 && !Left(collider, ignored); };
+    // The start lies inside its own cell, entered at 0 before any other; a start inside a box
+    // ends the search, as nothing can be nearer.
+    Nearest nearest{nullptr, 2};
+    if (in.first && counts(in.first))
+        if (const float t = Meet<AXIS>(*in.first, from, SIGN, side); t < nearest.fraction)
+        {
+            nearest = {in.first, t};
+            if (t == 0)
+                return nearest;
+        }
+    TilePair tiles;
+    if ((in.firstTiles | in.secondTiles) != 0)
+    {
+        tiles = TilesIn<true>(here, there, in.firstTiles, in.secondTiles, mask, ignored);
+        if (tiles.here)
+            return {tiles.here, 0};
+    }
+    // The next cell is entered half way, exactly: both its edges lie a half and one and a half
+    // cells away, which a float holds without rounding.
+    constexpr float ENTRY = 0.5f;
+    if (nearest.fraction <= ENTRY)
+        return nearest;
+    if (in.second && counts(in.second))
+        if (const float t = Meet<AXIS>(*in.second, from, SIGN, side); t < nearest.fraction)
+            nearest = {in.second, t};
+    if (tiles.there && ENTRY < nearest.fraction)
+        return {tiles.there, ENTRY};
+    return nearest;
 }
 
 PhysicsWorld::Nearest PhysicsWorld::SlowCast(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored) const
 {
-    const Nearest step = a.y == b.y   ? StepSearch<0, 0>(a, b, mask, ignored)
-                         : a.x == b.x ? StepSearch<1, 0>(a, b, mask, ignored)
+    const Nearest step = a.y == b.y   ? StepSearch<0>(a, b, mask, ignored)
+                         : a.x == b.x ? StepSearch<1>(a, b, mask, ignored)
                                       : NOT_TAKEN;
     if (step.fraction >= 0)
         return step;
@@ -293,11 +312,28 @@ PhysicsWorld::Nearest PhysicsWorld::SlowCast(Vec2 a, Vec2 b, LayerMask mask, Ign
     return {search.nearest, search.bestFraction};
 }
 
-PhysicsWorld::Nearest PhysicsWorld::QuickCast(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored) const
+PhysicsWorld::Nearest PhysicsWorld::QuickCast(const Vec2& a, const Vec2& b, LayerMask mask,
+                                              IgnoredColliders ignored) const
 {
-    return a.y == b.y   ? UnitStep<0>(a, b, mask, ignored)
-           : a.x == b.x ? UnitStep<1>(a, b, mask, ignored)
-                        : NOT_TAKEN;
+    if ((unmarkedGrids | cells.Unlisted()) != 0)
+        return NOT_TAKEN;
+    if (a.y == b.y)
+    {
+        const float delta = b.x - a.x;
+        if (delta == 1)
+            return StepFromMiddle<0, 1>(a.x, a.y, mask, ignored);
+        if (delta == -1)
+            return StepFromMiddle<0, -1>(a.x, a.y, mask, ignored);
+    }
+    else if (a.x == b.x)
+    {
+        const float delta = b.y - a.y;
+        if (delta == 1)
+            return StepFromMiddle<1, 1>(a.y, a.x, mask, ignored);
+        if (delta == -1)
+            return StepFromMiddle<1, -1>(a.y, a.x, mask, ignored);
+    }
+    return NOT_TAKEN;
 }
 
 RaycastHit PhysicsWorld::LineCastByCells(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored) const

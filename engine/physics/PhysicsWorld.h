@@ -106,15 +106,18 @@ private:
     // the search is over (the start lies inside a box).
     bool Visit(Search& search, int x, int y, float entry) const;
     // The whole search for a segment along a row (AXIS 0) or a column (AXIS 1) over at most two
-    // cells, starting inside a cell; NOT_TAKEN for any other segment. SIGN, when not 0, is the
-    // segment's delta along: a unit step from the middle of a cell, a piece's step from rest,
-    // knows every fraction on its way; it answers only what needs no call (NOT_TAKEN else).
+    // cells, starting inside a cell; NOT_TAKEN for any other segment.
+    template <int AXIS> Nearest StepSearch(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored) const;
+    // A piece's step from rest: a unit step from the middle of a cell along AXIS towards SIGN,
+    // `from` along and `side` across, which knows every fraction on its way. It answers only what
+    // needs no call (NOT_TAKEN else), so that it calls nothing.
     template <int AXIS, int SIGN>
-    Nearest StepSearch(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored) const;
-    template <int AXIS> Nearest UnitStep(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored) const;
-    // A unit step along a row or a column, when it needs no call to answer; NOT_TAKEN else. Apart
-    // from the rarer ways, so that a piece's step test is one short call that calls nothing.
-    Nearest QuickCast(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored) const;
+    Nearest StepFromMiddle(float from, float side, LayerMask mask, IgnoredColliders ignored) const;
+    // A unit step along a row or a column from a cell's middle, when it needs no call to answer;
+    // NOT_TAKEN else. Apart from the rarer ways, so that a piece's step test is one short call.
+    // The ends come by reference: passed in registers they would be taken apart through the
+    // general ones, which costs more than reading them.
+    Nearest QuickCast(const Vec2& a, const Vec2& b, LayerMask mask, IgnoredColliders ignored) const;
     // What a unit step leaves: any other step, then the general search.
     Nearest SlowCast(Vec2 a, Vec2 b, LayerMask mask, IgnoredColliders ignored) const;
     // Where a step meets a box (2 for nowhere): the slab test for a segment along one axis.

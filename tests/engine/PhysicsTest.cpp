@@ -319,8 +319,8 @@ protected:
     static constexpr int SIDE = 6;
     TileRef wall = std::make_shared<Tile>("wall");
 
-    // The number of steps that met something.
-    int ExpectStepsAgree(const std::string& after)
+    // The number of steps that met something, in the square from `origin` on.
+    int ExpectStepsAgree(const std::string& after, Cell origin = {})
     {
         int hits = 0;
         const Vec2 directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
@@ -328,7 +328,8 @@ protected:
             for (int y = -1; y <= SIDE; ++y)
                 for (const Vec2 direction : directions)
                 {
-                    const Vec2 a{x + 0.5f, y + 0.5f};
+                    const Vec2 a{static_cast<float>(origin.x + x) + 0.5f,
+                                 static_cast<float>(origin.y + y) + 0.5f};
                     const RaycastHit step = Cast(a, a + direction);
                     const RaycastHit plain = runtime.Physics().LineCastByCells(a, a + direction, blocking);
                     EXPECT_EQ(step.collider, plain.collider) << after << ": from " << a.x << "," << a.y;
@@ -453,6 +454,19 @@ TEST_F(StepAgreementTest, StepsFindEveryGridHoweverItCame)
     Walls("newest").SetTile({5, 5}, wall);
     runner.StepSeconds(0.1);
     ExpectStepsAgree("a grid after those destroyed");
+}
+
+// Some eight million cells out a float holds no middle of a cell, and a piece there stands on an
+// edge: its steps must still find what the general search finds.
+TEST_F(StepAgreementTest, StepsAgreeWhereAFloatHoldsNoMiddleOfACell)
+{
+    const Cell far{(1 << 23) - SIDE / 2, 3};
+    TileLayer& walls = Walls("far walls");
+    for (int x = 0; x < SIDE; x += 2)
+        walls.SetTile({far.x + x, far.y + x % 4}, wall);
+    Box("crate", {static_cast<float>(far.x + SIDE - 1), static_cast<float>(far.y + 2)});
+    runner.StepSeconds(0.1);
+    EXPECT_GT(ExpectStepsAgree("far out", far), 0);
 }
 
 TEST_F(PhysicsTest, NeighbouringBoxesDoNotTouchASideCast)
