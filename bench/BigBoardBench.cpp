@@ -134,45 +134,59 @@ void Move(BigBoard& board, engine::Key key)
     board.runner->Step(20);
 }
 
-// The first refused move and the first undo on the big board, the frames of each from its key to
-// its end: the first time the screen answers either must not read the whole board.
-void BigBoardFirstBumpAndUndo(benchmark::State& state)
+// The first refused move, the first undo and the first redo on the big board, the frames of each
+// from its key to its end: the first time the screen answers any of them must not read the whole
+// board.
+void BigBoardFirstBumpUndoAndRedo(benchmark::State& state)
 {
-    const bool undo = state.range(0) != 0;
+    enum Answer
+    {
+        BUMP,
+        UNDO,
+        REDO
+    };
+    const auto answer = static_cast<Answer>(state.range(0));
     for (auto _ : state)
     {
         state.PauseTiming();
         BigBoard board;
         // Right, below the crate above, which is then pushed up until the next crate stops it
-        // (for the undo, one step is enough).
+        // (for the undo and the redo, one step is enough).
         const std::vector<engine::Key> before =
-            undo ? std::vector{engine::Key::Right}
-                 : std::vector{engine::Key::Right, engine::Key::Up, engine::Key::Up};
+            answer == BUMP ? std::vector{engine::Key::Right, engine::Key::Up, engine::Key::Up}
+                           : std::vector{engine::Key::Right};
         for (const engine::Key key : before)
             Move(board, key);
-        const engine::Vec2 from = PlayerAt(board);
-        state.ResumeTiming();
-        if (undo)
+        if (answer == REDO)
         {
             GameManager::Instance()->BackMovement();
             board.runner->Step(20);
         }
-        else
+        const engine::Vec2 from = PlayerAt(board);
+        state.ResumeTiming();
+        if (answer == BUMP)
             Move(board, engine::Key::Up);
-        state.PauseTiming();
-        if (undo == PlayerAt(board).NearlyEquals(from))
+        else
         {
-            state.SkipWithError(undo ? "the undo did not take the step back" : "the move was not refused");
+            if (answer == UNDO)
+                GameManager::Instance()->BackMovement();
+            else
+                GameManager::Instance()->Redo();
+            board.runner->Step(20);
+        }
+        state.PauseTiming();
+        if ((answer == BUMP) != PlayerAt(board).NearlyEquals(from))
+        {
+            state.SkipWithError(answer == BUMP ? "the move was not refused" : "the player did not move");
             break;
         }
         board.session.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BigBoardFirstBumpAndUndo)
-    ->ArgName("undo")
-    ->Arg(0)
-    ->Arg(1)
+BENCHMARK(BigBoardFirstBumpUndoAndRedo)
+    ->ArgName("bump0_undo1_redo2")
+    ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 

@@ -301,9 +301,8 @@ bool GameManager::Redo()
         return false;
     }
     // A crate still sliding or riding would meet the step at another moment than it did.
-    for (const Crate* crate : engine::Runtime::Current().World().FindComponents<Crate>())
-        if (crate->IsMoving())
-            return false;
+    if (Crate::AnyStepping())
+        return false;
     redoing = true;
     const bool stepped = walker->StepAgain(redoList.back().step);
     redoing = false;

@@ -37,9 +37,30 @@ std::optional<engine::Direction> ArrowAt(const engine::TileLayer* arrows, engine
 }
 } // namespace
 
+std::vector<engine::Ref<Crate>> Crate::stepping;
+
+bool Crate::AnyStepping()
+{
+    for (const engine::Ref<Crate>& ref : stepping)
+        if (const Crate* crate = ref.Get(); crate && crate->IsMoving() && crate->Object().ActiveInHierarchy())
+            return true;
+    return false;
+}
+
+void Crate::OnMovingChanged()
+{
+    std::erase_if(stepping,
+                  [this](const engine::Ref<Crate>& crate) { return !crate || crate.Get() == this; });
+    if (IsMoving())
+        stepping.emplace_back(this);
+}
+
 void Crate::OnStart()
 {
     MovingObject::OnStart();
+    // A copy of a crate in mid-step.
+    if (IsMoving())
+        OnMovingChanged();
     if (auto* display = spriteObject.Get())
         defaultSprite = display->Picture();
     if (!switchPositions)

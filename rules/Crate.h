@@ -65,10 +65,15 @@ public:
     // What the floor rules see under a crate of this one's colour standing at `position`.
     CrateFloor::Under FloorAt(engine::Vec3 position) const;
 
+    // Whether a crate on an active object is in the middle of a step (pushed, sliding or riding).
+    // Only the crates whose step has begun are read, never every crate of the board.
+    static bool AnyStepping();
+
 protected:
     void OnStart() override;
     void OnCantMove(engine::Component& blocker) override;
     void OnMoved() override;
+    void OnMovingChanged() override;
 
 private:
     bool CheckArrows();
@@ -78,4 +83,6 @@ private:
 
     engine::Ref<engine::TileLayer> iceTilemap;
     engine::Ref<engine::TileLayer> arrowsTilemap;
+    // The crates whose step has begun and not ended; a destroyed one reads as empty.
+    static std::vector<engine::Ref<Crate>> stepping;
 };

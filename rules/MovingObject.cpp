@@ -87,6 +87,14 @@ MovingObject::MovingObject(const MovingObject& other)
 {
 }
 
+void MovingObject::SetIsMoving(bool value)
+{
+    if (isMoving == value)
+        return;
+    isMoving = value;
+    OnMovingChanged();
+}
+
 void MovingObject::OnStart()
 {
     boxCollider = Object().Get<engine::BoxCollider>();
@@ -168,7 +176,7 @@ engine::Routine MovingObject::SmoothMovement(engine::Vec3 end, float seconds)
     const float inverseMoveTime = 1 / seconds;
     while (sqrRemainingDistance > std::numeric_limits<float>::denorm_min() && isMoveable)
     {
-        isMoving = true;
+        SetIsMoving(true);
         engine::Vec2 from = rb2D ? rb2D->Position() : Object().Position().XY();
         float step = inverseMoveTime * engine::Runtime::Current().GetTime().DeltaTime();
         engine::Vec2 next = engine::Vec2::MoveTowards(from, target, step);
@@ -179,7 +187,7 @@ engine::Routine MovingObject::SmoothMovement(engine::Vec3 end, float seconds)
         sqrRemainingDistance = (Object().Position().XY() - target).SqrMagnitude();
         co_await engine::EndOfFrame{};
     }
-    isMoving = false;
+    SetIsMoving(false);
     // The step is over (arrived, so its own box covers the cell, or cut short).
     claim.Release();
     OnMoved();

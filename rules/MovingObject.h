@@ -31,7 +31,7 @@ public:
     engine::LayerMask blockingLayer = 0;
 
     bool IsMoving() const { return isMoving; }
-    void SetIsMoving(bool value) { isMoving = value; }
+    void SetIsMoving(bool value);
     // False freezes the object: no step starts, a running step stops at its next turn.
     bool IsMoveable() const { return isMoveable; }
     void SetIsMoveable(bool value) { isMoveable = value; }
@@ -68,6 +68,8 @@ protected:
     virtual void OnCantMove(engine::Component& blocker) = 0;
     // A step has ended (also when it was cut short by IsMoveable turning false).
     virtual void OnMoved() = 0;
+    // IsMoving has turned true or false.
+    virtual void OnMovingChanged() {}
 
     bool AttemptMove(float horizontal, float vertical, engine::RaycastHit& hit, float seconds = 1);
     bool AttemptMove(engine::Vec2 dir, engine::RaycastHit& hit, float seconds = 1);
