@@ -5,9 +5,11 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/store/SettingsStore.h"
 #include "game/DeadlockProvider.h"
 #include "game/GameManager.h"
 #include "game/HintProvider.h"
+#include "game/SettingsKeys.h"
 #include "game/SolutionProvider.h"
 #include "level/LevelLoader.h"
 #include "rules/Player.h"
@@ -48,8 +50,8 @@ protected:
     }
 
     // Two-file level 1 of `rows` on the level screen, its top row at y = rows - 1; to be watched
-    // when `watch`.
-    void Open(const std::vector<std::string>& rows, bool watch = false)
+    // when `watch`; finished before with one star when `finished`.
+    void Open(const std::vector<std::string>& rows, bool watch = false, bool finished = false)
     {
         levels.WriteTwoFile(1, ReplayFixture::Info(0, static_cast<int>(rows.size()) - 1), rows);
         GameSession::Options options;
@@ -60,8 +62,10 @@ protected:
         session = std::make_unique<GameSession>(options);
         runner = std::make_unique<engine::HeadlessRunner>(session->Runtime());
         OpenLevelScreen(*session, *runner, 1,
-                        [watch]
+                        [this, watch, finished]
                         {
+                            if (finished)
+                                session->Runtime().Store().SetInt(SettingsKeys::LevelStarCount(1), 1);
                             if (watch)
                                 GameManager::Instance()->RequestWatch();
                         });
@@ -117,6 +121,21 @@ TEST_F(TwoFileAids, ACratePushedIntoACornerIsMarked)
     EXPECT_TRUE(marks.MarkedCells().empty());
     Push(engine::Direction::Right);
     EXPECT_EQ(marks.MarkedCells(), std::vector<engine::Cell>{(engine::Cell{4, 1})});
+}
+
+// A finished level offers its solution to watch; a tap on the offer opens the level again to be
+// watched.
+TEST_F(TwoFileAids, AFinishedLevelOffersItsSolution)
+{
+    Open({"#;#;#;#;#;#;#", "#;P;R;.;.;r;#", "#;.;.;.;.;.;#", "#;#;#;#;#;#;#"}, false, true);
+    const engine::GameObject* offer = session->Runtime().World().Find("WatchButton");
+    ASSERT_TRUE(offer);
+    EXPECT_TRUE(offer->ActiveInHierarchy());
+    Find<SolutionWatch>().WatchButtonClicked();
+    runner->Step(2);
+    ASSERT_TRUE(Loader().LevelReady());
+    EXPECT_EQ(Find<SolutionWatch>().CurrentStage(), SolutionWatch::Stage::Thinking);
+    EXPECT_TRUE(GameManager::Instance()->Watching());
 }
 
 TEST_F(TwoFileAids, TheWatchedSolutionWinsTheLevel)
