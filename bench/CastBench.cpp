@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/ColliderCells.h"
 #include "engine/physics/GridCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tiles/TileLayer.h"
@@ -123,6 +124,48 @@ void BlockingCast(benchmark::State& state)
 }
 
 BENCHMARK(BlockingCast)->Args({10, 4})->Args({1000, 1000})->Args({1000, 100000});
+
+// The floor under the blocking cast: what any cast over one step must read at the least (both its
+// cells and the next cell's box with its layer bits), on the same boards, with none of a cast's
+// tests and no hit put together.
+void CellPairRead(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    const int colliders = static_cast<int>(state.range(1));
+    engine::Runtime runtime;
+    engine::Scene& world = runtime.World();
+    engine::ColliderCells cells;
+    std::vector<engine::Vec2> starts;
+    CratesBesidePieces(world, side, colliders,
+                       [&](engine::GameObject& piece, engine::Vec2 at)
+                       {
+                           cells.Add(static_cast<int>(at.x), static_cast<int>(at.y),
+                                     &piece.Add<engine::BoxCollider>());
+                           if (starts.size() < 1024)
+                               starts.push_back(at);
+                       });
+    for (const engine::BoxCollider* crate : world.FindComponents<engine::BoxCollider>())
+        if (crate->Object().Name() == "crate")
+        {
+            const engine::Vec3 at = crate->Object().Position();
+            cells.Add(static_cast<int>(at.x), static_cast<int>(at.y),
+                      const_cast<engine::BoxCollider*>(crate));
+        }
+    const engine::LayerMask mask = engine::Layers::Mask({"Default"});
+    RepeatTo1024(starts);
+    std::size_t next = 0;
+    for (auto _ : state)
+    {
+        const engine::Vec2 a = starts[next++ & 1023];
+        const int x = static_cast<int>(a.x), y = static_cast<int>(a.y);
+        const engine::ColliderCells::Pair in = cells.InBoth<true>(x, y, x + 1, y);
+        if (!in.second)
+            state.SkipWithError("no crate in the next cell");
+        benchmark::DoNotOptimize(in.second->HitBits() & mask);
+    }
+}
+
+BENCHMARK(CellPairRead)->Args({10, 4})->Args({1000, 1000})->Args({1000, 100000});
 
 // A move blocked by a wall: from the cells along the board's left edge, one cell to the left.
 void WallCast(benchmark::State& state)
