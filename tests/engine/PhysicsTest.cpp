@@ -187,12 +187,31 @@ TEST_F(PhysicsTest, CastsFindTheNearestOfEverythingTheyTouch)
     EXPECT_GT(casts, 5000);
 }
 
+// A square of the board, in a world of its own: with nothing else far away, every chunk is found
+// without hashing and a piece's step from rest takes its shortest way.
+struct Region
+{
+    const char* name;
+    Cell origin;
+    bool crowded;
+};
+
+void PrintTo(const Region& region, std::ostream* out)
+{
+    *out << region.name;
+}
+
+class StepCastAgreement : public PhysicsTest, public ::testing::WithParamInterface<Region>
+{
+};
+
 // A step's cast takes a short way through its two cells; it must find exactly what the general
 // search over every covered cell finds (the same collider, fraction and point, to the bit), on
 // boxes in and off the middle of their cells, crowded cells, tiles of several grids, layers,
 // switched-off and left-out colliders, starts on cell edges, near the origin and far from it.
-TEST_F(PhysicsTest, StepCastsFindExactlyWhatTheGeneralSearchFinds)
+TEST_P(StepCastAgreement, StepCastsFindExactlyWhatTheGeneralSearchFinds)
 {
+    const Region& region = GetParam();
     std::mt19937 random(5);
     auto uniform = [&](float low, float high)
     { return std::uniform_real_distribution<float>(low, high)(random); };
@@ -228,45 +247,36 @@ TEST_F(PhysicsTest, StepCastsFindExactlyWhatTheGeneralSearchFinds)
             object.SetActive(false);
         boxes.push_back(&collider);
     };
-    struct Region
-    {
-        Cell origin;
-        bool crowded;
-    };
     constexpr int SIDE = 10;
-    const Region regions[] = {{{-5, -5}, false}, {{300000, -200000}, false}, {{1000, 990}, true}};
-    for (const Region& region : regions)
+    for (int i = 0; i < 70; ++i)
     {
-        for (int i = 0; i < 70; ++i)
+        const Cell at{region.origin.x + static_cast<int>(random() % SIDE),
+                      region.origin.y + static_cast<int>(random() % SIDE)};
+        grids[random() % grids.size()]->SetTile(at, std::make_shared<Tile>("wall"));
+    }
+    std::vector<Cell> free;
+    for (int x = 0; x < SIDE; ++x)
+        for (int y = 0; y < SIDE; ++y)
+            free.push_back({region.origin.x + x, region.origin.y + y});
+    std::shuffle(free.begin(), free.end(), random);
+    for (int i = 0; i < 40; ++i)
+    {
+        const Vec2 corner{static_cast<float>(free[i].x), static_cast<float>(free[i].y)};
+        if (region.crowded)
+            box(corner + Vec2{uniform(0, 1), uniform(0, 1)},
+                i % 5 == 0 ? Vec2{1, 1} : Vec2{uniform(0, 1.6f), uniform(0, 1.6f)});
+        else if (i % 4 == 1)
+            box(corner + Vec2{0.5f, 0.5f}, {0.9f, 0.9f});
+        else if (i % 4 == 3)
+            // Flush with the left and lower edges of its cell (with the others it would reach
+            // into the next cell, crowding it).
+            box(corner + Vec2{0.25f, 0.25f}, {0.5f, 0.5f});
+        else
         {
-            const Cell at{region.origin.x + static_cast<int>(random() % SIDE),
-                          region.origin.y + static_cast<int>(random() % SIDE)};
-            grids[random() % grids.size()]->SetTile(at, std::make_shared<Tile>("wall"));
-        }
-        std::vector<Cell> free;
-        for (int x = 0; x < SIDE; ++x)
-            for (int y = 0; y < SIDE; ++y)
-                free.push_back({region.origin.x + x, region.origin.y + y});
-        std::shuffle(free.begin(), free.end(), random);
-        for (int i = 0; i < 40; ++i)
-        {
-            const Vec2 corner{static_cast<float>(free[i].x), static_cast<float>(free[i].y)};
-            if (region.crowded)
-                box(corner + Vec2{uniform(0, 1), uniform(0, 1)},
-                    i % 5 == 0 ? Vec2{1, 1} : Vec2{uniform(0, 1.6f), uniform(0, 1.6f)});
-            else if (i % 4 == 1)
-                box(corner + Vec2{0.5f, 0.5f}, {0.9f, 0.9f});
-            else if (i % 4 == 3)
-                // Flush with the left and lower edges of its cell (with the others it would reach
-                // into the next cell, crowding it).
-                box(corner + Vec2{0.25f, 0.25f}, {0.5f, 0.5f});
-            else
-            {
-                // Off the middle of its cell, inside it; now and then a point.
-                const Vec2 size = i % 6 == 0 ? Vec2{0, 0} : Vec2{uniform(0.05f, 0.6f), uniform(0.05f, 0.6f)};
-                box(corner + Vec2{uniform(size.x / 2, 1 - size.x / 2), uniform(size.y / 2, 1 - size.y / 2)},
-                    size);
-            }
+            // Off the middle of its cell, inside it; now and then a point.
+            const Vec2 size = i % 6 == 0 ? Vec2{0, 0} : Vec2{uniform(0.05f, 0.6f), uniform(0.05f, 0.6f)};
+            box(corner + Vec2{uniform(size.x / 2, 1 - size.x / 2), uniform(size.y / 2, 1 - size.y / 2)},
+                size);
         }
     }
     const std::vector<const Collider*> leftOuts[] = {
@@ -277,38 +287,43 @@ TEST_F(PhysicsTest, StepCastsFindExactlyWhatTheGeneralSearchFinds)
                           {0.7f, 0},  {1, 1},  {-2.5f, 1.5f}, {0.3f, -0.7f}};
     auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
     int casts = 0, hits = 0;
-    for (const Region& region : regions)
-        for (int x = -1; x <= SIDE; ++x)
-            for (int y = -1; y <= SIDE; ++y)
-                for (const Vec2 start : starts)
-                    for (const Vec2 step : steps)
-                        for (const auto& leftOut : leftOuts)
+    for (int x = -1; x <= SIDE; ++x)
+        for (int y = -1; y <= SIDE; ++y)
+            for (const Vec2 start : starts)
+                for (const Vec2 step : steps)
+                    for (const auto& leftOut : leftOuts)
+                    {
+                        const Vec2 a = Vec2{static_cast<float>(region.origin.x + x),
+                                            static_cast<float>(region.origin.y + y)} +
+                                       start;
+                        const Vec2 b = a + step;
+                        const RaycastHit fast = runtime.Physics().LineCast(a, b, blocking, leftOut);
+                        const RaycastHit plain = runtime.Physics().LineCastByCells(a, b, blocking, leftOut);
+                        ++casts;
+                        hits += fast ? 1 : 0;
+                        const auto where = [&]
                         {
-                            const Vec2 a = Vec2{static_cast<float>(region.origin.x + x),
-                                                static_cast<float>(region.origin.y + y)} +
-                                           start;
-                            const Vec2 b = a + step;
-                            const RaycastHit fast = runtime.Physics().LineCast(a, b, blocking, leftOut);
-                            const RaycastHit plain =
-                                runtime.Physics().LineCastByCells(a, b, blocking, leftOut);
-                            ++casts;
-                            hits += fast ? 1 : 0;
-                            const auto where = [&]
-                            {
-                                std::ostringstream text;
-                                text << a.x << "," << a.y << " by " << step.x << "," << step.y
-                                     << " leaving out " << leftOut.size();
-                                return text.str();
-                            };
-                            ASSERT_EQ(fast.collider, plain.collider) << where();
-                            ASSERT_EQ(fast.object, plain.object) << where();
-                            ASSERT_EQ(bits(fast.fraction), bits(plain.fraction)) << where();
-                            ASSERT_EQ(bits(fast.point.x), bits(plain.point.x)) << where();
-                            ASSERT_EQ(bits(fast.point.y), bits(plain.point.y)) << where();
-                        }
+                            std::ostringstream text;
+                            text << a.x << "," << a.y << " by " << step.x << "," << step.y << " leaving out "
+                                 << leftOut.size();
+                            return text.str();
+                        };
+                        ASSERT_EQ(fast.collider, plain.collider) << where();
+                        ASSERT_EQ(fast.object, plain.object) << where();
+                        ASSERT_EQ(bits(fast.fraction), bits(plain.fraction)) << where();
+                        ASSERT_EQ(bits(fast.point.x), bits(plain.point.x)) << where();
+                        ASSERT_EQ(bits(fast.point.y), bits(plain.point.y)) << where();
+                    }
     EXPECT_GT(casts, 40000);
     EXPECT_GT(hits, casts / 4) << "most casts should meet something";
 }
+
+INSTANTIATE_TEST_SUITE_P(Regions, StepCastAgreement,
+                         ::testing::Values(Region{"NearTheOrigin", {-5, -5}, false},
+                                           Region{"FarFromIt", {300000, -200000}, false},
+                                           Region{"Crowded", {1000, 990}, true}),
+                         [](const ::testing::TestParamInfo<Region>& info)
+                         { return std::string(info.param.name); });
 
 // Every unit step from the middle of a cell in the square from (-1, -1) to (SIDE, SIDE), the
 // cast a piece at rest makes, finds exactly what the general search finds, which reads the grids
