@@ -46,7 +46,7 @@ template <class T> void RepeatTo1024(std::vector<T>& starts)
 }
 
 // Crates in a checkerboard's odd columns, as many as asked, each with a piece in the cell before it;
-// `eachPiece` gets the piece's object (its box already added) and its cell's centre.
+// `eachPiece` gets the piece's object (with no box yet), its cell's centre and the crate's box.
 template <class EachPiece>
 void CratesBesidePieces(engine::Scene& world, int side, int colliders, EachPiece eachPiece)
 {
@@ -56,10 +56,10 @@ void CratesBesidePieces(engine::Scene& world, int side, int colliders, EachPiece
         const int x = 2 + 2 * (i % perRow), y = 1 + (i / perRow) % (side - 2);
         engine::GameObject& crate = world.Create("crate");
         crate.SetPosition({x + 0.5f, y + 0.5f, 0});
-        crate.Add<engine::BoxCollider>();
+        engine::BoxCollider& box = crate.Add<engine::BoxCollider>();
         engine::GameObject& piece = world.Create("piece");
         piece.SetPosition({x - 0.5f, y + 0.5f, 0});
-        eachPiece(piece, engine::Vec2{x - 0.5f, y + 0.5f});
+        eachPiece(piece, engine::Vec2{x - 0.5f, y + 0.5f}, box);
     }
 }
 
@@ -104,7 +104,7 @@ void BlockingCast(benchmark::State& state)
     Walls(world, side);
     std::vector<engine::Vec2> starts;
     CratesBesidePieces(world, side, colliders,
-                       [&](engine::GameObject& piece, engine::Vec2 at)
+                       [&](engine::GameObject& piece, engine::Vec2 at, engine::BoxCollider&)
                        {
                            piece.Add<engine::BoxCollider>().SetEnabled(false);
                            if (starts.size() < 1024)
@@ -137,20 +137,14 @@ void CellPairRead(benchmark::State& state)
     engine::ColliderCells cells;
     std::vector<engine::Vec2> starts;
     CratesBesidePieces(world, side, colliders,
-                       [&](engine::GameObject& piece, engine::Vec2 at)
+                       [&](engine::GameObject& piece, engine::Vec2 at, engine::BoxCollider& crate)
                        {
-                           cells.Add(static_cast<int>(at.x), static_cast<int>(at.y),
-                                     &piece.Add<engine::BoxCollider>());
+                           const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+                           cells.Add(x, y, &piece.Add<engine::BoxCollider>());
+                           cells.Add(x + 1, y, &crate);
                            if (starts.size() < 1024)
                                starts.push_back(at);
                        });
-    for (const engine::BoxCollider* crate : world.FindComponents<engine::BoxCollider>())
-        if (crate->Object().Name() == "crate")
-        {
-            const engine::Vec3 at = crate->Object().Position();
-            cells.Add(static_cast<int>(at.x), static_cast<int>(at.y),
-                      const_cast<engine::BoxCollider*>(crate));
-        }
     const engine::LayerMask mask = engine::Layers::Mask({"Default"});
     RepeatTo1024(starts);
     std::size_t next = 0;
@@ -175,7 +169,8 @@ void WallCast(benchmark::State& state)
     engine::Runtime runtime;
     engine::Scene& world = runtime.World();
     Walls(world, side);
-    CratesBesidePieces(world, side, colliders, [](engine::GameObject&, engine::Vec2) {});
+    CratesBesidePieces(world, side, colliders,
+                       [](engine::GameObject&, engine::Vec2, engine::BoxCollider&) {});
     const engine::LayerMask mask = engine::Layers::Mask({"Default"});
     std::vector<engine::Vec2> starts;
     for (int y = 1; y < side - 1 && starts.size() < 1024; ++y)
@@ -210,7 +205,7 @@ void BlockingCastLeavingOut(benchmark::State& state)
     };
     std::vector<Start> starts;
     CratesBesidePieces(world, side, colliders,
-                       [&](engine::GameObject& piece, engine::Vec2 at)
+                       [&](engine::GameObject& piece, engine::Vec2 at, engine::BoxCollider&)
                        {
                            const engine::Collider& own = piece.Add<engine::BoxCollider>();
                            if (starts.size() < 1024)
@@ -252,7 +247,7 @@ void StepBlocker(benchmark::State& state)
     const engine::LayerMask mask = engine::Layers::Mask({"Default"});
     std::vector<const StillPiece*> pieces;
     CratesBesidePieces(world, side, colliders,
-                       [&](engine::GameObject& object, engine::Vec2)
+                       [&](engine::GameObject& object, engine::Vec2, engine::BoxCollider&)
                        {
                            object.Add<engine::BoxCollider>();
                            object.Add<engine::Body>();

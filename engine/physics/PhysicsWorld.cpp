@@ -27,6 +27,17 @@ template <int AXIS> float Coordinate(Vec2 v)
     return AXIS == 0 ? v.x : v.y;
 }
 
+// Whether a cast against `mask` that leaves out the colliders in `ignored` counts `collider`.
+inline bool Counts(const Collider& collider, LayerMask mask, IgnoredColliders ignored)
+{
+    if ((collider.HitBits() & mask) == 0)
+        return false;
+    for (const Collider* left : ignored)
+        if (left == &collider)
+            return false;
+    return true;
+}
+
 // x / d, exactly; a division by one or minus one is left out, as every unit step would pay it.
 float Over(float x, float d)
 {
@@ -50,15 +61,7 @@ struct PhysicsWorld::Search
     const Collider* nearest = nullptr;
     float bestFraction = 2;
 
-    bool Counts(const Collider& collider) const
-    {
-        if ((collider.HitBits() & mask) == 0)
-            return false;
-        for (const Collider* left : ignored)
-            if (left == &collider)
-                return false;
-        return true;
-    }
+    bool Counts(const Collider& collider) const { return engine::Counts(collider, mask, ignored); }
     void Take(const Collider& collider, float fraction)
     {
         nearest = &collider;
@@ -122,14 +125,6 @@ template <int AXIS> inline float EntryInto(int along, int across, float from, fl
     const Vec2 low = AXIS == 0 ? Vec2{corner, sideCorner} : Vec2{sideCorner, corner};
     return MeetAlong<AXIS>(from, delta, side, low, low + Vec2{1, 1});
 }
-
-inline bool Left(const Collider* collider, IgnoredColliders ignored)
-{
-    for (const Collider* left : ignored)
-        if (left == collider)
-            return true;
-    return false;
-}
 } // namespace
 
 template <int AXIS> float PhysicsWorld::Meet(const BoxCollider& box, float from, float delta, float side)
@@ -145,7 +140,7 @@ PhysicsWorld::Nearest PhysicsWorld::OthersInCell(Cell cell, float from, float de
     cells.ForEachAfterFirst(cell.x, cell.y,
                             [&](const BoxCollider* box)
                             {
-                                if ((box->HitBits() & mask) != 0 && !Left(box, ignored))
+                                if (Counts(*box, mask, ignored))
                                     if (const float t = Meet<AXIS>(*box, from, delta, side);
                                         t < nearest.fraction)
                                         nearest = {box, t};
@@ -180,7 +175,7 @@ PhysicsWorld::TilePair PhysicsWorld::TilesIn(Cell here, Cell there, ColliderCell
                 inThere = has.second;
             }
         }
-        if (!(inHere || inThere) || (known.collider->HitBits() & mask) == 0 || Left(known.collider, ignored))
+        if (!(inHere || inThere) || !Counts(*known.collider, mask, ignored))
             continue;
         if (inHere)
             return {known.collider, nullptr};
@@ -205,8 +200,6 @@ PhysicsWorld::Nearest PhysicsWorld::StepSearch(Vec2 a, Vec2 b, LayerMask mask, I
     const Cell here = AXIS == 0 ? Cell{start, across} : Cell{across, start};
     const Cell there = AXIS == 0 ? Cell{end, across} : Cell{across, end};
     const float delta = to - from;
-    auto counts = [mask, ignored](const Collider* collider)
-    { return (collider->HitBits() & mask) != 0 && !Left(collider, ignored); };
     // Both cells at once: they mostly share their chunks. Cells seldom hold more than one box:
     // the others are looked up aside.
     const ColliderCells::Pair in = cells.InBoth(here.x, here.y, there.x, there.y);
@@ -215,7 +208,7 @@ PhysicsWorld::Nearest PhysicsWorld::StepSearch(Vec2 a, Vec2 b, LayerMask mask, I
     Nearest nearest{nullptr, 2};
     if (in.first)
     {
-        if (counts(in.first))
+        if (Counts(*in.first, mask, ignored))
             if (const float t = Meet<AXIS>(*in.first, from, delta, side); t < nearest.fraction)
                 nearest = {in.first, t};
         if (in.firstCrowded && nearest.fraction != 0)
@@ -236,7 +229,7 @@ PhysicsWorld::Nearest PhysicsWorld::StepSearch(Vec2 a, Vec2 b, LayerMask mask, I
         return nearest;
     if (in.second)
     {
-        if (counts(in.second))
+        if (Counts(*in.second, mask, ignored))
             if (const float t = Meet<AXIS>(*in.second, from, delta, side); t < nearest.fraction)
                 nearest = {in.second, t};
         if (in.secondCrowded && nearest.fraction != 0)
@@ -268,12 +261,10 @@ PhysicsWorld::Nearest PhysicsWorld::StepFromMiddle(float from, float side, Layer
     const ColliderCells::Pair in = cells.InBoth<true>(here.x, here.y, there.x, there.y);
     if (in.firstCrowded | in.secondCrowded)
         return NOT_TAKEN;
-    auto counts = [mask, ignored](const Collider* collider)
-    { return (collider->HitBits() & mask) != 0 && !Left(collider, ignored); };
     // The start lies inside its own cell, entered at 0 before any other; a start inside a box
     // ends the search, as nothing can be nearer.
     Nearest nearest{nullptr, 2};
-    if (in.first && counts(in.first))
+    if (in.first && Counts(*in.first, mask, ignored))
         if (const float t = Meet<AXIS>(*in.first, from, SIGN, side); t < nearest.fraction)
         {
             nearest = {in.first, t};
@@ -292,7 +283,7 @@ PhysicsWorld::Nearest PhysicsWorld::StepFromMiddle(float from, float side, Layer
     constexpr float ENTRY = 0.5f;
     if (nearest.fraction <= ENTRY)
         return nearest;
-    if (in.second && counts(in.second))
+    if (in.second && Counts(*in.second, mask, ignored))
         if (const float t = Meet<AXIS>(*in.second, from, SIGN, side); t < nearest.fraction)
             nearest = {in.second, t};
     if (tiles.there && ENTRY < nearest.fraction)
@@ -517,7 +508,18 @@ void PhysicsWorld::MarkGrid(Grid& grid)
     usedMarks = static_cast<ColliderCells::TileMarks>(usedMarks | (1u << mark));
     grid.mark = mark;
     --unmarkedGrids;
-    grid.tiles->ForEach([&](Cell cell, const TileRef&) { cells.MarkTile(cell.x, cell.y, mark, true); });
+    MarkTiles(*grid.tiles, mark);
+}
+
+void PhysicsWorld::MarkTiles(const TileGrid& tiles, int mark)
+{
+    tiles.ForEach([&](Cell cell, const TileRef&) { cells.MarkTile(cell.x, cell.y, mark, true); });
+}
+
+void PhysicsWorld::FreeMark(Grid& grid)
+{
+    usedMarks = static_cast<ColliderCells::TileMarks>(usedMarks & ~(1u << grid.mark));
+    grid.mark = NO_MARK;
 }
 
 void PhysicsWorld::UnmarkGrid(Grid& grid)
@@ -529,8 +531,7 @@ void PhysicsWorld::UnmarkGrid(Grid& grid)
         return;
     }
     cells.ClearTileMarks(grid.mark);
-    usedMarks = static_cast<ColliderCells::TileMarks>(usedMarks & ~(1u << grid.mark));
-    grid.mark = NO_MARK;
+    FreeMark(grid);
     const bool watchedBesides =
         std::any_of(grids.begin(), grids.end(),
                     [&](const Grid& other)
@@ -558,15 +559,13 @@ void PhysicsWorld::OnTilesReplaced(const TileGrid& tiles, bool gone)
         if (!gone)
         {
             if (marked)
-                tiles.ForEach([&](Cell cell, const TileRef&)
-                              { cells.MarkTile(cell.x, cell.y, grid.mark, true); });
+                MarkTiles(tiles, grid.mark);
             continue;
         }
         if (marked)
-            usedMarks = static_cast<ColliderCells::TileMarks>(usedMarks & ~(1u << grid.mark));
+            FreeMark(grid);
         else if (!grid.gone)
             --unmarkedGrids;
-        grid.mark = NO_MARK;
         grid.tiles = nullptr;
         grid.gone = true;
     }

@@ -157,6 +157,10 @@ private:
     void MarkWaitingGrids();
     // Takes the grid's marks out of the cells and stops watching its tiles.
     void UnmarkGrid(Grid& grid);
+    // Marks every tile of `tiles` in the cells with `mark`.
+    void MarkTiles(const TileGrid& tiles, int mark);
+    // Gives the grid's mark back for another grid (its cells cleared of it already).
+    void FreeMark(Grid& grid);
     void OnTileFilled(const TileGrid& tiles, Cell cell, bool filled) override;
     void OnTilesReplaced(const TileGrid& tiles, bool gone) override;
     struct TilePair
