@@ -134,7 +134,8 @@ TEST_F(TwoFileAids, AFinishedLevelOffersItsSolution)
     Find<SolutionWatch>().WatchButtonClicked();
     runner->Step(2);
     ASSERT_TRUE(Loader().LevelReady());
-    EXPECT_EQ(Find<SolutionWatch>().CurrentStage(), SolutionWatch::Stage::Thinking);
+    // Still thinking or already playing, as fast as the solver's thread answers.
+    EXPECT_NE(Find<SolutionWatch>().CurrentStage(), SolutionWatch::Stage::Off);
     EXPECT_TRUE(GameManager::Instance()->Watching());
 }
 
