@@ -90,13 +90,16 @@ int RunExportArt(const Arguments& args)
 {
     try
     {
-        if (args.size() != 1 || args[0].starts_with("-"))
-            throw CommandLine::UsageError("takes one folder to write the pictures into");
+        const bool iconsOnly = args.size() == 2 && args[1] == "--icons-only";
+        if ((args.size() != 1 && !iconsOnly) || args[0].starts_with("-"))
+            throw CommandLine::UsageError("takes one folder to write the pictures into, then --icons-only "
+                                          "to leave out the screenshots");
         const std::filesystem::path dir(args[0]);
         std::filesystem::create_directories(dir);
         engine::Log::SetInfoEnabled(false);
         ExportIcons(dir);
-        ExportScreenshots(dir);
+        if (!iconsOnly)
+            ExportScreenshots(dir);
         return 0;
     }
     catch (const std::exception& error)

@@ -30,8 +30,9 @@ Usage:
       Finds a solution with the fewest pushes.
   crateswitch check-levels [--levels-dir DIR]
       Proves every shipped level solvable with sound star thresholds.
-  crateswitch export-art DIR
-      Paints the game's icon at every launcher size and takes the store screenshots into DIR.
+  crateswitch export-art DIR [--icons-only]
+      Paints the game's icon at every launcher size and takes the store screenshots into DIR
+      (--icons-only: the icons alone, as the package ships them).
   crateswitch --version | --help
 
 --data-dir keeps the settings file in DIR instead of the user's data folder.

@@ -72,6 +72,24 @@ std::optional<std::string> TextResources::ReadFile(const std::filesystem::path& 
     return content.str();
 }
 
+namespace
+{
+// A build folder names the source tree's assets in this file beside its binaries; an installed
+// copy has none, so it never looks into a folder it was built in.
+constexpr const char* BUILD_ASSETS_NOTE = "crateswitch-assets-folder";
+
+std::optional<std::filesystem::path> AssetsNamedBeside(const std::filesystem::path& folder)
+{
+    const auto note = TextResources::ReadFile(folder / BUILD_ASSETS_NOTE);
+    if (!note)
+        return std::nullopt;
+    std::string line = note->substr(0, note->find('\n'));
+    if (line.empty())
+        return std::nullopt;
+    return std::filesystem::path(line);
+}
+} // namespace
+
 std::vector<std::filesystem::path> TextResources::RootCandidates()
 {
     std::vector<std::filesystem::path> candidates;
@@ -82,12 +100,12 @@ std::vector<std::filesystem::path> TextResources::RootCandidates()
     if (!error)
     {
         auto folder = executable.parent_path();
-        // A build run from its own build folder plays the levels being edited in the source tree;
-        // an installed copy never looks there.
-        if (std::filesystem::equivalent(folder, CRATESWITCH_BUILD_DIR, error))
-            candidates.emplace_back(CRATESWITCH_ASSETS_DIR);
-        // An installed tree that was moved as a whole still finds its data beside bin/.
-        candidates.push_back(folder.parent_path() / "share" / "crateswitch");
+        // A build run from its own build folder plays the levels being edited in the source tree.
+        if (auto assets = AssetsNamedBeside(folder))
+            candidates.push_back(*assets);
+        // An installed tree that was moved as a whole still finds its data from its binary's
+        // folder (games/ or bin/ beside share/).
+        candidates.push_back(folder.parent_path() / CRATESWITCH_DATA_SUBDIR);
     }
     candidates.emplace_back(CRATESWITCH_DATA_DIR);
     return candidates;

@@ -33,8 +33,9 @@ public:
     void SetRoot(std::filesystem::path newRoot) { root = std::move(newRoot); }
 
     // The game's data folder (it holds "Level/"): $CRATESWITCH_ASSETS if set; the source tree's
-    // assets for a binary run from its build folder; share/crateswitch beside the binary's bin/;
-    // the data folder of the install prefix. Nothing when none of them holds the levels.
+    // assets for a binary run from its build folder (named in a file the build leaves beside it);
+    // the installed data folder reached from the binary's folder (share/games/crateswitch beside
+    // games/); the data folder of the install prefix. Nothing when none of them holds the levels.
     static std::optional<std::filesystem::path> FindRoot();
     // Every folder FindRoot tries, in order, for an error message that names them.
     static std::vector<std::filesystem::path> RootCandidates();
