@@ -5,13 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "engine/resources/JsonReader.h"
 #include "engine/resources/TextResources.h"
 #include "engine/text/Localisation.h"
 #include "engine/tiles/TileLayer.h"
 #include "game/GameManager.h"
 #include "game/PlayEvents.h"
 #include "level/IceShapes.h"
+#include "level/LevelContents.h"
 #include "level/LevelText.h"
 #include "level/TileToolLoader.h"
 #include "level/Tiles.h"
@@ -125,20 +125,31 @@ void LevelLoader::LoadLevelInfo()
         return;
     }
     const std::string path = LEVEL_INFO_PATH_PREFIX + (LEVEL_NAME_PREFIX + std::to_string(n));
-    const auto text = engine::Runtime::Current().Resources().Load(path);
-    if (!text)
+    const engine::TextResources::Reading info = engine::Runtime::Current().Resources().Read(path);
+    if (!info.text)
+    {
+        engine::Log::Error(Named("Level info", path, info.file) + " " + info.problem);
         return;
-    LevelData read;
+    }
+    TileTool::Data::LevelData read;
     try
     {
-        engine::JsonReader::FromJson(*text, read);
+        // The same limits as the single-file header's, so that no number of the info file can
+        // take a piece beyond what the grid and a float can hold.
+        read = TileTool::Data::LevelText::ReadInfo(*info.text);
     }
-    catch (const engine::JsonError& error)
+    catch (const TileTool::Data::LevelFormatError& error)
     {
-        engine::Log::Error("Level info \"" + path + "\" is not a usable JSON object: " + error.what());
+        engine::Log::Error(Named("Level info", path, info.file) + ": " + error.what());
         return;
     }
-    data = read;
+    data = {.star3 = read.star3,
+            .star2 = read.star2,
+            .star1 = read.star1,
+            .cameraSize = read.cameraSize,
+            .cameraHorizontal = read.cameraHorizontal,
+            .startPositionX = read.startPositionX,
+            .startPositionY = read.startPositionY};
     score = StarScore{.threeStars = data.star3, .twoStars = data.star2, .oneStar = data.star1};
     if (engine::Camera* camera = cam.Get())
     {
@@ -160,34 +171,70 @@ void LevelLoader::LoadLevel()
     if (!levelInfoReady)
         return;
     const std::string path = LEVEL_PATH_PREFIX + (LEVEL_NAME_PREFIX + std::to_string(n));
-    if (const auto text = engine::Runtime::Current().Resources().Load(path))
-        BuildLevel(*text);
+    const engine::TextResources::Reading map = engine::Runtime::Current().Resources().Read(path);
+    if (!map.text)
+    {
+        engine::Log::Error(Named("Level map", path, map.file) + " " + map.problem);
+        return;
+    }
+    try
+    {
+        BuildLevel(*map.text);
+    }
+    catch (const TileTool::Data::LevelFormatError& error)
+    {
+        engine::Log::Error(Named("Level map", path, map.file) + ": " + error.what());
+    }
+}
+
+std::string LevelLoader::Named(const char* what, const std::string& path, const std::filesystem::path& file)
+{
+    return std::string(what) + " \"" + path + "\" (" + file.string() + ")";
+}
+
+long LevelLoader::CountCells(const std::string& row) const
+{
+    long count = 0;
+    VisitCells(row, [&](std::size_t, std::size_t) { ++count; });
+    return count;
 }
 
 std::vector<std::string> LevelLoader::SplitCells(const std::string& row) const
 {
     std::vector<std::string> cells;
-    std::string cell;
-    for (char c : row)
-    {
-        if (separator.find(c) == std::string::npos)
-            cell += c;
-        else if (!cell.empty())
-            cells.push_back(std::move(cell)), cell.clear();
-    }
-    if (!cell.empty())
-        cells.push_back(std::move(cell));
+    VisitCells(row,
+               [&](std::size_t start, std::size_t length) { cells.push_back(row.substr(start, length)); });
     return cells;
+}
+
+LevelLoader::MapRows LevelLoader::ReadMap(const std::string& levelContent) const
+{
+    using TileTool::Data::NumberedLine;
+    TileTool::Data::LevelContents contents(data.startPositionX, data.startPositionY, false);
+    MapRows rows;
+    TileTool::Data::LevelText::VisitLines(levelContent,
+                                          [&](NumberedLine&& line)
+                                          {
+                                              contents.BeginRow(line.number, CountCells(line.text));
+                                              rows.push_back(SplitCells(line.text));
+                                              const std::vector<std::string>& cells = rows.back();
+                                              for (std::size_t i = 0; i < cells.size(); ++i)
+                                                  contents.AddCell(line.number, static_cast<long>(i) + 1,
+                                                                   cells[i]);
+                                          });
+    return rows;
 }
 
 void LevelLoader::BuildLevel(const std::string& levelContent)
 {
+    // Every row is read and checked before the first piece is placed.
+    const MapRows rows = ReadMap(levelContent);
     GameManager::Instance()->SetSwitchCount(0);
     int y = data.startPositionY;
-    for (const std::string& row : TileTool::Data::LevelText::SplitLines(levelContent))
+    for (const std::vector<std::string>& row : rows)
     {
         int x = data.startPositionX;
-        for (const std::string& cell : SplitCells(row))
+        for (const std::string& cell : row)
         {
             for (char code : cell)
                 Apply(code, x, y);
@@ -209,7 +256,7 @@ void LevelLoader::BuildLevel(const std::string& levelContent)
     // Every ice cell is down before the first is arranged, so the order does not matter.
     for (engine::Cell cell : icesPosition)
         ArrangeIceTiles(cell);
-    levelText = SingleFileText(levelContent);
+    levelText = SingleFileText(rows);
     levelReady = true;
 }
 
@@ -219,7 +266,7 @@ bool LevelLoader::Places(char code) const
            code == Tiles::HOLE || code == Tiles::ICE || code == Tiles::PLAYER;
 }
 
-std::string LevelLoader::SingleFileText(const std::string& levelContent) const
+std::string LevelLoader::SingleFileText(const MapRows& rows) const
 {
     using TileTool::Data::LevelText;
     auto stars = [](int value) { return std::to_string(std::clamp(value, 0, LevelText::MAX_STARS)); };
@@ -234,10 +281,10 @@ std::string LevelLoader::SingleFileText(const std::string& levelContent) const
         ",\n\"cameraVertical\": 0,\n\"startPositionX\": " + std::to_string(data.startPositionX) +
         ",\n\"startPositionY\": " + std::to_string(data.startPositionY) + "\n}\n";
     // A cell with nothing placed is floor, written as a space, so that no row reads as blank.
-    for (const std::string& row : LevelText::SplitLines(levelContent))
+    for (const std::vector<std::string>& row : rows)
     {
         std::string joined;
-        for (const std::string& cell : SplitCells(row))
+        for (const std::string& cell : row)
         {
             std::string codes;
             std::copy_if(cell.begin(), cell.end(), std::back_inserter(codes),

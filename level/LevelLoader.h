@@ -10,6 +10,7 @@
 #include "level/OrderedDictionary.h"
 #include "rules/Crate.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,12 +34,15 @@ class Hole;
 // When the screen starts, it waits one frame at a time for the game manager and for the level
 // screen to listen to PlayEvents, makes its own `level` the current level (a negative one counts
 // as 0, which builds nothing and is no failure), reads both files and announces the level with the
-// info file's star limits. A file that cannot be read is logged ("Could not load level info",
+// info file's star limits. The info file's numbers are held to the single-file header's limits and
+// the map to those of TileTool::Data::LevelContents, before anything is placed. A file that cannot
+// be read or breaks a limit is logged (what and where, then "Could not load level info" or
 // "Could not load level map") and announced as a broken level, which the screen tells the player.
 class LevelLoader : public engine::Cloneable<LevelLoader>, public BuiltBoard
 {
 public:
-    // The info file's record; a key the file lacks leaves its field 0.
+    // The info file's record, read within the single-file header's limits (LevelText::ReadInfo);
+    // a key the file lacks leaves its field 0, except the camera size, which must be there.
     struct LevelData
     {
         int star3 = 0;
@@ -48,17 +52,6 @@ public:
         float cameraHorizontal = 0;
         int startPositionX = 0;
         int startPositionY = 0;
-
-        template <class Visitor> void VisitFields(Visitor& v)
-        {
-            v("star3", star3);
-            v("star2", star2);
-            v("star1", star1);
-            v("cameraSize", cameraSize);
-            v("cameraHorizontal", cameraHorizontal);
-            v("startPositionX", startPositionX);
-            v("startPositionY", startPositionY);
-        }
     };
 
     using CrateList = std::vector<engine::Ref<Crate>>;
@@ -120,15 +113,35 @@ private:
     void InitDictionaries();
     void LoadLevelInfo();
     void LoadLevel();
+    using MapRows = std::vector<std::vector<std::string>>;
+    // The map's rows split into their cells, every row checked against the limits of
+    // TileTool::Data::LevelContents; throws LevelFormatError naming the line (and cell) at fault.
+    MapRows ReadMap(const std::string& levelContent) const;
+    // Places the map's rows; throws as ReadMap does, before anything is placed.
     void BuildLevel(const std::string& levelContent);
     void Apply(char code, int x, int y);
     void PlaceCrate(char code, int x, int y);
     void PlaceHole(int x, int y);
     void ArrangeIceTiles(engine::Cell cell);
+    // Calls visit(start, length) for every non-empty cell of a map row.
+    template <class Visit> void VisitCells(const std::string& row, Visit visit) const
+    {
+        std::size_t start = 0;
+        for (std::size_t at = 0; at <= row.size(); ++at)
+            if (at == row.size() || separator.find(row[at]) != std::string::npos)
+            {
+                if (at > start)
+                    visit(start, at - start);
+                start = at + 1;
+            }
+    }
+    long CountCells(const std::string& row) const;
     std::vector<std::string> SplitCells(const std::string& row) const;
+    // "Level info \"LevelInfo/level_3\" (FILE)", for messages.
+    static std::string Named(const char* what, const std::string& path, const std::filesystem::path& file);
     // Whether the code means something in this form (walls, switches, crates, holes, ice, the player).
     bool Places(char code) const;
-    std::string SingleFileText(const std::string& levelContent) const;
+    std::string SingleFileText(const MapRows& rows) const;
 
     TileTool::Generics::OrderedDictionary<char, engine::TileRef> switchesDic;
     TileTool::Generics::OrderedDictionary<char, std::shared_ptr<Crate::Positions>> goalsDic;

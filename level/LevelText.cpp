@@ -1,11 +1,13 @@
 #include "level/LevelText.h"
 
 #include "engine/resources/JsonReader.h"
+#include "level/LevelContents.h"
 #include "level/Tiles.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace TileTool::Data
 {
@@ -38,12 +40,20 @@ int LineOfKey(const std::vector<NumberedLine>& header, const std::string& key)
     return header.front().number;
 }
 
+// Whether a field is read from the single-file header only or from the two-file info file too.
+enum class Source
+{
+    HEADER_ONLY,
+    HEADER_AND_INFO,
+};
+
 struct IntField
 {
     const char* key;
     int LevelData::*field;
     long long low;
     long long high;
+    Source source;
 };
 
 struct FloatField
@@ -52,36 +62,55 @@ struct FloatField
     float LevelData::*field;
     double low;
     double high;
+    Source source;
 };
 
 constexpr long long MAX_CELL = LevelText::MAX_CELL;
 // A board from -MAX_CELL to MAX_CELL is this many cells across.
 constexpr long long MAX_COUNT = 2 * MAX_CELL + 1;
 
+constexpr Source BOTH = Source::HEADER_AND_INFO;
+constexpr Source HEADER = Source::HEADER_ONLY;
+
 const IntField INT_FIELDS[] = {
-    {"star3", &LevelData::star3, 0, LevelText::MAX_STARS},
-    {"star2", &LevelData::star2, 0, LevelText::MAX_STARS},
-    {"star1", &LevelData::star1, 0, LevelText::MAX_STARS},
-    {"startPositionX", &LevelData::startPositionX, -MAX_CELL, MAX_CELL},
-    {"startPositionY", &LevelData::startPositionY, -MAX_CELL, MAX_CELL},
-    {"countX", &LevelData::countX, 0, MAX_COUNT},
-    {"countY", &LevelData::countY, 0, MAX_COUNT},
+    {"star3", &LevelData::star3, 0, LevelText::MAX_STARS, BOTH},
+    {"star2", &LevelData::star2, 0, LevelText::MAX_STARS, BOTH},
+    {"star1", &LevelData::star1, 0, LevelText::MAX_STARS, BOTH},
+    {"startPositionX", &LevelData::startPositionX, -MAX_CELL, MAX_CELL, BOTH},
+    {"startPositionY", &LevelData::startPositionY, -MAX_CELL, MAX_CELL, BOTH},
+    {"countX", &LevelData::countX, 0, MAX_COUNT, HEADER},
+    {"countY", &LevelData::countY, 0, MAX_COUNT, HEADER},
 };
 
 const FloatField FLOAT_FIELDS[] = {
-    {"cameraSize", &LevelData::cameraSize, LevelText::MIN_CAMERA_SIZE, LevelText::MAX_CAMERA_SIZE},
+    {"cameraSize", &LevelData::cameraSize, LevelText::MIN_CAMERA_SIZE, LevelText::MAX_CAMERA_SIZE, BOTH},
     {"cameraHorizontal", &LevelData::cameraHorizontal, -LevelText::MAX_CAMERA_OFFSET,
-     LevelText::MAX_CAMERA_OFFSET},
+     LevelText::MAX_CAMERA_OFFSET, BOTH},
     {"cameraVertical", &LevelData::cameraVertical, -LevelText::MAX_CAMERA_OFFSET,
-     LevelText::MAX_CAMERA_OFFSET},
+     LevelText::MAX_CAMERA_OFFSET, HEADER},
 };
+
+// What a text holds its fields in, for messages: the single-file header or the info file.
+struct Holder
+{
+    const char* name;
+    bool info;
+};
+
+constexpr Holder THE_HEADER{"the level header (its first ten non-empty lines)", false};
+constexpr Holder THE_INFO_FILE{"the info file", true};
+
+bool Reads(const Holder& holder, Source source)
+{
+    return !holder.info || source == Source::HEADER_AND_INFO;
+}
 
 std::string RangeText(double low, double high)
 {
     return "from " + NumberText(low) + " to " + NumberText(high);
 }
 
-nlohmann::json ParseHeaderObject(const std::vector<NumberedLine>& header)
+nlohmann::json ParseObject(const std::vector<NumberedLine>& header, const Holder& holder)
 {
     std::string joined;
     std::vector<std::size_t> starts;
@@ -96,20 +125,17 @@ nlohmann::json ParseHeaderObject(const std::vector<NumberedLine>& header)
     }
     catch (const engine::JsonError& error)
     {
-        int line = header.front().number;
+        int line = header.empty() ? 0 : header.front().number;
         if (error.Offset() != engine::JsonError::NO_OFFSET)
             for (std::size_t i = 0; i < starts.size() && starts[i] <= error.Offset(); ++i)
                 line = header[i].number;
         throw LevelFormatError(
-            AtLine(line,
-                   std::string(
-                       "the level header (its first ten non-empty lines) is not a usable JSON object: ") +
-                       error.what()),
-            line);
+            AtLine(line, std::string(holder.name) + " is not a usable JSON object: " + error.what()), line);
     }
 }
 
-void ReadFields(const nlohmann::json& object, const std::vector<NumberedLine>& header, LevelData& data)
+void ReadFields(const nlohmann::json& object, const std::vector<NumberedLine>& header, const Holder& holder,
+                LevelData& data)
 {
     auto fail = [&](const std::string& key, const std::string& message)
     {
@@ -118,6 +144,8 @@ void ReadFields(const nlohmann::json& object, const std::vector<NumberedLine>& h
     };
     for (const IntField& rule : INT_FIELDS)
     {
+        if (!Reads(holder, rule.source))
+            continue;
         auto it = object.find(rule.key);
         if (it == object.end() || it->is_null())
             continue;
@@ -140,6 +168,8 @@ void ReadFields(const nlohmann::json& object, const std::vector<NumberedLine>& h
     }
     for (const FloatField& rule : FLOAT_FIELDS)
     {
+        if (!Reads(holder, rule.source))
+            continue;
         auto it = object.find(rule.key);
         const bool absent = it == object.end() || it->is_null();
         float value = 0;
@@ -163,10 +193,11 @@ void ReadFields(const nlohmann::json& object, const std::vector<NumberedLine>& h
         if (absent)
         {
             const int line = header.front().number;
-            throw LevelFormatError(AtLine(line, std::string("the level header has no field \"") + rule.key +
-                                                    "\"; it must be a number " +
-                                                    RangeText(rule.low, rule.high)),
-                                   line, rule.key);
+            throw LevelFormatError(
+                AtLine(line, std::string(holder.info ? "the info file" : "the level header") +
+                                 " has no field \"" + rule.key + "\"; it must be a number " +
+                                 RangeText(rule.low, rule.high)),
+                line, rule.key);
         }
         fail(rule.key, std::string("field \"") + rule.key + "\" must be a number " +
                            RangeText(rule.low, rule.high) + ", not " + NumberText(value));
@@ -184,9 +215,8 @@ LevelFormatError::LevelFormatError(const std::string& message, int line, std::st
 {
 }
 
-std::vector<NumberedLine> LevelText::SplitNumberedLines(const std::string& text)
+void LevelText::VisitLines(const std::string& text, const std::function<void(NumberedLine&&)>& visit)
 {
-    std::vector<NumberedLine> lines;
     std::string::size_type start = 0;
     int number = 1;
     while (start <= text.size())
@@ -196,10 +226,16 @@ std::vector<NumberedLine> LevelText::SplitNumberedLines(const std::string& text)
             end = text.size();
         const bool blank = end == start || (end == start + 1 && text[start] == '\r');
         if (!blank)
-            lines.push_back({number, text.substr(start, end - start)});
+            visit({number, text.substr(start, end - start)});
         start = end + 1;
         ++number;
     }
+}
+
+std::vector<NumberedLine> LevelText::SplitNumberedLines(const std::string& text)
+{
+    std::vector<NumberedLine> lines;
+    VisitLines(text, [&](NumberedLine&& line) { lines.push_back(std::move(line)); });
     return lines;
 }
 
@@ -248,34 +284,48 @@ LevelData LevelText::ReadHeader(const std::vector<NumberedLine>& lines)
                                " non-empty lines; a level needs a ten-line header");
     const std::vector<NumberedLine> header(lines.begin(), lines.begin() + HEADER_LINES);
     LevelData data;
-    ReadFields(ParseHeaderObject(header), header, data);
+    ReadFields(ParseObject(header, THE_HEADER), header, THE_HEADER, data);
+    return data;
+}
+
+LevelData LevelText::ReadInfo(const std::string& text)
+{
+    const std::vector<NumberedLine> lines = SplitNumberedLines(text);
+    LevelData data;
+    ReadFields(ParseObject(lines, THE_INFO_FILE), lines, THE_INFO_FILE, data);
     return data;
 }
 
 ParsedLevel LevelText::Parse(const std::string& text)
 {
-    const auto lines = SplitNumberedLines(text);
+    // Line by line, so that a hostile text is refused at the row that breaks a limit, before its
+    // lines or cells are all held at once.
     ParsedLevel level;
-    level.data = ReadHeader(lines);
-    for (std::size_t i = HEADER_LINES; i < lines.size(); ++i)
-    {
-        const NumberedLine& line = lines[i];
-        const long long y = static_cast<long long>(level.data.startPositionY) - level.rows.size();
-        if (y < -MAX_CELL)
-            throw LevelFormatError(
-                AtLine(line.number, "this row lies at y = " + std::to_string(y) +
-                                        "; no row may lie below y = " + std::to_string(-MAX_CELL)),
-                line.number);
-        const int count = CountTiles(line.text);
-        const long long lastX = static_cast<long long>(level.data.startPositionX) + count - 1;
-        if (lastX > MAX_CELL)
-            throw LevelFormatError(
-                AtLine(line.number, "this row's last cell lies at x = " + std::to_string(lastX) +
-                                        "; no cell may lie beyond x = " + std::to_string(MAX_CELL)),
-                line.number);
-        level.rows.push_back(SplitCells(line.text));
-        level.data.countX = std::max(level.data.countX, count);
-    }
+    std::vector<NumberedLine> header;
+    std::optional<LevelContents> contents;
+    VisitLines(text,
+               [&](NumberedLine&& line)
+               {
+                   if (!contents)
+                   {
+                       header.push_back(std::move(line));
+                       if (header.size() == HEADER_LINES)
+                       {
+                           level.data = ReadHeader(header);
+                           contents.emplace(level.data.startPositionX, level.data.startPositionY, true);
+                       }
+                       return;
+                   }
+                   const int count = CountTiles(line.text);
+                   contents->BeginRow(line.number, count);
+                   std::vector<std::string> cells = SplitCells(line.text);
+                   for (std::size_t cell = 0; cell < cells.size(); ++cell)
+                       contents->AddCell(line.number, static_cast<long>(cell) + 1, cells[cell]);
+                   level.rows.push_back(std::move(cells));
+                   level.data.countX = std::max(level.data.countX, count);
+               });
+    if (!contents)
+        ReadHeader(header);
     level.data.countY = static_cast<int>(level.rows.size());
     return level;
 }

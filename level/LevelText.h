@@ -2,6 +2,7 @@
 
 #include "level/LevelData.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -67,6 +68,9 @@ public:
     static constexpr double MAX_CAMERA_SIZE = 2.0 * MAX_CELL;
     static constexpr double MAX_CAMERA_OFFSET = 2.0 * MAX_CELL;
 
+    // Calls `visit` with every non-blank piece of `text` between line feeds, in order, with its
+    // line number in the text.
+    static void VisitLines(const std::string& text, const std::function<void(NumberedLine&&)>& visit);
     // The non-blank pieces of `text` between line feeds, in order.
     static std::vector<std::string> SplitLines(const std::string& text);
     // The same, each with its line number in the text.
@@ -80,8 +84,13 @@ public:
     // without numbers count from 1.
     static LevelData ReadHeader(const std::vector<std::string>& lines);
     static LevelData ReadHeader(const std::vector<NumberedLine>& lines);
+    // The info file of a two-file level: one JSON object over any number of lines, whose star
+    // thresholds, camera size and x and start cell must fit the header's limits (the other fields
+    // stay 0). Throws LevelFormatError naming the line and the field, as ReadHeader does.
+    static LevelData ReadInfo(const std::string& text);
     // Header and rows; countY becomes the number of rows and countX the larger of the header's
-    // value and the widest row. Throws LevelFormatError, also for rows beyond the grid's limits.
+    // value and the widest row. Throws LevelFormatError, also for rows that break the limits of
+    // LevelContents.
     static ParsedLevel Parse(const std::string& text);
 };
 

@@ -64,18 +64,20 @@ bool TileToolBuilder::LoadLevel(int level)
 bool TileToolBuilder::LoadLevel(const std::string& file)
 {
     const std::string path = "Level/" + file;
+    const engine::TextResources& resources = engine::Runtime::Current().Resources();
+    engine::TextResources::Reading level;
+    level.file = resources.FileOf(path);
     try
     {
-        auto content = engine::Runtime::Current().Resources().Load(path);
-        if (!content)
-            throw LevelBuildError("level resource \"" + path + "\" was not found");
-        BuildLevel(*content);
+        level = resources.Read(path);
+        if (!level.text)
+            throw LevelBuildError("it " + level.problem);
+        BuildLevel(*level.text);
         return true;
     }
     catch (const std::exception& error)
     {
-        const auto file = engine::Runtime::Current().Resources().FileOf(path);
-        engine::Log::Error("Level \"" + path + "\" (" + file.string() +
+        engine::Log::Error("Level \"" + path + "\" (" + level.file.string() +
                            ") could not be built: " + error.what());
         return false;
     }

@@ -99,16 +99,17 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
     if (!options)
         return 2;
     const int level = *options->level;
-    const auto text = Resources(*options).Load("Level/level_" + std::to_string(level));
-    if (!text)
+    const auto reading = Resources(*options).Read("Level/level_" + std::to_string(level));
+    if (!reading.text)
     {
-        err << "crateswitch solve: cannot read level " << level << " (" << Where(*options, level) << ")\n";
+        err << "crateswitch solve: cannot read level " << level << " (" << Where(*options, level) << "): it "
+            << reading.problem << "\n";
         return 2;
     }
     Result result;
     try
     {
-        result = Solve(*text, options->maxSeconds);
+        result = Solve(*reading.text, options->maxSeconds);
     }
     catch (const std::exception& error)
     {
@@ -144,14 +145,15 @@ int RunCheckLevelsCommand(const std::vector<std::string>& args, std::ostream& ou
     {
         for (int level = nextLevel++; level <= COUNT; level = nextLevel++)
         {
-            const auto text = resources.Load("Level/level_" + std::to_string(level));
-            if (!text)
+            const auto reading = resources.Read("Level/level_" + std::to_string(level));
+            if (!reading.text)
             {
                 reports[level - 1].level = level;
-                reports[level - 1].problems.push_back("cannot read " + Where(*options, level));
+                reports[level - 1].problems.push_back("cannot read " + Where(*options, level) + ": it " +
+                                                      reading.problem);
                 continue;
             }
-            reports[level - 1] = LevelChecker::Check(level, *text, options->maxSeconds);
+            reports[level - 1] = LevelChecker::Check(level, *reading.text, options->maxSeconds);
         }
     };
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);

@@ -1,20 +1,29 @@
 #include "engine/resources/TextResources.h"
 
+#include "engine/resources/FileText.h"
+
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace engine
 {
 
+namespace
+{
+bool IsThere(const std::filesystem::path& file)
+{
+    std::error_code error;
+    return std::filesystem::symlink_status(file, error).type() != std::filesystem::file_type::not_found;
+}
+} // namespace
+
 TextResources::TextResources(std::filesystem::path root) : root(std::move(root)) {}
 
-std::optional<std::string> TextResources::Load(std::string_view path) const
+TextResources::Reading TextResources::Read(std::string_view path) const
 {
     // A resource path is a name, never a way out of its folder.
     if (path.empty() || path.find("..") != std::string_view::npos || path.front() == '/')
-        return std::nullopt;
+        return {std::nullopt, std::string(path), "is no resource name"};
     if (!singlePath.empty() && path == singlePath)
         return ReadFile(singleFile);
     for (const auto& [prefix, folder] : folderOverrides)
@@ -33,11 +42,15 @@ std::filesystem::path TextResources::FileOf(std::string_view path) const
     return root / (std::string(path) + ".txt");
 }
 
-std::optional<std::string> TextResources::ReadResource(const std::filesystem::path& stem)
+TextResources::Reading TextResources::ReadResource(const std::filesystem::path& stem)
 {
-    if (auto text = ReadFile(stem.string() + ".txt"))
+    // Only a text form that is not there at all gives way to the JSON form: one that is there but
+    // cannot be read (a folder, a pipe) is the answer, and says what it is.
+    Reading text = ReadFile(stem.string() + ".txt");
+    if (IsThere(text.file))
         return text;
-    return ReadFile(stem.string() + ".json");
+    Reading json = ReadFile(stem.string() + ".json");
+    return IsThere(json.file) ? json : text;
 }
 
 void TextResources::Override(std::string path, std::filesystem::path file)
@@ -59,17 +72,12 @@ void TextResources::OverrideFolder(std::string prefix, std::filesystem::path fol
     folderOverrides.emplace_back(std::move(prefix), std::move(folder));
 }
 
-std::optional<std::string> TextResources::ReadFile(const std::filesystem::path& file)
+TextResources::Reading TextResources::ReadFile(const std::filesystem::path& file)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+    Reading reading;
+    reading.file = file;
+    reading.text = FileText::Read(file, MAX_FILE_BYTES, reading.problem);
+    return reading;
 }
 
 namespace
@@ -80,7 +88,7 @@ constexpr const char* BUILD_ASSETS_NOTE = "crateswitch-assets-folder";
 
 std::optional<std::filesystem::path> AssetsNamedBeside(const std::filesystem::path& folder)
 {
-    const auto note = TextResources::ReadFile(folder / BUILD_ASSETS_NOTE);
+    const std::optional<std::string> note = TextResources::ReadFile(folder / BUILD_ASSETS_NOTE).text;
     if (!note)
         return std::nullopt;
     std::string line = note->substr(0, note->find('\n'));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,14 +14,29 @@ namespace engine
 // Text resources looked up by path without extension ("Level/level_7"), below a root folder
 // (the shipped assets unless a setting points elsewhere). On disk a resource is its path + ".txt",
 // or, when there is no such file, its path + ".json" (JSON texts keep their usual extension).
-// Single overrides let a tool or test replace one resource path by a file of its own.
+// Single overrides let a tool or test replace one resource path by a file of its own. Only a
+// regular file of at most MAX_FILE_BYTES is read (see FileText).
 class TextResources
 {
 public:
+    // Far above any level or language table the game has.
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 16 << 20;
+
+    // One resource looked up: its text, or nothing with the reason in words that follow the
+    // file's name ("was not found", "is a folder, not a file"); and the file read, or the file
+    // that would have been (its ".txt" form when neither form is there).
+    struct Reading
+    {
+        std::optional<std::string> text;
+        std::filesystem::path file;
+        std::string problem;
+    };
+
     explicit TextResources(std::filesystem::path root = DefaultRoot());
 
+    Reading Read(std::string_view path) const;
     // The resource text, or nothing when no such resource can be read.
-    std::optional<std::string> Load(std::string_view path) const;
+    std::optional<std::string> Load(std::string_view path) const { return Read(path).text; }
     // The file on disk that `path` reads (its ".txt" form), for messages that name it.
     std::filesystem::path FileOf(std::string_view path) const;
     // From now on `path` reads the given file instead of the shipped one.
@@ -41,11 +57,11 @@ public:
     static std::vector<std::filesystem::path> RootCandidates();
     // FindRoot's answer, or the first candidate when there is none (reads then find nothing).
     static std::filesystem::path DefaultRoot();
-    static std::optional<std::string> ReadFile(const std::filesystem::path& file);
+    static Reading ReadFile(const std::filesystem::path& file);
 
 private:
     std::filesystem::path root;
-    static std::optional<std::string> ReadResource(const std::filesystem::path& stem);
+    static Reading ReadResource(const std::filesystem::path& stem);
 
     std::vector<std::pair<std::string, std::filesystem::path>> folderOverrides;
     std::string singlePath;

@@ -1,6 +1,7 @@
 #include "engine/store/SettingsStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/resources/FileText.h"
 
 #include <cerrno>
 #include <charconv>
@@ -112,58 +113,18 @@ bool SyncFolder(const fs::path& folder, std::string& problem)
     return ok;
 }
 
-// Reads a settings file, which must be a regular file of at most MAX_FILE_BYTES: a pipe would
+// A settings file is read only when it is a regular file of at most MAX_FILE_BYTES: a pipe would
 // block start-up, a device could be endless, a huge file would slow every start and change.
 bool ReadWhole(const fs::path& path, std::string& text, std::string& problem)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    std::optional<std::string> content = FileText::Read(path, SettingsStore::MAX_FILE_BYTES, problem);
+    if (!content)
     {
-        problem = ErrnoText();
+        problem = "it " + problem;
         return false;
     }
-    struct stat about
-    {
-    };
-    bool ok = ::fstat(fd, &about) == 0;
-    if (!ok)
-        problem = ErrnoText();
-    else if (!S_ISREG(about.st_mode))
-    {
-        problem = "it is not a regular file";
-        ok = false;
-    }
-    else if (about.st_size > SettingsStore::MAX_FILE_BYTES)
-    {
-        problem = "it is larger than " + std::to_string(SettingsStore::MAX_FILE_BYTES) + " bytes";
-        ok = false;
-    }
-    std::string content;
-    char buffer[16384];
-    while (ok)
-    {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-        {
-            problem = "read error: " + ErrnoText();
-            ok = false;
-        }
-        else if (got == 0)
-            break;
-        else if (content.size() + static_cast<std::size_t>(got) > SettingsStore::MAX_FILE_BYTES)
-        {
-            problem = "it is larger than " + std::to_string(SettingsStore::MAX_FILE_BYTES) + " bytes";
-            ok = false;
-        }
-        else
-            content.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    if (ok)
-        text = std::move(content);
-    return ok;
+    text = std::move(*content);
+    return true;
 }
 
 void RemoveIfThere(const fs::path& path)

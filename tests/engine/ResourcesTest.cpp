@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace engine;
@@ -120,6 +121,43 @@ TEST_F(TextResourcesTest, EachPrefixKeepsItsOwnFolderAndAJsonFileServesWhenNoTex
     EXPECT_EQ(resources.Load("LevelInfo/level_8"), "text") << "the text file comes first";
     resources.OverrideFolder("Level/", root / "infos");
     EXPECT_EQ(resources.Load("Level/level_8"), "text") << "a prefix given again takes its new folder";
+}
+
+TEST_F(TextResourcesTest, AResourceThatCannotBeReadSaysWhatStandsAtItsPlace)
+{
+    const auto level = root / "Level";
+    std::filesystem::create_directory(level / "level_1.txt");
+    std::ofstream(level / "level_1.json") << "{}";
+    ASSERT_EQ(::mkfifo((level / "level_2.txt").c_str(), 0600), 0);
+    std::ofstream(level / "level_3.json") << "{}";
+    std::ofstream(level / "level_4.txt") << "x";
+    std::filesystem::resize_file(level / "level_4.txt", TextResources::MAX_FILE_BYTES + 1);
+    std::ofstream(level / "level_5.txt") << std::string(1000, ';');
+    std::filesystem::resize_file(level / "level_5.txt", TextResources::MAX_FILE_BYTES);
+    struct Case
+    {
+        const char* path;
+        const char* file;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"Level/level_1", "level_1.txt", "is a folder, not a file"},
+        {"Level/level_2", "level_2.txt", "is a named pipe (FIFO), not a file"},
+        {"Level/level_3", "level_3.json", ""},
+        {"Level/level_4", "level_4.txt", "is larger than the 16777216 bytes such a file may be"},
+        {"Level/level_5", "level_5.txt", ""},
+        {"Level/level_6", "level_6.txt", "was not found"},
+    };
+    TextResources resources(root);
+    for (const Case& c : cases)
+    {
+        const TextResources::Reading reading = resources.Read(c.path);
+        EXPECT_EQ(reading.file, level / c.file) << c.path;
+        EXPECT_EQ(reading.problem, c.problem) << c.path;
+        EXPECT_EQ(reading.text.has_value(), std::string(c.problem).empty()) << c.path;
+    }
+    EXPECT_EQ(resources.Read("Level/level_5").text->size(), TextResources::MAX_FILE_BYTES)
+        << "the largest is read";
 }
 
 } // namespace

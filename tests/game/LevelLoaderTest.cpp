@@ -274,6 +274,114 @@ TEST_F(TwoFileLevelTest, AFileThatCannotBeReadIsLoggedAndTheAlertTellsThePlayer)
     }
 }
 
+// The info file of the board below with one field's value replaced (or left out when empty),
+// one field a line: star3 on line 2 ... startPositionY on line 8.
+std::string InfoWith(const std::string& key, const std::string& value)
+{
+    const std::vector<std::pair<std::string, std::string>> fields = {{"star3", "2"},
+                                                                     {"star2", "4"},
+                                                                     {"star1", "6"},
+                                                                     {"cameraSize", "6"},
+                                                                     {"cameraHorizontal", "3"},
+                                                                     {"startPositionX", "0"},
+                                                                     {"startPositionY", "2"}};
+    std::string text = "{\n";
+    for (std::size_t i = 0; i < fields.size(); ++i)
+    {
+        const auto& [name, standard] = fields[i];
+        text += name == key && value.empty() ? "\"unused\": 0"
+                                             : "\"" + name + "\": " + (name == key ? value : standard);
+        text += i + 1 < fields.size() ? ",\n" : "\n}\n";
+    }
+    return text;
+}
+
+struct HostileLevel
+{
+    const char* name;
+    std::string info;
+    std::vector<std::string> rows;
+    // What the log must say: the file's name and the line (and field or cell) at fault.
+    std::string message;
+    bool infoFault;
+};
+
+// Each is refused with a line naming the file, the line and the field or cell, before anything is
+// placed; the player is told the level could not be loaded.
+TEST_F(TwoFileLevelTest, NumbersAndCellsBeyondTheLimitsAreRefusedNamingFileLineAndField)
+{
+    const std::vector<std::string> map = {"#;#;#;#", "#;P;L;#", "#;l;.;#", "#;#;#;#"};
+    const HostileLevel cases[] = {
+        {"StartFarRight", InfoWith("startPositionX", "2147483647"), map,
+         "level_1.json): line 7: field \"startPositionX\" must be a whole number from -65536 to 65536, not "
+         "2147483647",
+         true},
+        {"StartFarDown", InfoWith("startPositionY", "-2147483648"), map,
+         "line 8: field \"startPositionY\" must be a whole number from -65536 to 65536, not -2147483648",
+         true},
+        {"StartWhereFloatsLoseCells", InfoWith("startPositionX", "8388608"), map,
+         "line 7: field \"startPositionX\"", true},
+        {"CameraSizeNull", InfoWith("cameraSize", "null"), map,
+         "line 1: the info file has no field \"cameraSize\"", true},
+        {"CameraSizeAbsent", InfoWith("cameraSize", ""), map, "the info file has no field \"cameraSize\"",
+         true},
+        {"CameraSizeZero", InfoWith("cameraSize", "0"), map,
+         "line 5: field \"cameraSize\" must be a number from 0.5 to 131072, not 0", true},
+        {"CameraSizeNegative", InfoWith("cameraSize", "-5"), map, "line 5: field \"cameraSize\"", true},
+        {"CameraFarAway", InfoWith("cameraHorizontal", "1e9"), map, "line 6: field \"cameraHorizontal\"",
+         true},
+        {"NegativeThreshold", InfoWith("star1", "-1"), map, "line 4: field \"star1\" must be a whole number",
+         true},
+        {"NoObject", "[1, 2]", map, "level_1.json): line 1: the info file is not a usable JSON object", true},
+        {"RowBeyondTheGrid", InfoWith("startPositionX", "65535"), map,
+         "level_1.txt): line 1: this row's last cell lies at x = 65538", false},
+        {"RowsBelowTheGrid", InfoWith("startPositionY", "-65535"), map, "line 3: this row lies at y = -65537",
+         false},
+        {"TwoCratesInACell",
+         InfoWith("", ""),
+         {"#;#;#;#", "#;P;LB;#", "#;l;b;#", "#;#;#;#"},
+         "level_1.txt): line 2: cell 3 holds a second crate (\"B\" after \"L\")",
+         false},
+        {"TwoHolesInACell",
+         InfoWith("", ""),
+         {"#;#;#;#", "#;P;L;#", "#;l;HxH;#", "#;#;#;#"},
+         "line 3: cell 3 holds a second hole",
+         false},
+    };
+    for (const HostileLevel& c : cases)
+    {
+        session.reset();
+        levels.WriteTwoFile(1, c.info, c.rows);
+        engine::LogCapture log;
+        Open(1);
+        runner->Step();
+        EXPECT_TRUE(log.HasError(c.message)) << c.name << ": " << log.Errors();
+        EXPECT_EQ(log.HasError("Could not load level info"), c.infoFault) << c.name;
+        EXPECT_TRUE(log.HasError("Could not load level map")) << c.name;
+        EXPECT_EQ(Loader().wallTilemap->Grid().Count(), 0u) << c.name << ": nothing is placed";
+        for (const auto& [code, crates] : Loader().CreatedCrates())
+            EXPECT_TRUE(crates.empty()) << c.name << ": no crate is made";
+        EXPECT_TRUE(Loader().Holes()->empty()) << c.name << ": no hole is made";
+        EXPECT_TRUE(GameUI::Instance()->alertDialog->IsActive()) << c.name;
+    }
+}
+
+TEST_F(TwoFileLevelTest, ArrowsAreNoPiecesHereAndPiecesOfDifferentKindsShareACell)
+{
+    OpenMap({"#;#;#;#;#", "#;P;Ll^>;IHg;#", "#;.;.;G;#", "#;#;#;#;#"});
+    EXPECT_TRUE(Loader().LevelReady());
+    EXPECT_EQ(Manager().SwitchCount(), 2);
+    EXPECT_EQ(Loader().Holes()->size(), 1u);
+}
+
+TEST_F(TwoFileLevelTest, TheGridsEdgesAreStillValid)
+{
+    levels.WriteTwoFile(1, InfoWith("startPositionX", "65534"), {"#;#;#", "#;P;#", "#;#;#"});
+    Open(1);
+    ASSERT_TRUE(Loader().LevelReady());
+    EXPECT_EQ(Cell(ThePlayer()), (engine::Vec2{65535, 1}));
+}
+
 TEST_F(TwoFileLevelTest, TheScreenShowsTheInfoFilesThresholdsAndFramesItsCamera)
 {
     levels.WriteTwoFile(1, ReplayFixture::Info(-2, 4, {3, 5, 8}), {"#;#;#", "#;P;#", "#;#;#"});

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Animator.h"
+#include "engine/resources/TextResources.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
 #include "layouts/LevelScene.h"
@@ -16,7 +17,11 @@
 #include "screens/GameUI.h"
 #include "screens/WindowHandler.h"
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -239,6 +244,59 @@ TEST_F(LevelScreenTest, ALevelThatCannotBeBuiltTellsThePlayer)
     EXPECT_NE(ui.alertText->PlainText().find("could not be loaded"), std::string::npos)
         << ui.alertText->PlainText();
     EXPECT_TRUE(log.HasError("Level/level_1"));
+}
+
+TEST_F(LevelScreenTest, AFaultInTheLastRowRefusesTheLevelBeforeAnythingIsPlaced)
+{
+    engine::LogCapture log;
+    Open(ReplayFixture::Level({"#;#;#;#;#", "#;P;L;l;#", "#;H;.;b;#", "#;#;BB;#;#"}));
+    runner->Step();
+    EXPECT_TRUE(log.HasError("line 14: cell 3 holds a second crate")) << log.Errors();
+    for (auto& grid : Builder().tilemaps)
+        EXPECT_EQ(grid->Grid().Count(), 0u);
+    for (const auto& [code, crates] : Builder().createdCrates)
+        EXPECT_TRUE(crates.empty()) << code;
+    EXPECT_TRUE(Builder().holes->empty());
+    EXPECT_TRUE(GameUI::Instance()->alertDialog->IsActive());
+}
+
+TEST_F(LevelScreenTest, WhatStandsWhereTheLevelFileShouldBeIsNamed)
+{
+    Open(ReplayFixture::Level(Corridor("#;P; ; ;#")));
+    const std::filesystem::path file = levels.Folder() / "level_2.txt";
+    struct Case
+    {
+        const char* name;
+        std::function<void()> make;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, "could not be built: it was not found"},
+        {"a folder", [&] { std::filesystem::create_directory(file); },
+         "could not be built: it is a folder, not a file"},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         "could not be built: it is a named pipe (FIFO), not a file"},
+        {"a file too large",
+         [&]
+         {
+             std::ofstream{file} << "{";
+             std::filesystem::resize_file(file, engine::TextResources::MAX_FILE_BYTES + 1);
+         },
+         "could not be built: it is larger than the 16777216 bytes such a file may be"},
+    };
+    for (const Case& c : cases)
+    {
+        std::filesystem::remove_all(file);
+        c.make();
+        engine::LogCapture log;
+        Manager().SetCurrentLevel(2);
+        session->Runtime().Scenes().Load(GameUI::LEVEL);
+        runner->Step(2);
+        EXPECT_TRUE(log.HasError(c.message)) << c.name << ": " << log.Errors();
+        EXPECT_TRUE(log.HasError(file.string())) << c.name << ": " << log.Errors();
+        EXPECT_TRUE(GameUI::Instance()->alertDialog->IsActive()) << c.name;
+    }
+    std::filesystem::remove_all(file);
 }
 
 TEST(BuilderText, CountTilesKeepsEmptyCells)

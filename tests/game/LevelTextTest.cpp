@@ -1,5 +1,6 @@
 #include "level/LevelText.h"
 
+#include "level/LevelContents.h"
 #include "level/LevelData.h"
 #include "level/Tiles.h"
 
@@ -219,6 +220,130 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderFault{"RowBeyondTheGrid", HeaderWith("startPositionX", "65535") + "P;;#\n", 11, "",
                     "x = 65537"}),
     [](const testing::TestParamInfo<HeaderFault>& info) { return std::string(info.param.name); });
+
+struct CellFault
+{
+    const char* name;
+    std::string rows;
+    const char* message;
+};
+
+class LevelCellFault : public testing::TestWithParam<CellFault>
+{
+};
+
+// A second piece of one kind in a cell has no meaning the rules could give it; the header ends on
+// line 10, so the first row is line 11.
+TEST_P(LevelCellFault, IsRefusedNamingTheLineAndTheCell)
+{
+    const CellFault& c = GetParam();
+    try
+    {
+        LevelText::Parse(Header() + c.rows);
+        FAIL() << "expected a LevelFormatError";
+    }
+    catch (const LevelFormatError& error)
+    {
+        EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelCellFault,
+    testing::Values(CellFault{"TwoCrates", "#;LB;P\n",
+                              "line 11: cell 2 holds a second crate (\"B\" after \"L\")"},
+                    CellFault{"TwoCratesOfOneColour", "#;P\n#;RR\n", "line 12: cell 2 holds a second crate"},
+                    CellFault{"TwoSwitches", "P;lbx\n", "line 11: cell 2 holds a second switch"},
+                    CellFault{"TwoHoles", "P;;H x H\n", "line 11: cell 3 holds a second hole"},
+                    CellFault{"TwoWalls", "##;P\n", "line 11: cell 1 holds a second wall"},
+                    CellFault{"TwoIceFloors", "P;II\n", "cell 2 holds a second ice floor"},
+                    CellFault{"TwoArrows", "P;^>\n", "cell 2 holds a second arrow"},
+                    CellFault{"TwoPlayerStarts", "PP\n", "cell 1 holds a second player start"}),
+    [](const testing::TestParamInfo<CellFault>& info) { return std::string(info.param.name); });
+
+TEST(LevelTextCells, PiecesOfDifferentKindsShareACell)
+{
+    const ParsedLevel level = LevelText::Parse(Header() + "Ll;Il;LI;L>;HL;#I^l;P\n");
+    EXPECT_EQ(level.rows[0], (std::vector<std::string>{"Ll", "Il", "LI", "L>", "HL", "#I^l", "P"}));
+}
+
+// A row of `cells` cells, every one holding `code` (none for an empty cell).
+std::string Row(long cells, const std::string& code)
+{
+    std::string row = code;
+    for (long i = 1; i < cells; ++i)
+        row += ";" + code;
+    return row + "\n";
+}
+
+TEST(LevelTextLimits, TheMostCellsAndPiecesALevelMayHoldAreTakenAndOneMoreIsRefused)
+{
+    using TileTool::Data::LevelContents;
+    constexpr long CELLS = LevelContents::MAX_CELLS;
+    constexpr long PIECES = LevelContents::MAX_PIECES;
+    // Sixteen rows as wide as the grid's left half hold the most cells; a space is a cell too.
+    std::string cells = Header("-65536") + "P" + Row(CELLS / 16, "");
+    for (int row = 1; row < 16; ++row)
+        cells += Row(CELLS / 16, "");
+    EXPECT_EQ(LevelText::Parse(cells).rows.size(), 16u);
+    const std::string pieces = Header() + Row(PIECES / 2, "H") + Row(PIECES / 2, "L") + "P\n";
+    EXPECT_EQ(LevelText::Parse(pieces).rows.size(), 3u);
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"OneCellTooMany", cells + " \n",
+         "line 27: the level holds more than 1048576 cells up to this row; a level may hold at most 1048576"},
+        {"OneRowOfThemAll", Header("-65536") + "P\n" + Row(CELLS + 1, ""),
+         "line 12: this row's last cell lies at x"},
+        {"OnePieceTooMany", pieces + "H\n",
+         "line 14: the level holds more than 100000 crates and holes up to this row; a level may hold at "
+         "most 100000"},
+    };
+    for (const Case& c : cases)
+    {
+        try
+        {
+            LevelText::Parse(c.text);
+            ADD_FAILURE() << c.name << ": expected a LevelFormatError";
+        }
+        catch (const LevelFormatError& error)
+        {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
+                << c.name << ": " << error.what();
+        }
+    }
+}
+
+TEST(LevelInfoText, HoldsTheHeadersLimitsOnItsOwnFieldsOnly)
+{
+    const LevelData info =
+        LevelText::ReadInfo("{\"star3\": 2, \"star2\": 4, \"star1\": 6, \"cameraSize\": 6,\n"
+                            "\"cameraHorizontal\": -3.5, \"startPositionX\": -65536,\n"
+                            "\"startPositionY\": 65536, \"cameraVertical\": 1e9, \"countX\": -4}");
+    EXPECT_EQ(info.star1, 6);
+    EXPECT_FLOAT_EQ(info.cameraHorizontal, -3.5f);
+    EXPECT_EQ(info.startPositionX, -65536);
+    EXPECT_EQ(info.startPositionY, 65536);
+    EXPECT_EQ(info.cameraVertical, 0) << "the info file has no vertical camera position";
+    EXPECT_EQ(info.countX, 0) << "nor a width";
+    EXPECT_THROW(LevelText::ReadInfo(""), LevelFormatError);
+    try
+    {
+        LevelText::ReadInfo("{\"cameraSize\": 6,\n\n\"star2\": 0.5}");
+        FAIL() << "expected a LevelFormatError";
+    }
+    catch (const LevelFormatError& error)
+    {
+        EXPECT_EQ(error.Line(), 3);
+        EXPECT_EQ(error.Field(), "star2");
+        EXPECT_EQ(std::string(error.what()).rfind("line 3: field \"star2\" must be a whole number", 0), 0u)
+            << error.what();
+    }
+}
 
 TEST(LevelTextBlankLines, ALoneCarriageReturnIsABlankLineInTheHeaderAndBeforeTheRows)
 {

@@ -100,6 +100,7 @@ class SolveArguments : public LevelsFolder, public testing::WithParamInterface<B
 TEST_P(SolveArguments, GetOneClearLineAndStatusTwo)
 {
     Write(2, "{\n\"star3\": 1\n}\n#;P\n");
+    fs::create_directory(folder / "level_3.txt");
     std::vector<std::string> args = GetParam().args;
     for (auto& arg : args)
         if (arg == "DIR")
@@ -121,6 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"BadSeconds", {"--level", "1", "--max-seconds", "-1"}, "--max-seconds needs"},
         BadArguments{"UnknownArgument", {"--level", "1", "--fast"}, "unknown argument '--fast'"},
         BadArguments{"MissingFile", {"--level", "5", "--levels-dir", "DIR"}, "cannot read level 5"},
+        BadArguments{"FolderForAFile",
+                     {"--level", "3", "--levels-dir", "DIR"},
+                     "level_3.txt): it is a folder, not a file"},
         BadArguments{"BrokenLevel", {"--level", "2", "--levels-dir", "DIR"}, "non-empty lines"}),
     [](const testing::TestParamInfo<BadArguments>& info) { return std::string(info.param.name); });
 

@@ -1,5 +1,6 @@
 #include "tools/Solver.h"
 
+#include "level/LevelText.h"
 #include "tests/support/LevelFile.h"
 #include "tools/Board.h"
 #include "tools/PushDistances.h"
@@ -198,9 +199,9 @@ TEST(SolverErrors, BadTextsAndBoardsThrowWithTheCell)
         Solver::Solve(Level({"# # # #", "# LB P #", "# # # #"}), 1);
         FAIL() << "two crates on one cell must be refused";
     }
-    catch (const std::invalid_argument& error)
+    catch (const TileTool::Data::LevelFormatError& error)
     {
-        EXPECT_NE(std::string(error.what()).find("two crates on cell (1, 9)"), std::string::npos)
+        EXPECT_NE(std::string(error.what()).find("line 12: cell 2 holds a second crate"), std::string::npos)
             << error.what();
     }
     EXPECT_THROW(Solver::Solve(Level({"# # # #", "# L l #", "# # # #"}), 1), std::invalid_argument);
