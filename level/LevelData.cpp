@@ -32,6 +32,7 @@ void LevelData::Reset()
     startPositionY = 0;
     countX = 0;
     countY = 0;
+    rules = RuleSet::Own;
 }
 
 std::string LevelData::ToString() const

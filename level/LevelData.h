@@ -1,5 +1,7 @@
 #pragma once
 
+#include "level/RuleSet.h"
+
 #include <string>
 
 namespace TileTool::Data
@@ -7,9 +9,9 @@ namespace TileTool::Data
 
 // The header of a level: star thresholds (highest push count that still earns three, two, one
 // stars), the camera framing in world units (one cell is one unit), the grid cell of the first
-// cell of the top row, and the board size. The first ten fields are the keys of the level's JSON
-// header; `countX`, `countY` and the switch count are outputs of reading the rows. A fresh record
-// holds zeros everywhere.
+// cell of the top row, the board size, and the rules the level plays under. The fields are the keys
+// of the level's JSON header; `countX`, `countY` and the switch count are outputs of reading the
+// rows. A fresh record holds zeros everywhere and plays under our own rules.
 class LevelData
 {
 public:
@@ -23,12 +25,14 @@ public:
     int startPositionY = 0;
     int countX = 0;
     int countY = 0;
+    // Header key "rules": "own" (or absent) or "classic".
+    RuleSet rules = RuleSet::Own;
 
     // Number of switch codes the builder placed; never read from the header.
     int SwitchCount() const { return switchCount; }
     void SetSwitchCount(int value) { switchCount = value; }
 
-    // Back to zeros, except the switch count, which stays.
+    // Back to zeros and our own rules, except the switch count, which stays.
     void Reset();
     // "[star3:..,star2:..,...,startPositionY:..]": the eight header values, without the counts.
     std::string ToString() const;
@@ -46,6 +50,7 @@ public:
         v("startPositionY", startPositionY);
         v("countX", countX);
         v("countY", countY);
+        v("rules", rules);
     }
 
 private:

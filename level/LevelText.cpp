@@ -105,6 +105,14 @@ bool Reads(const Holder& holder, Source source)
     return !holder.info || source == Source::HEADER_AND_INFO;
 }
 
+// A header text for a message: quoted, and cut short when long.
+std::string QuotedSample(const std::string& text)
+{
+    const std::size_t most = 40;
+    return nlohmann::json(text.size() > most ? text.substr(0, most - 3) + "..." : text)
+        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 std::string RangeText(double low, double high)
 {
     return "from " + NumberText(low) + " to " + NumberText(high);
@@ -132,6 +140,29 @@ nlohmann::json ParseObject(const std::vector<NumberedLine>& header, const Holder
         throw LevelFormatError(
             AtLine(line, std::string(holder.name) + " is not a usable JSON object: " + error.what()), line);
     }
+}
+
+template <class Fail> void ReadRules(const nlohmann::json& object, const Fail& fail, LevelData& data)
+{
+    const char* key = "rules";
+    auto it = object.find(key);
+    if (it == object.end() || it->is_null())
+        return;
+    const std::string allowed =
+        std::string("\"") + RuleSetName(RuleSet::Own) + "\" or \"" + RuleSetName(RuleSet::Classic) + "\"";
+    std::string name;
+    try
+    {
+        name = engine::JsonReader::ReadString(key, *it);
+    }
+    catch (const engine::JsonError& error)
+    {
+        fail(key, std::string(error.what()) + " (it must be " + allowed + ")");
+    }
+    const std::optional<RuleSet> rules = RuleSetNamed(name);
+    if (!rules)
+        fail(key, std::string("field \"") + key + "\" must be " + allowed + ", not " + QuotedSample(name));
+    data.rules = rules.value_or(RuleSet::Own);
 }
 
 void ReadFields(const nlohmann::json& object, const std::vector<NumberedLine>& header, const Holder& holder,
@@ -202,6 +233,8 @@ void ReadFields(const nlohmann::json& object, const std::vector<NumberedLine>& h
         fail(rule.key, std::string("field \"") + rule.key + "\" must be a number " +
                            RangeText(rule.low, rule.high) + ", not " + NumberText(value));
     }
+    if (!holder.info)
+        ReadRules(object, fail, data);
     if (data.countX > 0 && static_cast<long long>(data.startPositionX) + data.countX - 1 > MAX_CELL)
         fail("countX", "field \"countX\" makes the board reach x = " +
                            std::to_string(static_cast<long long>(data.startPositionX) + data.countX - 1) +

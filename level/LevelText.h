@@ -56,8 +56,9 @@ struct NumberedLine
 // Every header value must fit its meaning: the star thresholds whole numbers from 0 to MAX_STARS,
 // the board's start cell and width whole numbers that keep every cell within MAX_CELL of the
 // origin, the camera size a number from MIN_CAMERA_SIZE to MAX_CAMERA_SIZE (an absent one is 0
-// and so refused) and its position within MAX_CAMERA_OFFSET. Far from the origin a float can no
-// longer tell the small steps of a moving piece apart, which is what bounds the grid.
+// and so refused) and its position within MAX_CAMERA_OFFSET, the rules "own" or "classic" (see
+// RuleSet). Far from the origin a float can no longer tell the small steps of a moving piece
+// apart, which is what bounds the grid.
 class LevelText
 {
 public:

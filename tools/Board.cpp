@@ -111,6 +111,7 @@ Board Board::FromText(const std::string& levelText)
     if (static_cast<long>(maxX - minX + 5) * (maxY - minY + 5) >= 8000)
         throw std::invalid_argument("the board is too large for the solver");
     Board board;
+    board.rules = level.data.rules;
     // Two rings around the bounding box: open floor, then wall.
     board.originX = minX - 2;
     board.originY = minY - 2;
@@ -174,6 +175,12 @@ Board Board::FromText(const std::string& levelText)
             throw std::invalid_argument("a crate stands on the wall at " + board.CellName(cell));
         if (crateAt[cell] >= 0 && c.holeIndex >= 0)
             throw std::invalid_argument("a crate stands on the hole at " + board.CellName(cell));
+        if (c.ice || c.arrow != NO_DIRECTION || c.holeIndex >= 0)
+            board.plain = false;
+        if (c.holeIndex >= 0 && board.Classic())
+            throw std::invalid_argument(
+                "the hole at " + board.CellName(cell) +
+                " has no meaning under classic rules, where every crate ends on a switch");
         if (c.holeIndex >= 0 && (c.wall || c.switchColour != NO_COLOUR))
             throw std::invalid_argument("the hole at " + board.CellName(cell) + " shares its cell with a " +
                                         (c.wall ? "wall" : "switch"));

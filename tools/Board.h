@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tiles/Direction.h"
+#include "level/RuleSet.h"
 
 #include <array>
 #include <cstdint>
@@ -42,7 +43,8 @@ inline constexpr int NO_COLOUR = -1;
 // grid of cells, plus where the crates and the player start. The grid is the level's bounding box
 // with a ring of empty floor (the open space beyond the level's last walls) and an outer ring of
 // wall around it, so every neighbour lookup of an inner cell stays on the grid. Cells are indices
-// (row-major, y upwards); `Step` gives a neighbour. Built once per level text; never changes.
+// (row-major, y upwards); `Step` gives a neighbour. The level's rule set comes with it. Built once
+// per level text; never changes.
 class Board
 {
 public:
@@ -65,12 +67,16 @@ public:
     // Reads a level text. Throws TileTool::Data::LevelFormatError for a text that is no level and
     // std::invalid_argument for a board the solver cannot model (no player, two crates on one cell,
     // a crate on a wall or a hole, a hole on a wall or a switch, a player on a wall, hole, arrow or
-    // crate), naming the grid cell.
+    // crate, a hole under classic rules), naming the grid cell.
     static Board FromText(const std::string& levelText);
 
     int Width() const { return width; }
     int Height() const { return height; }
     int CellCount() const { return width * height; }
+    TileTool::Data::RuleSet Rules() const { return rules; }
+    bool Classic() const { return rules == TileTool::Data::RuleSet::Classic; }
+    // No ice, arrows or holes: the floors under which a push moves its crate exactly one cell.
+    bool Plain() const { return plain; }
     const Cell& At(int cell) const { return cells[cell]; }
     int Step(int cell, int direction) const { return cell + offsets[direction]; }
     // Grid coordinates of the level for a cell, for messages.
@@ -99,6 +105,8 @@ public:
     static int ColourOfSwitch(char code);
 
 private:
+    TileTool::Data::RuleSet rules = TileTool::Data::RuleSet::Own;
+    bool plain = true;
     int width = 0;
     int height = 0;
     int originX = 0;

@@ -104,9 +104,18 @@ LevelChecker::Report LevelChecker::Check(int level, const std::string& levelText
         CheckEnclosed(board, problems);
         const char* colourNames[COLOUR_COUNT] = {"blue", "brown", "green", "grey", "red"};
         for (int colour = 0; colour < COLOUR_COUNT; ++colour)
-            if (board.CrateCount(colour) < board.SwitchCount(colour))
-                problems.push_back(std::string("fewer ") + colourNames[colour] + " crates than " +
-                                   colourNames[colour] + " switches");
+        {
+            const int crates = board.CrateCount(colour), switches = board.SwitchCount(colour);
+            const std::string name = colourNames[colour];
+            if (board.Classic() && crates != switches)
+                problems.push_back(
+                    "under classic rules every crate needs a switch and every switch a crate, but "
+                    "there are " +
+                    std::to_string(crates) + " " + name + " crates and " + std::to_string(switches) + " " +
+                    name + " switches");
+            else if (crates < switches)
+                problems.push_back("fewer " + name + " crates than " + name + " switches");
+        }
         if (board.SwitchCodeCount() == 0)
             problems.push_back("the level has no switch");
         if (!(report.star3 < report.star2 && report.star2 < report.star1))

@@ -10,9 +10,10 @@ namespace Solver
 
 // The soundness checks of one shipped level: its text reads, the camera frames the whole board on
 // the portrait screen with room for the score display above and the buttons below, the board is
-// closed by walls, every switch colour has enough crates, the level can be won without any timing
-// luck, its three-star threshold is exactly the fewest pushes and the thresholds rise
-// (star3 < star2 < star1). Pure: the caller reads the text and prints the report.
+// closed by walls, every switch colour has enough crates (under classic rules: exactly as many),
+// the level can be won without any timing luck under its rules, its three-star threshold is exactly
+// the fewest pushes and the thresholds rise (star3 < star2 < star1). Pure: the caller reads the
+// text and prints the report.
 class LevelChecker
 {
 public:

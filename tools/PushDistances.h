@@ -10,21 +10,21 @@
 namespace Solver
 {
 
-// Lower bounds on the pushes still needed, and positions that can never be won.
+// Relaxed push distances, dead cells and frozen crates: what the search's bound (PushBound), its
+// deadlock tests and the deadlock warnings judge positions by.
 //
 // Push distances come from a relaxed game on the bare board: no other crates, holes crossed as if
 // filled, the player anywhere off walls and arrows, and a crate that slides or rides may stop on any
 // cell of its way (another crate or the player could stop it there). Every real push is a move of
-// that relaxed game, so its distances never exceed the real ones. The bound of a position is, per
-// colour, the cheapest assignment of the open switches to distinct free crates by those distances;
-// a colour without enough crates that can still reach its switches makes the position dead.
+// that relaxed game, so its distances never exceed the real ones. A cell from which a crate can
+// reach no switch of its colour is dead for that colour.
 // A free crate is frozen when no push can ever move it (walls, arrows where the player would have to
-// stand, and other frozen crates on both axes); a frozen crate on an open switch, or frozen crates
-// leaving a colour short, make the position dead as well.
+// stand, locked crates and other frozen crates on both axes).
 class PushDistances
 {
 public:
     static constexpr int UNREACHABLE = 0xFFFF;
+    // A bound that says the position can never be won.
     static constexpr int DEAD = 1 << 30;
 
     // Fills the tables, or stops early once `deadline` has passed (see Complete).
@@ -42,27 +42,18 @@ public:
     // PushRules fills it).
     bool IsFrozenCrate(const Position& position, const std::vector<std::int16_t>& occupancy, int cell) const;
 
-    // The lower bound of a position, or DEAD. `occupancy` as PushRules fills it.
-    int LowerBound(const Position& position, const std::vector<std::int16_t>& occupancy) const;
+    const Board& GetBoard() const { return board; }
 
 private:
     void ComputeFrom(int start, std::vector<int>& distance) const;
     bool IsFrozen(const Position& position, const std::vector<std::int16_t>& occupancy, int cell,
                   std::vector<int>& assumedWalls) const;
-    int Assign(const std::vector<int>& switches, const std::vector<int>& crateCells) const;
 
     const Board& board;
     bool complete = false;
     std::vector<std::vector<std::uint16_t>> toSwitch;
-    // Reused between calls so a bound costs no allocation; one search uses one instance at a time.
-    struct Scratch
-    {
-        std::vector<int> assumedWalls;
-        std::vector<int> crateCells[COLOUR_COUNT];
-        std::vector<int> openSwitches[COLOUR_COUNT];
-        std::vector<int> best;
-    };
-    mutable Scratch scratch;
+    // Reused between calls so a test costs no allocation; one search uses one instance at a time.
+    mutable std::vector<int> assumedWalls;
 };
 
 } // namespace Solver

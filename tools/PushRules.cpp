@@ -41,6 +41,13 @@ PushRules::PushRules(const Board& board) : board(board)
         if (!c.wall && c.arrow == NO_DIRECTION && c.holeIndex < 0)
             openFloor[cell >> 6] |= std::uint64_t{1} << (cell & 63);
     }
+    winnable = board.SwitchCodeCount() == static_cast<int>(board.SwitchCells().size());
+    if (board.Classic())
+    {
+        winnable = true;
+        for (int colour = 0; colour < COLOUR_COUNT; ++colour)
+            winnable = winnable && board.CrateCount(colour) <= board.SwitchCount(colour);
+    }
     start = SettleStart();
 }
 
@@ -212,7 +219,14 @@ int PushRules::Reach(const Position& position, std::vector<std::uint64_t>& regio
 
 bool PushRules::IsWon(const Position& position) const
 {
-    return Winnable() && std::popcount(position.locked) == board.SwitchCodeCount();
+    if (!Winnable())
+        return false;
+    if (!board.Classic())
+        return std::popcount(position.locked) == board.SwitchCodeCount();
+    return std::all_of(position.crates.begin(), position.crates.end(),
+                       [&](std::uint16_t crate) {
+                           return board.At(Position::CellOf(crate)).switchColour == Position::ColourOf(crate);
+                       });
 }
 
 PushRules::Blocker PushRules::BlockerAt(const Position& position, const std::vector<std::int16_t>& occupancy,
@@ -274,7 +288,7 @@ PushRules::Rest PushRules::Resolve(const Position& position, const std::vector<s
                 continue;
             }
         }
-        return here.switchColour == colour ? Rest::Locked : Rest::Stopped;
+        return here.switchColour == colour && !board.Classic() ? Rest::Locked : Rest::Stopped;
     }
     return Rest::Forbidden;
 }

@@ -14,7 +14,8 @@ namespace Solver
 // free crate that does not stand on an arrow one cell, unless a wall or crate is in the way; the
 // player follows into the crate's old cell. Then the floor rules run until the crate rests: an open
 // hole swallows it (the hole becomes floor), ice keeps it sliding in its last direction, an arrow
-// carries it on, and a switch of its own colour locks it.
+// carries it on, and a switch of its own colour locks it (under our own rules; under classic rules
+// it stays free and may be pushed off again).
 //
 // Some outcomes depend on how fast the player walks on afterwards, which a position between pushes
 // cannot say; those pushes are reported FORBIDDEN and the search never uses them:
@@ -76,8 +77,11 @@ public:
     {
         return region[cell >> 6] >> (cell & 63) & 1;
     }
-    // Whether the switch count of the level can ever reach zero (one code per switch cell).
-    bool Winnable() const { return board.SwitchCodeCount() == static_cast<int>(board.SwitchCells().size()); }
+    // Whether the level can be won at all: under our own rules the switch count must be able to
+    // reach zero (one code per switch cell), under classic rules every crate needs a switch cell of
+    // its colour of its own.
+    bool Winnable() const { return winnable; }
+    // Every switch covered (our own rules) or every crate on a switch of its colour (classic).
     bool IsWon(const Position& position) const;
 
     // The push of free crate `crateIndex` of `from` in `direction`; the player must be able to reach
@@ -114,6 +118,7 @@ private:
     Position SettleStart();
 
     const Board& board;
+    bool winnable = false;
     int words = 0;
     // Cells the player may ever enter with no crate about: not a wall, an arrow or a hole.
     std::vector<std::uint64_t> openFloor;

@@ -1,6 +1,7 @@
 #include "tools/PushSearch.h"
 
 #include "tools/PositionTable.h"
+#include "tools/PushBound.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -62,7 +63,8 @@ PushSearch::Outcome PushSearch::Run(const Deadline& deadline, const Position& fr
     Position start = from;
     rules.FillOccupancy(start, occupancy);
     start.player = rules.Reach(start, reached);
-    const int startBound = distances.LowerBound(start, occupancy);
+    PushBound bound(distances);
+    const int startBound = bound.Of(start, occupancy);
     if (startBound >= PushDistances::DEAD)
     {
         result.exhausted = true;
@@ -106,6 +108,7 @@ PushSearch::Outcome PushSearch::Run(const Deadline& deadline, const Position& fr
 
         rules.FillOccupancy(position, occupancy);
         rules.Reach(position, reached);
+        bound.Parent(position, occupancy);
         for (std::size_t i = 0; i < position.crates.size(); ++i)
         {
             const int cell = Position::CellOf(position.crates[i]);
@@ -124,11 +127,11 @@ PushSearch::Outcome PushSearch::Run(const Deadline& deadline, const Position& fr
                 if (inserted)
                 {
                     rules.FillOccupancy(child, childOccupancy);
-                    const int bound = distances.LowerBound(child, childOccupancy);
+                    const int h = bound.Child(child, childOccupancy);
                     nodes.push_back({id, static_cast<std::uint16_t>(g + 1),
-                                     static_cast<std::uint16_t>(std::min(bound, 0xFFFF)),
+                                     static_cast<std::uint16_t>(std::min(h, 0xFFFF)),
                                      static_cast<std::uint16_t>(cell), static_cast<std::int8_t>(dir), false});
-                    if (bound < PushDistances::DEAD)
+                    if (h < PushDistances::DEAD)
                         push(childId);
                 }
                 else if (nodes[childId].h != 0xFFFF && g + 1 < nodes[childId].g)

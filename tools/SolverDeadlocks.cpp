@@ -58,6 +58,14 @@ std::vector<engine::Cell> SolverDeadlocks::DeadCrates(const BoardPosition& posit
     {
         const int cell = Position::CellOf(crate), colour = Position::ColourOf(crate);
         const bool frozen = level->distances.IsFrozenCrate(*at, occupancy, cell);
+        if (board.Classic())
+        {
+            // Every crate needs a switch of its own: one that can never reach one dooms the level.
+            const bool home = board.At(cell).switchColour == colour;
+            if ((frozen && !home) || !level->distances.IsLiveCell(cell, colour))
+                dead.push_back({board.GridX(cell), board.GridY(cell)});
+            continue;
+        }
         const bool isDead = frozen || !level->distances.IsLiveCell(cell, colour);
         // A free crate on a switch is on another colour's: frozen there, that switch is lost too.
         crates.push_back({cell, colour, isDead, frozen && board.At(cell).switchIndex >= 0});

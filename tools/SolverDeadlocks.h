@@ -14,7 +14,9 @@ struct LevelTables;
 // the relaxed push distances say it can reach no switch of its colour from its cell, or when no push
 // can ever move it again (frozen against walls, locked crates and other frozen crates). Dead crates
 // are named only when they doom the position: their colour has fewer live crates than open
-// switches, or a frozen crate sits on a switch it can never free. The board, its rules and its
+// switches, or a frozen crate sits on a switch it can never free. Under classic rules every crate
+// needs a switch, so each dead crate is named: frozen off a switch of its colour, or on a cell from
+// which it can reach none. The board, its rules and its
 // distances are built once per level text (well under a millisecond on the shipped levels).
 class SolverDeadlocks : public DeadlockProvider
 {

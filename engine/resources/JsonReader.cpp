@@ -113,4 +113,9 @@ std::string JsonReader::ReadString(const char* key, const nlohmann::json& value)
     return value.get<std::string>();
 }
 
+std::string JsonReader::UnknownName(const char* key, const std::string& name)
+{
+    return "field " + Quoted(key) + " names nothing it can be: " + Shown(nlohmann::json(name));
+}
+
 } // namespace engine

@@ -35,8 +35,9 @@ private:
 //     template <class Visitor> void VisitFields(Visitor& v) { v("star3", star3); ... }
 // Absent keys leave their field untouched, unknown keys are ignored. A value must fit its field
 // exactly: an int field takes a whole number within its range (never true, 0.7 or 1e10), a float
-// field a number a float can hold, a bool field true or false, a text field a string. Anything
-// else, or a text that is not one JSON object, throws JsonError naming the problem.
+// field a number a float can hold, a bool field true or false, a text field a string, an enum field
+// a string its type names (read by `bool EnumFromText(std::string_view, Enum&)`, declared beside the
+// enum). Anything else, or a text that is not one JSON object, throws JsonError naming the problem.
 class JsonReader
 {
 public:
@@ -58,6 +59,8 @@ public:
     static std::string ReadString(const char* key, const nlohmann::json& value);
 
 private:
+    // "field "key" names nothing it can be: "name"".
+    static std::string UnknownName(const char* key, const std::string& name);
     struct FieldFiller
     {
         const nlohmann::json& object;
@@ -72,6 +75,12 @@ private:
                 field = ReadInt(key, *it);
             else if constexpr (std::is_same_v<Field, float>)
                 field = ReadFloat(key, *it);
+            else if constexpr (std::is_enum_v<Field>)
+            {
+                const std::string name = ReadString(key, *it);
+                if (!EnumFromText(name, field))
+                    throw JsonError(UnknownName(key, name), key);
+            }
             else
                 field = ReadString(key, *it);
         }

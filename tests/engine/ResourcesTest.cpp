@@ -13,27 +13,44 @@ using namespace engine;
 namespace
 {
 
+enum class Shade
+{
+    Light,
+    Dark
+};
+
+bool EnumFromText(std::string_view name, Shade& shade)
+{
+    if (name != "light" && name != "dark")
+        return false;
+    shade = name == "dark" ? Shade::Dark : Shade::Light;
+    return true;
+}
+
 struct Record
 {
     int count = 0;
     float size = 0;
     std::string title;
+    Shade shade = Shade::Light;
 
     template <class Visitor> void VisitFields(Visitor& v)
     {
         v("count", count);
         v("size", size);
         v("title", title);
+        v("shade", shade);
     }
 };
 
 TEST(JsonReaderTest, FillsFieldsByNameLeavingAbsentOnesAndIgnoringUnknownOnes)
 {
     Record record;
-    JsonReader::FromJson(R"({"size": 2.5, "other": [1, 2], "title": "Ice"})", record);
+    JsonReader::FromJson(R"({"size": 2.5, "other": [1, 2], "title": "Ice", "shade": "dark"})", record);
     EXPECT_EQ(record.count, 0);
     EXPECT_FLOAT_EQ(record.size, 2.5f);
     EXPECT_EQ(record.title, "Ice");
+    EXPECT_EQ(record.shade, Shade::Dark);
 }
 
 TEST(JsonReaderTest, TextThatIsNotOneObjectOrAFieldOfTheWrongKindIsAClearError)
@@ -52,7 +69,9 @@ TEST(JsonReaderTest, TextThatIsNotOneObjectOrAFieldOfTheWrongKindIsAClearError)
           Case{R"({"count": 99999999999})", "\"count\" is too large"},
           Case{R"({"size": 1e39})", "\"size\" is too large"},
           Case{R"({"size": false})", "\"size\" must be a number"},
-          Case{R"({"size": 1e400})", "number overflow"}, Case{R"({"title": 3})", "\"title\" must be a text"}})
+          Case{R"({"size": 1e400})", "number overflow"}, Case{R"({"title": 3})", "\"title\" must be a text"},
+          Case{R"({"shade": "grey"})", "\"shade\" names nothing it can be: \"grey\""},
+          Case{R"({"shade": 1})", "\"shade\" must be a text"}})
     {
         Record record;
         try

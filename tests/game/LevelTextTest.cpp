@@ -215,6 +215,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"cameraHorizontal\": 2,\n\"cameraVertical\": -1,\n\"startPositionX\": 0 0,\n"
                     "\"startPositionY\": 4,\n\"countX\": 0}\nP\n",
                     11, "", "not a usable JSON object"},
+        HeaderFault{"RulesOfAnotherName", HeaderWith("countX", "0, \"rules\": \"Classic\"") + "P\n", 10,
+                    "rules", "field \"rules\" must be \"own\" or \"classic\", not \"Classic\""},
+        HeaderFault{"RulesAsANumber", HeaderWith("star3", "3, \"rules\": 1") + "P\n", 2, "rules",
+                    "must be a text in quotes, not 1 (it must be \"own\" or \"classic\")"},
+        HeaderFault{"RulesEmpty", HeaderWith("star2", "5, \"rules\": \"\"") + "P\n", 3, "rules", "not \"\""},
         HeaderFault{"RowsBelowTheGrid", HeaderWith("startPositionY", "-65535") + "P\n#\n#\n", 13, "",
                     "y = -65537"},
         HeaderFault{"RowBeyondTheGrid", HeaderWith("startPositionX", "65535") + "P;;#\n", 11, "",
@@ -435,6 +440,33 @@ TEST(LevelDataHeader, SwitchCountIsNeverReadAndUnknownKeysAreIgnored)
     EXPECT_EQ(level.data.star3, 2);
     EXPECT_EQ(level.data.star2, 0);
     EXPECT_EQ(level.data.countY, 0) << "countY always comes from the rows";
+}
+
+TEST(LevelDataHeader, RulesAreOursUnlessTheHeaderSaysClassic)
+{
+    using TileTool::Data::RuleSet;
+    const std::vector<std::pair<std::string, RuleSet>> cases = {
+        {"0", RuleSet::Own},
+        {"0, \"rules\": \"own\"", RuleSet::Own},
+        {"0, \"rules\": null", RuleSet::Own},
+        {"0, \"rules\": \"classic\"", RuleSet::Classic}};
+    for (const auto& [countX, rules] : cases)
+    {
+        const ParsedLevel level = LevelText::Parse(HeaderWith("countX", countX) + "P\n");
+        EXPECT_EQ(level.data.rules, rules) << countX;
+        LevelData reset = level.data;
+        reset.Reset();
+        EXPECT_EQ(reset.rules, RuleSet::Own);
+    }
+}
+
+TEST(LevelDataHeader, RuleSetNamesReadBack)
+{
+    using namespace TileTool::Data;
+    for (RuleSet rules : {RuleSet::Own, RuleSet::Classic})
+        EXPECT_EQ(RuleSetNamed(RuleSetName(rules)), rules);
+    EXPECT_EQ(RuleSetNamed("CLASSIC"), std::nullopt);
+    EXPECT_EQ(RuleSetNamed(""), std::nullopt);
 }
 
 TEST(TilesPairing, CrateCodesBelongToTheirLowerCaseSwitch)

@@ -18,6 +18,8 @@ struct LevelHeader
     double cameraVertical = 0;
     int startPositionX = 0;
     int startPositionY = 0;
+    // "rules" when not empty ("classic"), written on the last key's line.
+    std::string rules = {};
 };
 
 class LevelFile
@@ -33,7 +35,10 @@ public:
              << "\"cameraHorizontal\": " << header.cameraHorizontal << "," << lineEnd
              << "\"cameraVertical\": " << header.cameraVertical << "," << lineEnd
              << "\"startPositionX\": " << header.startPositionX << "," << lineEnd
-             << "\"startPositionY\": " << header.startPositionY << lineEnd << "}" << lineEnd;
+             << "\"startPositionY\": " << header.startPositionY;
+        if (!header.rules.empty())
+            text << ", \"rules\": \"" << header.rules << "\"";
+        text << lineEnd << "}" << lineEnd;
         return text.str();
     }
 
@@ -45,6 +50,22 @@ public:
         for (const std::string& row : rows)
             text += row + lineEnd;
         return text;
+    }
+
+    // Rows written as words separated by spaces, one a cell ("." an empty one, "IL" a blue crate
+    // on ice), as rows of cells separated by ';'.
+    static std::vector<std::string> FromWords(const std::vector<std::string>& rows)
+    {
+        std::vector<std::string> lines;
+        for (const std::string& row : rows)
+        {
+            std::istringstream words(row);
+            std::string word, line;
+            for (bool first = true; words >> word; first = false)
+                line += (first ? "" : ";") + (word == "." ? std::string() : word);
+            lines.push_back(line);
+        }
+        return lines;
     }
 
     // Writes `text` byte for byte (line ends as given) to level_N.txt in `folder`.

@@ -1,0 +1,172 @@
+#include "tools/PushBound.h"
+
+#include <algorithm>
+
+namespace Solver
+{
+
+PushBound::PushBound(const PushDistances& distances) : distances(distances), board(distances.GetBoard()) {}
+
+bool PushBound::Gather(const Position& position, const std::vector<std::int16_t>& occupancy,
+                       std::array<Problem, COLOUR_COUNT>& problems) const
+{
+    for (Problem& problem : problems)
+    {
+        problem.rows.clear();
+        problem.columns.clear();
+    }
+    const bool classic = board.Classic();
+    const auto& switches = board.SwitchCells();
+    switchTaken.assign(switches.size(), 0);
+    for (std::uint16_t crate : position.crates)
+    {
+        const int cell = Position::CellOf(crate), colour = Position::ColourOf(crate);
+        const Board::Cell& here = board.At(cell);
+        if (!distances.IsFrozenCrate(position, occupancy, cell))
+        {
+            problems[colour].rows.push_back(cell);
+            continue;
+        }
+        // Our own rules: a frozen crate is no help, and the switch it stands on (another colour's,
+        // or its own uncounted from the start) is lost. Classic: it must already stand on its own.
+        if (classic && here.switchColour == colour)
+            switchTaken[here.switchIndex] = 1;
+        else if (classic || here.switchIndex >= 0)
+            return false;
+    }
+    for (std::size_t s = 0; s < switches.size(); ++s)
+    {
+        const bool open = classic ? !switchTaken[s] : !(position.locked >> s & 1);
+        if (open)
+            problems[board.At(switches[s]).switchColour].columns.push_back(static_cast<int>(s));
+    }
+    for (const Problem& problem : problems)
+        if (classic ? problem.rows.size() > problem.columns.size()
+                    : problem.rows.size() < problem.columns.size())
+            return false;
+    return true;
+}
+
+void PushBound::CostsOf(const Problem& problem, int cell, std::vector<Assignment::Cost>& row) const
+{
+    const std::size_t n = std::max(problem.rows.size(), problem.columns.size());
+    row.assign(n, 0);
+    for (std::size_t j = 0; j < problem.columns.size(); ++j)
+    {
+        const int distance = distances.ToSwitch(problem.columns[j], cell);
+        row[j] = distance == PushDistances::UNREACHABLE ? Assignment::BIG : distance;
+    }
+}
+
+void PushBound::Solve(Problem& problem)
+{
+    problem.total = 0;
+    // Nothing to match: no switch left open (ours) or no crate left to place (classic).
+    if (problem.rows.empty() || problem.columns.empty())
+    {
+        problem.assignment.Solve(0, nullptr);
+        return;
+    }
+    const int n = static_cast<int>(std::max(problem.rows.size(), problem.columns.size()));
+    // The smaller side is padded with rows or columns that cost nothing: spare crates (ours) or
+    // spare switches (classic).
+    matrixScratch.assign(static_cast<std::size_t>(n) * n, 0);
+    for (std::size_t i = 0; i < problem.rows.size(); ++i)
+    {
+        CostsOf(problem, problem.rows[i], rowScratch);
+        std::copy(rowScratch.begin(), rowScratch.end(),
+                  matrixScratch.begin() + static_cast<std::ptrdiff_t>(i) * n);
+    }
+    problem.total = problem.assignment.Solve(n, matrixScratch.data());
+}
+
+int PushBound::Total(const std::array<Problem, COLOUR_COUNT>& problems)
+{
+    std::int64_t total = 0;
+    for (const Problem& problem : problems)
+    {
+        if (problem.total >= Assignment::BIG)
+            return PushDistances::DEAD;
+        total += problem.total;
+    }
+    return static_cast<int>(std::min<std::int64_t>(total, PushDistances::DEAD));
+}
+
+int PushBound::Of(const Position& position, const std::vector<std::int16_t>& occupancy)
+{
+    if (!Gather(position, occupancy, child))
+        return PushDistances::DEAD;
+    for (Problem& problem : child)
+        Solve(problem);
+    return Total(child);
+}
+
+void PushBound::Parent(const Position& position, const std::vector<std::int16_t>& occupancy)
+{
+    parentPosition = &position;
+    parentOccupancy = &occupancy;
+    parentState = ParentState::Waiting;
+}
+
+bool PushBound::SolveParent()
+{
+    if (parentState == ParentState::Waiting)
+    {
+        parentState =
+            Gather(*parentPosition, *parentOccupancy, parent) ? ParentState::Solved : ParentState::Dead;
+        if (parentState == ParentState::Solved)
+            for (Problem& problem : parent)
+                Solve(problem);
+    }
+    return parentState == ParentState::Solved;
+}
+
+int PushBound::Child(const Position& position, const std::vector<std::int16_t>& occupancy)
+{
+    if (!Gather(position, occupancy, child))
+        return PushDistances::DEAD;
+    for (int colour = 0; colour < COLOUR_COUNT; ++colour)
+    {
+        Problem& after = child[colour];
+        const Problem& before = parent[colour];
+        const auto n = std::max(after.rows.size(), after.columns.size());
+        if (n <= SMALL || !SolveParent() || after.columns != before.columns ||
+            after.rows.size() != before.rows.size())
+        {
+            Solve(after);
+            continue;
+        }
+        // The rows are sorted cells: one cell gone and one come is the pushed crate.
+        int gone = -1, come = -1, differences = 0;
+        for (std::size_t i = 0, j = 0; i < before.rows.size() || j < after.rows.size();)
+        {
+            if (j == after.rows.size() || (i < before.rows.size() && before.rows[i] < after.rows[j]))
+            {
+                gone = static_cast<int>(i++);
+                ++differences;
+            }
+            else if (i == before.rows.size() || after.rows[j] < before.rows[i])
+            {
+                come = after.rows[j++];
+                ++differences;
+            }
+            else
+            {
+                ++i;
+                ++j;
+            }
+        }
+        if (differences == 0 || before.assignment.Size() == 0)
+            after.total = before.total;
+        else if (differences == 2 && gone >= 0 && come >= 0)
+        {
+            CostsOf(before, come, rowScratch);
+            after.total = before.assignment.WithRow(gone, rowScratch.data());
+        }
+        else
+            Solve(after);
+    }
+    return Total(child);
+}
+
+} // namespace Solver
