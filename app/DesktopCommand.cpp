@@ -2,6 +2,7 @@
 #include "Commands.h"
 #include "app/session/GameSession.h"
 #include "engine/app/Runtime.h"
+#include "engine/core/ErrorText.h"
 #include "engine/render/PictureLibrary.h"
 #include "engine/sdl/DesktopApp.h"
 #include "engine/sdl/SdlPlatform.h"
@@ -59,7 +60,7 @@ int RunDesktop(const Arguments& args)
     }
     catch (const std::exception& error)
     {
-        std::cerr << "crateswitch: " << error.what() << std::endl;
+        std::cerr << "crateswitch: " << engine::ErrorText::Of(error) << std::endl;
         return 1;
     }
 }

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "app/session/Driver.h"
+#include "engine/core/ErrorText.h"
 #include "engine/core/Log.h"
 
 #if __has_include("engine/sdl/Screenshot.h")
@@ -32,7 +33,7 @@ int RunDrive(const Arguments& args)
     }
     catch (const std::exception& error)
     {
-        std::cerr << "crateswitch drive: " << error.what() << std::endl;
+        std::cerr << "crateswitch drive: " << engine::ErrorText::Of(error) << std::endl;
         return 2;
     }
 }

@@ -2,6 +2,7 @@
 #include "Commands.h"
 #include "app/session/Driver.h"
 #include "art/ArtPainter.h"
+#include "engine/core/ErrorText.h"
 #include "engine/core/Log.h"
 #include "engine/sdl/PictureSurface.h"
 #include "engine/sdl/Screenshot.h"
@@ -104,7 +105,7 @@ int RunExportArt(const Arguments& args)
     }
     catch (const std::exception& error)
     {
-        std::cerr << "crateswitch export-art: " << error.what() << std::endl;
+        std::cerr << "crateswitch export-art: " << engine::ErrorText::Of(error) << std::endl;
         return 2;
     }
 }

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "app/session/LevelReplay.h"
+#include "engine/core/ErrorText.h"
 
 #include <iostream>
 
@@ -26,7 +27,7 @@ int RunReplay(const Arguments& args)
     }
     catch (const std::exception& error)
     {
-        std::cerr << "crateswitch replay: " << error.what() << std::endl;
+        std::cerr << "crateswitch replay: " << engine::ErrorText::Of(error) << std::endl;
         return 2;
     }
 }

@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "engine/core/ErrorText.h"
 #include "engine/resources/TextResources.h"
 #include "game/DeadlockProvider.h"
 #include "game/HintProvider.h"
@@ -41,16 +42,13 @@ Usage:
   DIR/LevelInfo/level_N.json (star thresholds, camera and board origin).
 )";
 
-} // namespace
-
-int main(int argc, char** argv)
+int Run(const Arguments& args)
 {
     // The level screen's hints come from the solver, within a second; so do its deadlock warnings.
     HintProvider::Install(std::make_shared<Solver::SolverHints>(1.0));
     DeadlockProvider::Install(std::make_shared<Solver::SolverDeadlocks>());
     // Solutions to watch come from the solver as well.
     SolutionProvider::Install(std::make_shared<Solver::SolverSolutions>());
-    Arguments args(argv + 1, argv + argc);
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help"))
     {
         std::cout << USAGE;
@@ -86,4 +84,21 @@ int main(int argc, char** argv)
         return command->second(Arguments(args.begin() + 1, args.end()));
     }
     return RunDesktop(args);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Nothing ends the program unexplained: what no command caught (memory running out as the
+    // game starts) is one line and status 2.
+    try
+    {
+        return Run(Arguments(argv + 1, argv + argc));
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "crateswitch: " << engine::ErrorText::Of(error) << std::endl;
+        return 2;
+    }
 }

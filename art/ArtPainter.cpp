@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <exception>
+#include <mutex>
 #include <numbers>
 #include <system_error>
 #include <thread>
@@ -90,11 +92,23 @@ void ArtPainter::PaintAll(engine::PictureLibrary& library)
     const Jobs jobs = AllDesigns();
     std::vector<engine::Picture> results(jobs.size());
     std::atomic<std::size_t> next{0};
+    // A helper's failure (memory running out) must not end the program: the first is kept and
+    // raised on this thread once every helper is done.
+    std::mutex failureLock;
+    std::exception_ptr failure;
     auto work = [&]
     {
-        for (std::size_t i = next++; i < jobs.size(); i = next++)
+        try
         {
-            results[i] = PictureOf(jobs[i], true);
+            for (std::size_t i = next++; i < jobs.size(); i = next++)
+                results[i] = PictureOf(jobs[i], true);
+        }
+        catch (...)
+        {
+            next = jobs.size();
+            const std::lock_guard<std::mutex> hold(failureLock);
+            if (!failure)
+                failure = std::current_exception();
         }
     };
     unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;
@@ -115,6 +129,8 @@ void ArtPainter::PaintAll(engine::PictureLibrary& library)
     {
         worker.join();
     }
+    if (failure)
+        std::rethrow_exception(failure);
     for (auto& picture : results)
     {
         library.Add(std::move(picture));

@@ -1,6 +1,7 @@
 #include "level/LevelLoader.h"
 
 #include "engine/app/Runtime.h"
+#include "engine/core/ErrorText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -138,9 +139,9 @@ void LevelLoader::LoadLevelInfo()
         // take a piece beyond what the grid and a float can hold.
         read = TileTool::Data::LevelText::ReadInfo(*info.text);
     }
-    catch (const TileTool::Data::LevelFormatError& error)
+    catch (const std::exception& error)
     {
-        engine::Log::Error(Named("Level info", path, info.file) + ": " + error.what());
+        engine::Log::Error(Named("Level info", path, info.file) + ": " + engine::ErrorText::Of(error));
         return;
     }
     data = {.star3 = read.star3,
@@ -181,9 +182,10 @@ void LevelLoader::LoadLevel()
     {
         BuildLevel(*map.text);
     }
-    catch (const TileTool::Data::LevelFormatError& error)
+    catch (const std::exception& error)
     {
-        engine::Log::Error(Named("Level map", path, map.file) + ": " + error.what());
+        // A broken map, or one too large for this machine's memory.
+        engine::Log::Error(Named("Level map", path, map.file) + ": " + engine::ErrorText::Of(error));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/app/Platform.h"
 #include "engine/app/Runtime.h"
+#include "engine/core/ErrorText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -78,7 +79,7 @@ bool TileToolBuilder::LoadLevel(const std::string& file)
     catch (const std::exception& error)
     {
         engine::Log::Error("Level \"" + path + "\" (" + level.file.string() +
-                           ") could not be built: " + error.what());
+                           ") could not be built: " + engine::ErrorText::Of(error));
         return false;
     }
 }

@@ -1,5 +1,6 @@
 #include "tools/LevelChecker.h"
 
+#include "engine/core/ErrorText.h"
 #include "level/BoardArea.h"
 #include "level/LevelText.h"
 #include "tools/Board.h"
@@ -141,7 +142,7 @@ LevelChecker::Report LevelChecker::Check(int level, const std::string& levelText
     }
     catch (const std::exception& error)
     {
-        problems.push_back(error.what());
+        problems.push_back(engine::ErrorText::Of(error));
     }
     return report;
 }

@@ -1,5 +1,6 @@
 #include "tools/LevelCommands.h"
 
+#include "engine/core/ErrorText.h"
 #include "engine/resources/TextResources.h"
 #include "level/LevelCatalog.h"
 #include "tools/LevelChecker.h"
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
+#include <system_error>
 #include <thread>
 
 namespace Solver
@@ -113,8 +115,8 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
     catch (const std::exception& error)
     {
-        err << "crateswitch solve: level " << level << " (" << Where(*options, level) << "): " << error.what()
-            << "\n";
+        err << "crateswitch solve: level " << level << " (" << Where(*options, level)
+            << "): " << engine::ErrorText::Of(error) << "\n";
         return 2;
     }
     nlohmann::ordered_json answer;
@@ -141,25 +143,48 @@ int RunCheckLevelsCommand(const std::vector<std::string>& args, std::ostream& ou
 
     // Levels are independent, so they are checked side by side.
     std::atomic<int> nextLevel{1};
+    auto check = [&](int level)
+    {
+        reports[level - 1].level = level;
+        const auto reading = resources.Read("Level/level_" + std::to_string(level));
+        if (!reading.text)
+        {
+            reports[level - 1].problems.push_back("cannot read " + Where(*options, level) + ": it " +
+                                                  reading.problem);
+            return;
+        }
+        reports[level - 1] = LevelChecker::Check(level, *reading.text, options->maxSeconds);
+    };
     auto worker = [&]()
     {
         for (int level = nextLevel++; level <= COUNT; level = nextLevel++)
         {
-            const auto reading = resources.Read("Level/level_" + std::to_string(level));
-            if (!reading.text)
+            // Nothing may leave a thread: a level that could not be checked is a failed level.
+            try
             {
-                reports[level - 1].level = level;
-                reports[level - 1].problems.push_back("cannot read " + Where(*options, level) + ": it " +
-                                                      reading.problem);
-                continue;
+                check(level);
             }
-            reports[level - 1] = LevelChecker::Check(level, *reading.text, options->maxSeconds);
+            catch (const std::exception& error)
+            {
+                reports[level - 1].problems.push_back(engine::ErrorText::Of(error));
+            }
         }
     };
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    // This thread checks levels too, so that the command still runs when no helper can start.
+    const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;
     std::vector<std::thread> pool;
-    for (unsigned i = 0; i < threads; ++i)
-        pool.emplace_back(worker);
+    for (unsigned i = 0; i < helpers; ++i)
+    {
+        try
+        {
+            pool.emplace_back(worker);
+        }
+        catch (const std::system_error&)
+        {
+            break;
+        }
+    }
+    worker();
     for (auto& thread : pool)
         thread.join();
 

@@ -1,5 +1,6 @@
 #include "engine/time/Routine.h"
 
+#include "engine/core/ErrorText.h"
 #include "engine/core/Log.h"
 #include "engine/time/RoutineScheduler.h"
 
@@ -14,7 +15,7 @@ void Routine::promise_type::unhandled_exception()
     }
     catch (const std::exception& error)
     {
-        Log::Error(std::string("A timed routine stopped with an error: ") + error.what());
+        Log::Error("A timed routine stopped with an error: " + ErrorText::Of(error));
     }
     catch (...)
     {

@@ -3,6 +3,7 @@
 #include "FlowFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/sdl/Screenshot.h"
+#include "tests/support/GameBinary.h"
 
 #include <SDL.h>
 #include <array>
@@ -75,30 +76,15 @@ protected:
     nlohmann::json State() { return nlohmann::json::parse(driver->Execute("state")); }
 };
 
-// Standard output of the game binary (errors joined in), and its exit status.
-std::pair<std::string, int> RunGame(const std::string& arguments)
-{
-    const std::string command = std::string("'") + CRATESWITCH_BINARY + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    if (!pipe)
-        return {output, -1};
-    std::array<char, 4096> buffer;
-    while (std::size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe))
-        output.append(buffer.data(), read);
-    const int status = pclose(pipe);
-    return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
-
 TEST_F(TwoFileLevelFlow, ATwoFileLevelReplaysToTheSameReportAsItsSingleFileTwin)
 {
     WriteTwoFile(2, INFO, ROWS);
     std::ofstream(LevelsDir() / "level_2.txt") << SingleFile(ROWS);
     const std::string moves = std::string(" --moves ") + SOLUTION;
     const auto [twoFile, twoFileStatus] =
-        RunGame("replay --level 2 --two-file --levels-dir '" + TwoFileDir().string() + "'" + moves);
+        GameBinary::Run("replay --level 2 --two-file --levels-dir '" + TwoFileDir().string() + "'" + moves);
     const auto [singleFile, singleFileStatus] =
-        RunGame("replay --level 2 --levels-dir '" + LevelsDir().string() + "'" + moves);
+        GameBinary::Run("replay --level 2 --levels-dir '" + LevelsDir().string() + "'" + moves);
     ASSERT_EQ(twoFileStatus, 0) << twoFile;
     ASSERT_EQ(singleFileStatus, 0) << singleFile;
     EXPECT_EQ(twoFile, singleFile);
@@ -114,10 +100,10 @@ TEST_F(TwoFileLevelFlow, TheReplayCommandNamesTheFileItCouldNotLoad)
 {
     WriteTwoFile(3, "", {"#;P;#"});
     const auto [missing, missingStatus] =
-        RunGame("replay --level 3 --two-file --levels-dir '" + TwoFileDir().string() + "' --moves r");
+        GameBinary::Run("replay --level 3 --two-file --levels-dir '" + TwoFileDir().string() + "' --moves r");
     EXPECT_EQ(missingStatus, 2);
     EXPECT_NE(missing.find("Could not load level info"), std::string::npos) << missing;
-    const auto [alone, aloneStatus] = RunGame("replay --level 3 --two-file --moves r");
+    const auto [alone, aloneStatus] = GameBinary::Run("replay --level 3 --two-file --moves r");
     EXPECT_EQ(aloneStatus, 2);
     EXPECT_NE(alone.find("--two-file needs --levels-dir"), std::string::npos) << alone;
 }

@@ -1,0 +1,54 @@
+// The commands when what they need is not there: memory that runs out, a settings folder that
+// takes nothing. Each says so in one line and exits with a status that is not success.
+#include "FlowFixture.h"
+#include "tests/support/GameBinary.h"
+
+#include <string>
+
+namespace
+{
+
+class CommandFailures : public FlowFixture
+{
+protected:
+    std::string LevelsOption() const { return " --levels-dir '" + LevelsDir().string() + "'"; }
+};
+
+// A legal level far larger than any real one: a thousand rows of a thousand cells, walls, ice
+// and switches everywhere and a crate or a hole on every tenth cell.
+std::string BigRows()
+{
+    std::string rows;
+    for (int y = 0; y < 1000; ++y)
+    {
+        for (int x = 0; x < 1000; ++x)
+        {
+            rows += x > 0 ? ";" : "";
+            rows += (x + y) % 3 == 0 ? "#I^l" : "";
+            rows += (x * 7 + y) % 10 == 0 ? (x % 2 ? "L" : "H") : "";
+            rows += x == 1 && y == 1 ? "P" : "";
+        }
+        rows += "\n";
+    }
+    return rows;
+}
+
+TEST_F(CommandFailures, MemoryRunningOutIsOneLineAndStatusTwoNeverACrash)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+    WriteLevel(2, BigRows());
+    // Room for the game, not for the board.
+    const std::string limit = "ulimit -v 150000";
+    const auto [small, smallStatus] = GameBinary::Run("replay --level 1 --moves r" + LevelsOption(), limit);
+    ASSERT_EQ(smallStatus, 0) << "the limit leaves room for a small level: " << small;
+    const auto [big, bigStatus] = GameBinary::Run("replay --level 2 --moves r" + LevelsOption(), limit);
+    EXPECT_EQ(bigStatus, 2) << big;
+    EXPECT_NE(big.find("could not be built: not enough memory"), std::string::npos) << big;
+    EXPECT_EQ(big.find('\n'), big.size() - 1) << "one line: " << big;
+    const auto [unlimited, unlimitedStatus] = GameBinary::Run("replay --level 2 --moves r" + LevelsOption());
+    EXPECT_EQ(unlimitedStatus, 0) << "the board is within a level's limits: " << unlimited;
+}
+
+} // namespace
