@@ -12,12 +12,12 @@
 #include "game/GameManager.h"
 #include "game/PlayEvents.h"
 #include "rules/Crate.h"
-#include "screens/GameUI.h"
-#include "screens/GhostSprite.h"
-#include "screens/PanelReveal.h"
-#include "screens/PieceMotion.h"
-#include "screens/PlayMotion.h"
-#include "screens/WindowHandler.h"
+#include "screens/controller/GameUI.h"
+#include "screens/controller/WindowHandler.h"
+#include "screens/feedback/GhostSprite.h"
+#include "screens/feedback/PanelReveal.h"
+#include "screens/feedback/PieceMotion.h"
+#include "screens/feedback/PlayMotion.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

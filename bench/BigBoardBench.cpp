@@ -12,7 +12,7 @@
 #include "game/GameManager.h"
 #include "rules/Crate.h"
 #include "rules/Player.h"
-#include "screens/GameUI.h"
+#include "screens/controller/GameUI.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -8,8 +8,8 @@
 #include "game/GameManager.h"
 #include "level/TileToolBuilder.h"
 #include "level/TileToolLoader.h"
-#include "screens/BoardReader.h"
-#include "screens/GameUI.h"
+#include "screens/aids/BoardReader.h"
+#include "screens/controller/GameUI.h"
 #include "tools/SolverDeadlocks.h"
 
 #include <benchmark/benchmark.h>

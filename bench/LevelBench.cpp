@@ -5,7 +5,7 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Scene.h"
 #include "game/GameManager.h"
-#include "screens/GameUI.h"
+#include "screens/controller/GameUI.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

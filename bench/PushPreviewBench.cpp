@@ -16,9 +16,9 @@
 #include "rules/Crate.h"
 #include "rules/Player.h"
 #include "rules/PushPreview.h"
-#include "screens/Clickable.h"
-#include "screens/GameUI.h"
-#include "screens/PushTrail.h"
+#include "screens/aids/PushTrail.h"
+#include "screens/controller/GameUI.h"
+#include "screens/controls/Clickable.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

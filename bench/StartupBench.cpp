@@ -5,7 +5,7 @@
 #include "engine/time/FrameLoop.h"
 #include "game/GameManager.h"
 #include "rules/Crate.h"
-#include "screens/GameUI.h"
+#include "screens/controller/GameUI.h"
 
 #include <SDL.h>
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "engine/core/Scene.h"
 #include "game/GameManager.h"
 #include "level/LevelText.h"
-#include "screens/GameUI.h"
+#include "screens/controller/GameUI.h"
 #include "tools/Board.h"
 #include "tools/PushRules.h"
 

@@ -20,8 +20,8 @@
 #include "rules/Hole.h"
 #include "rules/Player.h"
 #include "rules/Wall.h"
-#include "screens/IceSheet.h"
-#include "screens/PieceMotion.h"
+#include "screens/board/IceSheet.h"
+#include "screens/feedback/PieceMotion.h"
 
 namespace BoardLayout
 {

@@ -20,7 +20,7 @@ class Player;
 // grid collider and Wall marker), the player, one crate template per colour, the hole template,
 // the two holders, and what builds the level on them: the single-file builder with its loader
 // and tile set, or the two-file loader with its own tiles (the sixteen joined ice pictures among
-// them). Ice on the single-file board is drawn as joined sheets too (screens/IceSheet.h).
+// them). Ice on the single-file board is drawn as joined sheets too (screens/board/IceSheet.h).
 namespace BoardLayout
 {
 

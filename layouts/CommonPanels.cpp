@@ -7,9 +7,9 @@
 #include "engine/ui/Text.h"
 #include "layouts/SceneBuilding.h"
 #include "layouts/ScreenStyle.h"
-#include "screens/DefaultButton.h"
-#include "screens/GameUI.h"
-#include "screens/WindowHandler.h"
+#include "screens/controller/DefaultButton.h"
+#include "screens/controller/GameUI.h"
+#include "screens/controller/WindowHandler.h"
 
 namespace CommonPanels
 {

@@ -9,9 +9,9 @@
 #include "layouts/BoardLayout.h"
 #include "layouts/SceneBuilding.h"
 #include "layouts/ScreenStyle.h"
-#include "screens/DefaultButton.h"
-#include "screens/FirstMeetings.h"
-#include "screens/WindowHandler.h"
+#include "screens/aids/FirstMeetings.h"
+#include "screens/controller/DefaultButton.h"
+#include "screens/controller/WindowHandler.h"
 
 namespace FirstMeetingCard
 {

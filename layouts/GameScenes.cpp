@@ -6,7 +6,7 @@
 #include "layouts/LevelSelectScene.h"
 #include "layouts/MainMenuScene.h"
 #include "layouts/TutorialScene.h"
-#include "screens/GameUI.h"
+#include "screens/controller/GameUI.h"
 
 namespace GameScenes
 {

@@ -12,9 +12,9 @@
 #include "layouts/ComposedMusic.h"
 #include "layouts/GameLanguages.h"
 #include "level/LevelCatalog.h"
-#include "screens/AudioManager.h"
-#include "screens/DontDestroy.h"
-#include "screens/GameRateManager.h"
+#include "screens/kept/AudioManager.h"
+#include "screens/kept/DontDestroy.h"
+#include "screens/kept/GameRateManager.h"
 
 namespace KeptManagers
 {

@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "layouts/SceneBuilding.h"
 #include "layouts/ScreenStyle.h"
-#include "screens/DefaultButton.h"
-#include "screens/WindowHandler.h"
+#include "screens/controller/DefaultButton.h"
+#include "screens/controller/WindowHandler.h"
 
 namespace PlayHud
 {

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetGroup.h"
 #include "layouts/ScreenStyle.h"
-#include "screens/WindowHandler.h"
+#include "screens/controller/WindowHandler.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "tutorial/ControlManagerTutorial.h"
 
 #include "engine/core/GameObject.h"
-#include "screens/WindowHandler.h"
+#include "screens/controller/WindowHandler.h"
 #include "tutorial/TutorialUI.h"
 
 namespace Tutorial

@@ -2,8 +2,8 @@
 
 #include "engine/app/Runtime.h"
 #include "engine/core/Scene.h"
-#include "screens/BackKey.h"
-#include "screens/DefaultButton.h"
+#include "screens/controller/BackKey.h"
+#include "screens/controller/DefaultButton.h"
 #include "tutorial/PlayerTutorial.h"
 #include "tutorial/TutorialUI.h"
 

@@ -13,9 +13,9 @@
 #include "game/PlayEvents.h"
 #include "game/SettingsKeys.h"
 #include "game/StarScore.h"
-#include "screens/AudioManager.h"
-#include "screens/GameUI.h"
-#include "screens/WindowHandler.h"
+#include "screens/controller/GameUI.h"
+#include "screens/controller/WindowHandler.h"
+#include "screens/kept/AudioManager.h"
 #include "tutorial/WindowHandlerTutorial.h"
 
 engine::Ref<TutorialUI> TutorialUI::instance;

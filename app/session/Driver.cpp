@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
-#include "screens/Clickable.h"
+#include "screens/controls/Clickable.h"
 
 #include <algorithm>
 #include <charconv>

@@ -12,7 +12,7 @@
 #include "layouts/GameLanguages.h"
 #include "layouts/GameScenes.h"
 #include "layouts/KeptManagers.h"
-#include "screens/GameUI.h"
+#include "screens/controller/GameUI.h"
 
 GameSession::GameSession(const Options& options)
 {

@@ -1,4 +1,4 @@
-#include "screens/BoardReader.h"
+#include "screens/aids/BoardReader.h"
 
 #include "engine/core/GameObject.h"
 #include "level/BuiltBoard.h"

@@ -1,4 +1,4 @@
-#include "screens/DeadlockMarks.h"
+#include "screens/aids/DeadlockMarks.h"
 
 #include "engine/app/Runtime.h"
 #include "engine/core/GameObject.h"
@@ -8,7 +8,7 @@
 #include "game/PlayEvents.h"
 #include "level/BuiltBoard.h"
 #include "rules/Crate.h"
-#include "screens/BoardReader.h"
+#include "screens/aids/BoardReader.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "screens/FirstMeetings.h"
+#include "screens/aids/FirstMeetings.h"
 
 #include "art/ArtNames.h"
 #include "engine/app/Runtime.h"
@@ -13,8 +13,8 @@
 #include "game/SettingsKeys.h"
 #include "rules/Crate.h"
 #include "rules/Hole.h"
-#include "screens/GameRateManager.h"
-#include "screens/WindowHandler.h"
+#include "screens/controller/WindowHandler.h"
+#include "screens/kept/GameRateManager.h"
 
 #include <set>
 #include <string>

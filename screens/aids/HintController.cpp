@@ -1,4 +1,4 @@
-#include "screens/HintController.h"
+#include "screens/aids/HintController.h"
 
 #include "engine/app/Runtime.h"
 #include "engine/core/GameObject.h"
@@ -8,8 +8,8 @@
 #include "engine/tiles/Direction.h"
 #include "game/PlayEvents.h"
 #include "level/BuiltBoard.h"
-#include "screens/BoardReader.h"
-#include "screens/GameUI.h"
+#include "screens/aids/BoardReader.h"
+#include "screens/controller/GameUI.h"
 
 namespace
 {

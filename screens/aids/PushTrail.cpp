@@ -1,4 +1,4 @@
-#include "screens/PushTrail.h"
+#include "screens/aids/PushTrail.h"
 
 #include "engine/app/Runtime.h"
 #include "engine/core/GameObject.h"
@@ -10,7 +10,7 @@
 #include "game/PlayEvents.h"
 #include "rules/Crate.h"
 #include "rules/Player.h"
-#include "screens/Clickable.h"
+#include "screens/controls/Clickable.h"
 
 #include <cstdlib>
 

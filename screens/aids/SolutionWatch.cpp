@@ -1,4 +1,4 @@
-#include "screens/SolutionWatch.h"
+#include "screens/aids/SolutionWatch.h"
 
 #include "engine/app/Runtime.h"
 #include "engine/core/GameObject.h"
@@ -16,8 +16,8 @@
 #include "level/BuiltBoard.h"
 #include "rules/Crate.h"
 #include "rules/Player.h"
-#include "screens/GameUI.h"
-#include "screens/WindowHandler.h"
+#include "screens/controller/GameUI.h"
+#include "screens/controller/WindowHandler.h"
 
 #include <cmath>
 #include <cstdio>

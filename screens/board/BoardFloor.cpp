@@ -1,4 +1,4 @@
-#include "screens/BoardFloor.h"
+#include "screens/board/BoardFloor.h"
 
 #include "engine/app/Runtime.h"
 #include "engine/core/GameObject.h"

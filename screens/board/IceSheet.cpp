@@ -1,4 +1,4 @@
-#include "screens/IceSheet.h"
+#include "screens/board/IceSheet.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tiles/TileLayer.h"

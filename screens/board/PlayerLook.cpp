@@ -1,4 +1,4 @@
-#include "screens/PlayerLook.h"
+#include "screens/board/PlayerLook.h"
 
 #include "art/ArtNames.h"
 #include "engine/app/Runtime.h"

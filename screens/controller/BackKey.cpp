@@ -1,6 +1,6 @@
-#include "screens/BackKey.h"
+#include "screens/controller/BackKey.h"
 
-#include "screens/GameUI.h"
+#include "screens/controller/GameUI.h"
 
 std::optional<int> BackKey::TargetOf(int screen)
 {

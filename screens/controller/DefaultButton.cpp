@@ -1,4 +1,4 @@
-#include "screens/DefaultButton.h"
+#include "screens/controller/DefaultButton.h"
 
 #include "engine/app/Runtime.h"
 #include "engine/core/GameObject.h"

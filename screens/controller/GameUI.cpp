@@ -1,4 +1,4 @@
-#include "screens/GameUI.h"
+#include "screens/controller/GameUI.h"
 
 #include "ads/Core/SpotwellManager.h"
 #include "art/EffectComposer.h"
@@ -20,13 +20,13 @@
 #include "game/GameManager.h"
 #include "game/PlayEvents.h"
 #include "game/SettingsKeys.h"
-#include "screens/AudioManager.h"
-#include "screens/BackKey.h"
-#include "screens/DefaultButton.h"
-#include "screens/FirstMeetings.h"
-#include "screens/GameRateManager.h"
-#include "screens/PanelReveal.h"
-#include "screens/WindowHandler.h"
+#include "screens/aids/FirstMeetings.h"
+#include "screens/controller/BackKey.h"
+#include "screens/controller/DefaultButton.h"
+#include "screens/controller/WindowHandler.h"
+#include "screens/feedback/PanelReveal.h"
+#include "screens/kept/AudioManager.h"
+#include "screens/kept/GameRateManager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "screens/BoardTaps.h"
+#include "screens/controls/BoardTaps.h"
 
 #include "engine/app/Runtime.h"
 #include "engine/input/Input.h"
@@ -6,7 +6,7 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/UiSystem.h"
 #include "rules/Player.h"
-#include "screens/Clickable.h"
+#include "screens/controls/Clickable.h"
 
 #include <cmath>
 

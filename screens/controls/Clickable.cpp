@@ -1,4 +1,4 @@
-#include "screens/Clickable.h"
+#include "screens/controls/Clickable.h"
 
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"

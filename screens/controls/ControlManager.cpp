@@ -1,8 +1,8 @@
-#include "screens/ControlManager.h"
+#include "screens/controls/ControlManager.h"
 
 #include "engine/core/GameObject.h"
 #include "game/GameManager.h"
-#include "screens/WindowHandler.h"
+#include "screens/controller/WindowHandler.h"
 
 void ControlManager::OnCreate()
 {

@@ -1,4 +1,4 @@
-#include "screens/KeyboardControls.h"
+#include "screens/controls/KeyboardControls.h"
 
 #include "game/GameManager.h"
 #include "rules/Player.h"

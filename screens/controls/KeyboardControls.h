@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "screens/KeyboardSteering.h"
+#include "screens/controls/KeyboardSteering.h"
 
 class Player;
 

@@ -1,4 +1,4 @@
-#include "screens/KeyboardSteering.h"
+#include "screens/controls/KeyboardSteering.h"
 
 #include "engine/app/Runtime.h"
 #include "engine/time/Time.h"

@@ -1,10 +1,10 @@
-#include "screens/SwipeRoom.h"
+#include "screens/controls/SwipeRoom.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Widget.h"
 #include "game/GameManager.h"
-#include "screens/WindowHandler.h"
+#include "screens/controller/WindowHandler.h"
 
 #include <algorithm>
 

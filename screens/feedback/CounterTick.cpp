@@ -1,4 +1,4 @@
-#include "screens/CounterTick.h"
+#include "screens/feedback/CounterTick.h"
 
 #include "art/Palette.h"
 #include "engine/app/Runtime.h"

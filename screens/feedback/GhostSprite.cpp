@@ -1,4 +1,4 @@
-#include "screens/GhostSprite.h"
+#include "screens/feedback/GhostSprite.h"
 
 #include "engine/app/Runtime.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "screens/PieceMotion.h"
+#include "screens/feedback/PieceMotion.h"
 
 #include "engine/app/Runtime.h"
 #include "engine/core/GameObject.h"

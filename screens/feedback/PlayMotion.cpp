@@ -1,4 +1,4 @@
-#include "screens/PlayMotion.h"
+#include "screens/feedback/PlayMotion.h"
 
 #include "engine/app/Runtime.h"
 #include "engine/core/GameObject.h"
@@ -7,8 +7,8 @@
 #include "game/GameManager.h"
 #include "game/PlayEvents.h"
 #include "rules/Crate.h"
-#include "screens/GhostSprite.h"
-#include "screens/PieceMotion.h"
+#include "screens/feedback/GhostSprite.h"
+#include "screens/feedback/PieceMotion.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Picture.h"
 #include "game/PlayListener.h"
-#include "screens/GhostSprite.h"
+#include "screens/feedback/GhostSprite.h"
 
 #include <vector>
 

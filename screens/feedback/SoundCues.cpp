@@ -1,4 +1,4 @@
-#include "screens/SoundCues.h"
+#include "screens/feedback/SoundCues.h"
 
 #include "art/EffectComposer.h"
 #include "engine/audio/EffectPlayer.h"

@@ -1,4 +1,4 @@
-#include "screens/AudioManager.h"
+#include "screens/kept/AudioManager.h"
 
 #include "art/EffectComposer.h"
 #include "engine/app/Runtime.h"

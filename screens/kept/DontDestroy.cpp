@@ -1,4 +1,4 @@
-#include "screens/DontDestroy.h"
+#include "screens/kept/DontDestroy.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -1,4 +1,4 @@
-#include "screens/GameRateManager.h"
+#include "screens/kept/GameRateManager.h"
 
 #include "engine/app/Platform.h"
 #include "engine/app/Runtime.h"

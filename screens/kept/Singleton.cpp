@@ -1,4 +1,4 @@
-#include "screens/Singleton.h"
+#include "screens/kept/Singleton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

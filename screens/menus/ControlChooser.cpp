@@ -1,4 +1,4 @@
-#include "screens/ControlChooser.h"
+#include "screens/menus/ControlChooser.h"
 
 #include "engine/app/Runtime.h"
 #include "engine/core/GameObject.h"

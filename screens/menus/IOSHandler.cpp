@@ -1,4 +1,4 @@
-#include "screens/IOSHandler.h"
+#include "screens/menus/IOSHandler.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -1,4 +1,4 @@
-#include "screens/LanguageChooser.h"
+#include "screens/menus/LanguageChooser.h"
 
 #include "engine/app/Runtime.h"
 #include "engine/core/GameObject.h"

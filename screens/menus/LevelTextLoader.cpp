@@ -1,4 +1,4 @@
-#include "screens/LevelTextLoader.h"
+#include "screens/menus/LevelTextLoader.h"
 
 #include "engine/app/Runtime.h"
 #include "engine/core/GameObject.h"

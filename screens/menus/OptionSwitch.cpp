@@ -1,4 +1,4 @@
-#include "screens/OptionSwitch.h"
+#include "screens/menus/OptionSwitch.h"
 
 #include "engine/ui/Image.h"
 #include "game/GameManager.h"

@@ -1,4 +1,4 @@
-#include "screens/PlayerInMainMenu.h"
+#include "screens/menus/PlayerInMainMenu.h"
 
 #include "engine/core/GameObject.h"
 #include "rules/Crate.h"

@@ -1,10 +1,10 @@
-#include "screens/StartGame.h"
+#include "screens/menus/StartGame.h"
 
 #include "engine/app/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameManager.h"
-#include "screens/GameUI.h"
+#include "screens/controller/GameUI.h"
 
 void StartGame::OnFrame()
 {

@@ -1,4 +1,4 @@
-#include "screens/LevelSelect.h"
+#include "screens/selection/LevelSelect.h"
 
 #include "art/EffectComposer.h"
 #include "engine/audio/EffectPlayer.h"
@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/GameManager.h"
-#include "screens/LevelSelectMenu.h"
-#include "screens/WindowHandler.h"
+#include "screens/controller/WindowHandler.h"
+#include "screens/selection/LevelSelectMenu.h"
 
 bool LevelSelect::first = true;
 

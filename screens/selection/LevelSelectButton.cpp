@@ -1,4 +1,4 @@
-#include "screens/LevelSelectButton.h"
+#include "screens/selection/LevelSelectButton.h"
 
 #include "engine/app/Runtime.h"
 #include "engine/core/GameObject.h"

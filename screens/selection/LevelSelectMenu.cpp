@@ -1,1 +1,1 @@
-#include "screens/LevelSelectMenu.h"
+#include "screens/selection/LevelSelectMenu.h"

@@ -1,4 +1,4 @@
-#include "screens/LockIcon.h"
+#include "screens/selection/LockIcon.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

@@ -1,8 +1,8 @@
-#include "screens/PageIndicator.h"
+#include "screens/selection/PageIndicator.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "screens/LevelSelect.h"
+#include "screens/selection/LevelSelect.h"
 
 void PageIndicator::OnFrame()
 {

@@ -1,4 +1,4 @@
-#include "screens/StarCounterLoader.h"
+#include "screens/selection/StarCounterLoader.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/text/FormatComposite.h"

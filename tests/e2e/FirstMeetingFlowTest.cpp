@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/Localisation.h"
 #include "layouts/GameLanguages.h"
-#include "screens/GameRateManager.h"
+#include "screens/kept/GameRateManager.h"
 
 namespace
 {

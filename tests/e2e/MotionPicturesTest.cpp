@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/SettingsKeys.h"
-#include "screens/PlayMotion.h"
+#include "screens/feedback/PlayMotion.h"
 
 #include <SDL.h>
 #include <cstdlib>

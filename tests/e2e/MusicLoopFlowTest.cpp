@@ -4,7 +4,7 @@
 #include "engine/audio/MusicSource.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
-#include "screens/AudioManager.h"
+#include "screens/kept/AudioManager.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 // one music manager with the music still going.
 #include "FlowFixture.h"
 #include "engine/audio/MusicChannel.h"
-#include "screens/AudioManager.h"
+#include "screens/kept/AudioManager.h"
 
 namespace
 {

@@ -4,8 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Widget.h"
 #include "level/BoardArea.h"
-#include "screens/SwipeRoom.h"
-#include "screens/WindowHandler.h"
+#include "screens/controller/WindowHandler.h"
+#include "screens/controls/SwipeRoom.h"
 
 namespace
 {

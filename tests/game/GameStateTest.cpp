@@ -10,8 +10,8 @@
 #include "engine/ui/WidgetGroup.h"
 #include "game/GameManager.h"
 #include "game/SettingsKeys.h"
-#include "screens/GameUI.h"
-#include "screens/WindowHandler.h"
+#include "screens/controller/GameUI.h"
+#include "screens/controller/WindowHandler.h"
 
 #include <filesystem>
 #include <fstream>

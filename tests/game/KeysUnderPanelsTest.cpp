@@ -6,7 +6,7 @@
 #include "engine/ads/AdvertView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/WidgetGroup.h"
-#include "screens/WindowHandler.h"
+#include "screens/controller/WindowHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -17,9 +17,9 @@
 #include "level/TileToolBuilder.h"
 #include "rules/Crate.h"
 #include "rules/Player.h"
-#include "screens/GameUI.h"
-#include "screens/IceSheet.h"
-#include "screens/WindowHandler.h"
+#include "screens/board/IceSheet.h"
+#include "screens/controller/GameUI.h"
+#include "screens/controller/WindowHandler.h"
 
 #include <gtest/gtest.h>
 

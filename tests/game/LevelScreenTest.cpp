@@ -14,8 +14,8 @@
 #include "level/TileToolLoader.h"
 #include "rules/Crate.h"
 #include "rules/Player.h"
-#include "screens/GameUI.h"
-#include "screens/WindowHandler.h"
+#include "screens/controller/GameUI.h"
+#include "screens/controller/WindowHandler.h"
 
 #include <filesystem>
 #include <fstream>

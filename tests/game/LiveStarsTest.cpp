@@ -11,7 +11,7 @@
 #include "engine/text/LocalisationToken.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
-#include "screens/GameUI.h"
+#include "screens/controller/GameUI.h"
 #include "tests/support/LevelScreen.h"
 
 #include <filesystem>

@@ -8,7 +8,7 @@
 #include "game/GameManager.h"
 #include "level/TileToolBuilder.h"
 #include "rules/Player.h"
-#include "screens/GameUI.h"
+#include "screens/controller/GameUI.h"
 
 #include <gtest/gtest.h>
 

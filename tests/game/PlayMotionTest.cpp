@@ -1,16 +1,16 @@
 // The board's animations: each starts on its own moment of play, none ever moves a piece, changes a
 // count or shifts when a move ends, and reduced motion keeps none of them.
-#include "screens/PlayMotion.h"
+#include "screens/feedback/PlayMotion.h"
 
 #include "ReplayFixture.h"
 #include "TimedPlayFixture.h"
 #include "engine/app/Runtime.h"
 #include "engine/render/SpriteDisplay.h"
 #include "engine/ui/WidgetGroup.h"
-#include "screens/CounterTick.h"
-#include "screens/PanelReveal.h"
-#include "screens/PieceMotion.h"
-#include "screens/WindowHandler.h"
+#include "screens/controller/WindowHandler.h"
+#include "screens/feedback/CounterTick.h"
+#include "screens/feedback/PanelReveal.h"
+#include "screens/feedback/PieceMotion.h"
 
 #include <gtest/gtest.h>
 #include <set>

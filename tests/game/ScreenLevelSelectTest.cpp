@@ -6,12 +6,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetGroup.h"
-#include "screens/LevelSelect.h"
-#include "screens/LevelSelectButton.h"
-#include "screens/LevelSelectMenu.h"
-#include "screens/LevelTextLoader.h"
-#include "screens/StarCounterLoader.h"
-#include "screens/WindowHandler.h"
+#include "screens/controller/WindowHandler.h"
+#include "screens/menus/LevelTextLoader.h"
+#include "screens/selection/LevelSelect.h"
+#include "screens/selection/LevelSelectButton.h"
+#include "screens/selection/LevelSelectMenu.h"
+#include "screens/selection/StarCounterLoader.h"
 
 #include <deque>
 

@@ -11,12 +11,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rules/Player.h"
-#include "screens/BoardFloor.h"
-#include "screens/KeyboardControls.h"
-#include "screens/LevelSelect.h"
-#include "screens/LockIcon.h"
-#include "screens/PageIndicator.h"
-#include "screens/PlayerLook.h"
+#include "screens/board/BoardFloor.h"
+#include "screens/board/PlayerLook.h"
+#include "screens/controls/KeyboardControls.h"
+#include "screens/selection/LevelSelect.h"
+#include "screens/selection/LockIcon.h"
+#include "screens/selection/PageIndicator.h"
 
 #include <algorithm>
 

@@ -11,14 +11,14 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/WidgetGroup.h"
-#include "screens/Clickable.h"
-#include "screens/ControlChooser.h"
-#include "screens/ControlManager.h"
-#include "screens/GameUI.h"
-#include "screens/IOSHandler.h"
-#include "screens/LanguageChooser.h"
-#include "screens/StartGame.h"
-#include "screens/WindowHandler.h"
+#include "screens/controller/GameUI.h"
+#include "screens/controller/WindowHandler.h"
+#include "screens/controls/Clickable.h"
+#include "screens/controls/ControlManager.h"
+#include "screens/menus/ControlChooser.h"
+#include "screens/menus/IOSHandler.h"
+#include "screens/menus/LanguageChooser.h"
+#include "screens/menus/StartGame.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 // that crate.
 #include "ReplayFixture.h"
 #include "TimedPlayFixture.h"
-#include "screens/Clickable.h"
+#include "screens/controls/Clickable.h"
 
 #include <gtest/gtest.h>
 

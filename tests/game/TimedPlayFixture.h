@@ -14,7 +14,7 @@
 #include "rules/Crate.h"
 #include "rules/Hole.h"
 #include "rules/Player.h"
-#include "screens/GameUI.h"
+#include "screens/controller/GameUI.h"
 
 #include <cmath>
 #include <filesystem>

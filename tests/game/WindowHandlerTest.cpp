@@ -1,5 +1,5 @@
 // Panels shown and hidden through their widget group, and delayed shows.
-#include "screens/WindowHandler.h"
+#include "screens/controller/WindowHandler.h"
 
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/Runtime.h"

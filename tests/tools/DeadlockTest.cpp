@@ -3,7 +3,7 @@
 // that frees it takes the mark away, and an ordinary push marks nothing.
 #include "engine/core/Scene.h"
 #include "game/DeadlockProvider.h"
-#include "screens/DeadlockMarks.h"
+#include "screens/aids/DeadlockMarks.h"
 #include "tests/game/TimedPlayFixture.h"
 #include "tests/support/LevelFile.h"
 #include "tools/SolverDeadlocks.h"

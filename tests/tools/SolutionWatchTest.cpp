@@ -3,7 +3,7 @@
 // leave the settings store exactly as it was; paused, nothing moves until Step makes one move;
 // the speed scales the step time; the watch buttons are offered only where there is something to
 // watch. The solve runs on its worker thread; the test waits for its answer, never on the clock.
-#include "screens/SolutionWatch.h"
+#include "screens/aids/SolutionWatch.h"
 
 #include "app/session/GameSession.h"
 #include "engine/app/HeadlessRunner.h"
@@ -20,8 +20,8 @@
 #include "level/TileToolLoader.h"
 #include "rules/Crate.h"
 #include "rules/Player.h"
-#include "screens/GameUI.h"
-#include "screens/WindowHandler.h"
+#include "screens/controller/GameUI.h"
+#include "screens/controller/WindowHandler.h"
 #include "tools/Solver.h"
 #include "tools/SolverSolutions.h"
 

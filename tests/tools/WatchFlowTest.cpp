@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "game/GameManager.h"
 #include "game/SolutionProvider.h"
-#include "screens/SolutionWatch.h"
+#include "screens/aids/SolutionWatch.h"
 #include "tests/e2e/FlowFixture.h"
 #include "tools/SolverSolutions.h"
 
