@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tiles/Cell.h"
-#include "game/HintProvider.h"
+#include "game/BoardPosition.h"
 #include "game/Installable.h"
 
 #include <memory>

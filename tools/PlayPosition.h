@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/HintProvider.h"
+#include "game/BoardPosition.h"
 #include "tools/Board.h"
 #include "tools/Position.h"
 

@@ -13,6 +13,7 @@ namespace Solver
 // crate in lower case (u d l r), then the push in upper case. Walks are also safe however the moves
 // are fed to the game: while a crate is still sliding or riding after a push, the player keeps off
 // every cell of its way and makes no push, stepping to and fro where he must to let it come to rest.
+// (The walk to a tapped cell on the board in play is the game's own: rules/WalkRoute.)
 class WalkPlanner
 {
 public:
