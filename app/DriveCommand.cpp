@@ -4,8 +4,8 @@
 #include "engine/core/ErrorText.h"
 #include "engine/core/Log.h"
 
-#if __has_include("engine/sdl/Screenshot.h")
-#include "engine/sdl/Screenshot.h"
+#if __has_include("engine/sdl/render/Screenshot.h")
+#include "engine/sdl/render/Screenshot.h"
 #define CRATESWITCH_HAS_SCREENSHOT 1
 #endif
 

@@ -4,8 +4,8 @@
 #include "art/ArtPainter.h"
 #include "engine/core/ErrorText.h"
 #include "engine/core/Log.h"
-#include "engine/sdl/PictureSurface.h"
-#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/render/PictureSurface.h"
+#include "engine/sdl/render/Screenshot.h"
 #include "engine/store/SettingsStore.h"
 #include "game/SettingsKeys.h"
 

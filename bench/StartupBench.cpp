@@ -1,7 +1,7 @@
 #include "app/session/GameSession.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Scene.h"
-#include "engine/sdl/SceneRenderer.h"
+#include "engine/sdl/render/SceneRenderer.h"
 #include "engine/time/FrameLoop.h"
 #include "game/GameManager.h"
 #include "rules/Crate.h"

@@ -28,7 +28,7 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 set(CRATESWITCH_SDL SDL2::SDL2-static SDL2_ttf::SDL2_ttf-static)
 # PNG screenshots need SDL2_image; the desktop loop has the browser's in its place.
-set(CRATESWITCH_SDL_EXCLUDE "/engine/sdl/Screenshot.cpp$" "/engine/sdl/DesktopApp.cpp$")
+set(CRATESWITCH_SDL_EXCLUDE "/engine/sdl/render/Screenshot.cpp$" "/engine/sdl/DesktopApp.cpp$")
 # The game's data is where the preloaded files appear in the page's file system.
 set(CRATESWITCH_INSTALL_DATADIR "/assets")
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/sdl/ProgressCard.h"
-#include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SplashScreen.h"
+#include "engine/sdl/render/SceneRenderer.h"
 
 namespace engine
 {

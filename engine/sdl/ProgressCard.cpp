@@ -1,6 +1,6 @@
 #include "engine/sdl/ProgressCard.h"
 
-#include "engine/sdl/SceneRenderer.h"
+#include "engine/sdl/render/SceneRenderer.h"
 
 #include <algorithm>
 #include <cmath>

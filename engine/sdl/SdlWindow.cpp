@@ -1,7 +1,7 @@
 #include "engine/sdl/SdlWindow.h"
 
-#include "engine/sdl/PictureScaler.h"
-#include "engine/sdl/PictureSurface.h"
+#include "engine/sdl/render/PictureScaler.h"
+#include "engine/sdl/render/PictureSurface.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

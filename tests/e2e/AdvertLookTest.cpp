@@ -2,7 +2,7 @@
 // marked, with their texts in every language the game ships.
 #include "FlowFixture.h"
 #include "engine/ads/AdService.h"
-#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/render/Screenshot.h"
 #include "engine/text/Localisation.h"
 
 #include <SDL.h>

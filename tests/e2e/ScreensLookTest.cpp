@@ -1,7 +1,7 @@
 // Every screen of the game, rendered off-screen as the desktop edition draws it, must show a
 // real picture: many colours and no large blank stretch where content belongs.
 #include "FlowFixture.h"
-#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/render/Screenshot.h"
 #include "engine/text/Localisation.h"
 #include "tutorial/TutorialUI.h"
 #include "tutorial/WindowHandlerTutorial.h"

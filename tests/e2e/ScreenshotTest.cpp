@@ -1,4 +1,4 @@
-#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/render/Screenshot.h"
 
 #include "engine/app/Runtime.h"
 #include "engine/core/Scene.h"

@@ -2,7 +2,7 @@
 // play exactly as the same board in the single-file form, and a file that is missing is told.
 #include "FlowFixture.h"
 #include "engine/render/Camera.h"
-#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/render/Screenshot.h"
 #include "tests/support/GameBinary.h"
 
 #include <SDL.h>

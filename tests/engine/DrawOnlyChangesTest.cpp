@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteDisplay.h"
-#include "engine/sdl/SceneRenderer.h"
+#include "engine/sdl/render/SceneRenderer.h"
 #include "engine/tiles/TileLayer.h"
 
 #include <SDL.h>

@@ -1,10 +1,10 @@
-#include "engine/sdl/CameraView.h"
 #include "engine/sdl/DesktopApp.h"
 #include "engine/sdl/Letterbox.h"
-#include "engine/sdl/PictureScaler.h"
-#include "engine/sdl/PictureSurface.h"
 #include "engine/sdl/SplashScreen.h"
-#include "engine/sdl/TextCache.h"
+#include "engine/sdl/render/CameraView.h"
+#include "engine/sdl/render/PictureScaler.h"
+#include "engine/sdl/render/PictureSurface.h"
+#include "engine/sdl/render/TextCache.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Picture textures are made at the sizes pictures are drawn at: a picture with a painter is painted
 // there once per size, and the cache lets go of what the screen no longer draws.
-#include "engine/sdl/TextureCache.h"
+#include "engine/sdl/render/TextureCache.h"
 
-#include "engine/sdl/PictureScaler.h"
+#include "engine/sdl/render/PictureScaler.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "art/ArtNames.h"
 #include "art/ArtPainter.h"
 #include "engine/render/PictureLibrary.h"
-#include "engine/sdl/PictureSurface.h"
+#include "engine/sdl/render/PictureSurface.h"
 
 #include <cstdio>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/sdl/CameraView.h"
+#include "engine/sdl/render/CameraView.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"

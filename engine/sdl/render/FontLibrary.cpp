@@ -1,4 +1,4 @@
-#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/render/FontLibrary.h"
 
 #include "engine/core/Log.h"
 #include "engine/resources/TextResources.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/sdl/TextCache.h"
+#include "engine/sdl/render/TextCache.h"
 
 #include <filesystem>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/sdl/PictureScaler.h"
+#include "engine/sdl/render/PictureScaler.h"
 
 #include <algorithm>
 #include <cmath>

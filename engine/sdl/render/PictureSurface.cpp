@@ -1,4 +1,4 @@
-#include "engine/sdl/PictureSurface.h"
+#include "engine/sdl/render/PictureSurface.h"
 
 #include <SDL.h>
 #include <algorithm>

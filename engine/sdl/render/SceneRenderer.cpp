@@ -1,11 +1,11 @@
-#include "engine/sdl/SceneRenderer.h"
+#include "engine/sdl/render/SceneRenderer.h"
 
 #include "engine/app/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteDisplay.h"
-#include "engine/sdl/CameraView.h"
+#include "engine/sdl/render/CameraView.h"
 #include "engine/tiles/TileLayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/render/Picture.h"
-#include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/Letterbox.h"
-#include "engine/sdl/TextCache.h"
-#include "engine/sdl/TextureCache.h"
+#include "engine/sdl/render/FontLibrary.h"
+#include "engine/sdl/render/TextCache.h"
+#include "engine/sdl/render/TextureCache.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 

@@ -1,6 +1,6 @@
-#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/render/Screenshot.h"
 
-#include "engine/sdl/SceneRenderer.h"
+#include "engine/sdl/render/SceneRenderer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,4 +1,4 @@
-#include "engine/sdl/TextCache.h"
+#include "engine/sdl/render/TextCache.h"
 
 #include <SDL.h>
 

@@ -1,8 +1,8 @@
-#include "engine/sdl/TextureCache.h"
+#include "engine/sdl/render/TextureCache.h"
 
 #include "engine/core/Log.h"
-#include "engine/sdl/PictureScaler.h"
-#include "engine/sdl/PictureSurface.h"
+#include "engine/sdl/render/PictureScaler.h"
+#include "engine/sdl/render/PictureSurface.h"
 
 #include <SDL.h>
 #include <algorithm>
