@@ -1,5 +1,6 @@
 #include "app/session/Driver.h"
 
+#include "app/session/CommandWords.h"
 #include "app/session/GameSession.h"
 #include "app/session/LevelReplay.h"
 #include "engine/ads/AdService.h"
@@ -16,10 +17,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
+#include "level/LevelText.h"
 #include "screens/controls/Clickable.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <istream>
@@ -44,22 +45,12 @@ std::filesystem::path MakeTemporaryFolder()
     return pattern;
 }
 
-std::vector<std::string> Split(const std::string& line)
-{
-    std::istringstream words(line);
-    std::vector<std::string> parts;
-    for (std::string word; words >> word;)
-        parts.push_back(word);
-    return parts;
-}
+// A board cell the driver names lies on the grid a level may use.
+constexpr int MAX_CELL = TileTool::Data::LevelText::MAX_CELL;
 
-std::optional<double> Number(const std::string& text)
+std::string Quoted(const std::string& text)
 {
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
+    return CommandWords::Quoted(text);
 }
 
 void Error(std::ostream& out, const std::string& message)
@@ -127,7 +118,7 @@ engine::Runtime& Driver::Runtime()
 
 void Driver::Run(std::istream& in, std::ostream& out)
 {
-    for (std::string line; std::getline(in, line);)
+    for (std::string line; CommandWords::ReadLine(in, line);)
     {
         if (!Execute(line, out))
             return;
@@ -145,7 +136,13 @@ std::string Driver::Execute(const std::string& line)
 
 bool Driver::Execute(const std::string& line, std::ostream& out)
 {
-    Arguments parts = Split(line);
+    if (line.size() > CommandWords::MAX_LINE_BYTES)
+    {
+        Error(out, "a command line is at most " + std::to_string(CommandWords::MAX_LINE_BYTES) +
+                       " bytes; this one, " + Quoted(line) + ", is skipped");
+        return true;
+    }
+    Arguments parts = CommandWords::Split(line);
     if (parts.empty() || parts[0].starts_with("#"))
         return true;
     const std::string command = parts[0];
@@ -165,12 +162,12 @@ bool Driver::Dispatch(const std::string& command, const Arguments& args, std::os
     auto arity = ARITY.find(command);
     if (arity == ARITY.end())
     {
-        Error(out, "unknown command \"" + command + "\"");
+        Error(out, "unknown command " + Quoted(command));
         return true;
     }
     if (args.size() < arity->second.first || args.size() > arity->second.second)
     {
-        Error(out, "wrong number of words after \"" + command + "\"");
+        Error(out, "wrong number of words after " + Quoted(command));
         return true;
     }
     engine::Runtime& runtime = Runtime();
@@ -193,10 +190,11 @@ bool Driver::Dispatch(const std::string& command, const Arguments& args, std::os
     }
     else if (command == "touch")
     {
-        auto x = Number(args[0]);
-        auto y = Number(args[1]);
+        auto x = CommandWords::Number(args[0], 0, engine::CANVAS_WIDTH);
+        auto y = CommandWords::Number(args[1], 0, engine::CANVAS_HEIGHT);
         if (!x || !y)
-            Error(out, "touch takes two numbers, canvas x and y");
+            Error(out, "touch takes a canvas point, x from 0 to 1080 and y from 0 to 1920, not " +
+                           Quoted(args[0]) + " " + Quoted(args[1]));
         else
             Tap({static_cast<float>(*x), static_cast<float>(*y)});
     }
@@ -221,9 +219,10 @@ bool Driver::Dispatch(const std::string& command, const Arguments& args, std::os
         Choose(args, out);
     else if (command == "wait")
     {
-        auto seconds = Number(args[0]);
-        if (!seconds || *seconds < 0 || *seconds > 1e6)
-            Error(out, "wait takes a number of seconds from 0 to 1000000");
+        auto seconds = CommandWords::Number(args[0], 0, MAX_WAIT_SECONDS);
+        if (!seconds)
+            Error(out, "wait takes a number of seconds from 0 to " +
+                           std::to_string(static_cast<int>(MAX_WAIT_SECONDS)) + ", not " + Quoted(args[0]));
         else
             runner->StepSeconds(*seconds);
     }
@@ -266,7 +265,7 @@ engine::Widget* Driver::Target(const std::string& name, std::ostream& out) const
     for (engine::GameObject* object : session->Runtime().World().Objects())
         if (object->Name() == name && object->Get<engine::Widget>())
             exists = true;
-    Error(out, exists ? "widget \"" + name + "\" is not shown" : "no widget named \"" + name + "\"");
+    Error(out, exists ? "widget " + Quoted(name) + " is not shown" : "no widget named " + Quoted(name));
     return nullptr;
 }
 
@@ -281,12 +280,13 @@ void Driver::Tap(engine::Vec2 point)
 
 std::optional<engine::Vec2> Driver::CellPoint(const Arguments& args, std::ostream& out)
 {
-    auto x = Number(args[0]);
-    auto y = Number(args[1]);
-    if (!x || !y || *x != std::floor(*x) || *y != std::floor(*y) || std::fabs(*x) > 1e6 ||
-        std::fabs(*y) > 1e6)
+    auto x = CommandWords::WholeNumber(args[0], -MAX_CELL, MAX_CELL);
+    auto y = CommandWords::WholeNumber(args[1], -MAX_CELL, MAX_CELL);
+    if (!x || !y)
     {
-        Error(out, "a board cell takes two whole numbers, x and y");
+        Error(out, "a board cell takes two whole numbers, x and y, from " + std::to_string(-MAX_CELL) +
+                       " to " + std::to_string(MAX_CELL) + ", not " + Quoted(args[0]) + " " +
+                       Quoted(args[1]));
         return std::nullopt;
     }
     auto point = Clickable::CanvasPointOf({static_cast<float>(*x) + 0.5f, static_cast<float>(*y) + 0.5f});
@@ -326,7 +326,7 @@ void Driver::Swipe(const std::string& direction, std::ostream& out)
     auto found = DIRECTIONS.find(direction);
     if (found == DIRECTIONS.end())
     {
-        Error(out, "swipe takes up, down, left or right, not \"" + direction + "\"");
+        Error(out, "swipe takes up, down, left or right, not " + Quoted(direction));
         return;
     }
     if (heldFinger)
@@ -371,7 +371,7 @@ void Driver::Key(const std::string& name, std::ostream& out)
     auto found = KEYS.find(name);
     if (found == KEYS.end())
     {
-        Error(out, "unknown key \"" + name + "\"");
+        Error(out, "unknown key " + Quoted(name));
         return;
     }
     runner->PressAndReleaseKey(found->second);
@@ -380,30 +380,31 @@ void Driver::Key(const std::string& name, std::ostream& out)
 
 void Driver::Choose(const Arguments& args, std::ostream& out)
 {
-    auto index = Number(args[1]);
     engine::Widget* widget = Target(args[0], out);
     if (!widget)
         return;
     auto* list = dynamic_cast<engine::Dropdown*>(widget);
     if (!list)
     {
-        Error(out, "widget \"" + args[0] + "\" is not a drop-down list");
+        Error(out, "widget " + Quoted(args[0]) + " is not a drop-down list");
         return;
     }
     const int count = static_cast<int>(list->Options().size());
-    if (!index || *index < 0 || *index >= count || *index != static_cast<int>(*index))
+    const std::optional<int> index = CommandWords::WholeNumber(args[1], 0, count - 1);
+    if (!index)
     {
-        Error(out, "choose takes an entry from 0 to " + std::to_string(count - 1));
+        Error(out,
+              "choose takes an entry from 0 to " + std::to_string(count - 1) + ", not " + Quoted(args[1]));
         return;
     }
     if (!list->IsOpen())
         Tap(list->CanvasRect().Centre());
     if (!list->IsOpen())
     {
-        Error(out, "drop-down list \"" + args[0] + "\" did not open");
+        Error(out, "drop-down list " + Quoted(args[0]) + " did not open");
         return;
     }
-    Tap(list->OptionRect(static_cast<int>(*index)).Centre());
+    Tap(list->OptionRect(*index).Centre());
 }
 
 void Driver::State(std::ostream& out) const
@@ -436,7 +437,7 @@ void Driver::Advert(const Arguments& args, std::ostream& out)
     const bool close = args[0] == "close";
     if (!close && args[0] != "skip")
     {
-        Error(out, "advert takes close or skip, not \"" + args[0] + "\"");
+        Error(out, "advert takes close or skip, not " + Quoted(args[0]));
         return;
     }
     if (!service.ShownAdvert())
@@ -468,15 +469,16 @@ void Driver::TakeScreenshot(const Arguments& args, std::ostream& out)
     int height = 960;
     if (args.size() == 3)
     {
-        auto w = Number(args[1]);
-        auto h = Number(args[2]);
-        if (!w || !h || *w < 1 || *h < 1 || *w > 8192 || *h > 8192)
+        auto w = CommandWords::WholeNumber(args[1], 1, MAX_SCREENSHOT_SIDE);
+        auto h = CommandWords::WholeNumber(args[2], 1, MAX_SCREENSHOT_SIDE);
+        if (!w || !h)
         {
-            Error(out, "screenshot sizes are whole numbers from 1 to 8192");
+            Error(out, "screenshot sizes are whole numbers from 1 to " + std::to_string(MAX_SCREENSHOT_SIDE) +
+                           ", not " + Quoted(args[1]) + " " + Quoted(args[2]));
             return;
         }
-        width = static_cast<int>(*w);
-        height = static_cast<int>(*h);
+        width = *w;
+        height = *h;
     }
     else if (args.size() == 2)
     {
@@ -490,7 +492,7 @@ void Driver::TakeScreenshot(const Arguments& args, std::ostream& out)
     }
     std::string problem;
     if (!screenshot(Runtime(), args[0], problem, width, height))
-        Error(out, "screenshot " + args[0] + ": " + problem);
+        Error(out, "screenshot " + Quoted(args[0]) + ": " + problem);
 }
 
 std::vector<nlohmann::ordered_json> Driver::Dump() const

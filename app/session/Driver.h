@@ -25,13 +25,13 @@ class GameSession;
 //   tap NAME            a finger down and up on the centre of the shown widget NAME
 //   tap X Y             the same on the centre of the board cell (X, Y) (x right, y up)
 //   hover X Y           the mouse comes to rest over the centre of the board cell (X, Y)
-//   touch X Y           a finger down and up at a canvas point (1080 x 1920, y down)
+//   touch X Y           a finger down and up at a canvas point (0 to 1080, 0 to 1920, y down)
 //   press NAME          a finger down on NAME, held          release NAME   that finger up
 //   swipe up|down|left|right   a quick drag across the middle of the canvas
 //   key KEY             a key pressed and released: escape (back), up, down, left, right,
 //                       w, a, s, d, z, r, enter, space
 //   choose NAME INDEX   opens the drop-down list NAME and taps its entry INDEX (from 0)
-//   wait SECONDS        lets game time pass
+//   wait SECONDS        lets game time pass, at most MAX_WAIT_SECONDS at a time
 //   pause, resume       the app goes to the background and comes back
 //   screen              the build index and name of the screen on show
 //   dump                one JSON line per widget on show or hidden in a shown screen
@@ -40,8 +40,10 @@ class GameSession;
 //   advert              the advert on show, as JSON ({"placement": null} when there is none)
 //   screenshot FILE [WIDTH HEIGHT]                          quit
 // Input commands run the frames their input needs plus one, so a screen change they cause has
-// taken place when the next command runs. A bad command or a missing widget prints one line
-// starting with "error: " and the driver goes on.
+// taken place when the next command runs. A bad command, a number that is not finite or not in
+// its range, a line longer than CommandWords::MAX_LINE_BYTES or a missing widget prints one line
+// starting with "error: " (quoting what it got only as a short, printable excerpt) and the driver
+// goes on.
 class Driver
 {
 public:
@@ -57,6 +59,11 @@ public:
     // Renders the screen on show into a PNG file; false with a reason when it could not.
     using Screenshot = std::function<bool(engine::Runtime&, const std::filesystem::path& file,
                                           std::string& error, int width, int height)>;
+
+    // Game time one wait may let pass: an hour, far more than any flow waits for, runs in a
+    // fraction of a second, where a wait of days would hold the driver for minutes.
+    static constexpr double MAX_WAIT_SECONDS = 3600;
+    static constexpr int MAX_SCREENSHOT_SIDE = 8192;
 
     explicit Driver(const Options& options);
     ~Driver();

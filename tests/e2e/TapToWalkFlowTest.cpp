@@ -137,8 +137,12 @@ TEST_F(TapToWalkFlow, ASwipeIsNeverATap)
 TEST_F(TapToWalkFlow, ABoardCellTakesWholeNumbers)
 {
     Play(DETOUR, false);
-    EXPECT_EQ(driver->Execute("tap 1.5 2"), "error: a board cell takes two whole numbers, x and y\n");
-    EXPECT_EQ(driver->Execute("tap x 2"), "error: a board cell takes two whole numbers, x and y\n");
+    EXPECT_EQ(
+        driver->Execute("tap 1.5 2"),
+        "error: a board cell takes two whole numbers, x and y, from -65536 to 65536, not \"1.5\" \"2\"\n");
+    EXPECT_EQ(
+        driver->Execute("tap x 2"),
+        "error: a board cell takes two whole numbers, x and y, from -65536 to 65536, not \"x\" \"2\"\n");
 }
 
 } // namespace
