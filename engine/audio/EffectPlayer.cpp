@@ -32,39 +32,70 @@ void EffectPlayer::Register(const std::string& name, std::vector<float> samples)
 {
     auto shared = std::make_shared<const std::vector<float>>(std::move(samples));
     std::lock_guard lock(mutex);
+    Keep(name, std::move(shared));
+}
+
+void EffectPlayer::Keep(const std::string& name, Samples samples)
+{
     for (Sound& sound : sounds)
         if (sound.name == name)
         {
-            sound.samples = std::move(shared);
+            sound.samples = std::move(samples);
             return;
         }
-    sounds.push_back({name, std::move(shared)});
+    sounds.push_back({name, std::move(samples)});
 }
 
 bool EffectPlayer::Has(const std::string& name) const
 {
     std::lock_guard lock(mutex);
-    return std::any_of(sounds.begin(), sounds.end(), [&](const Sound& sound) { return sound.name == name; });
+    return Find(name) != nullptr;
+}
+
+EffectPlayer::Samples EffectPlayer::Find(const std::string& name) const
+{
+    auto sound =
+        std::find_if(sounds.begin(), sounds.end(), [&](const Sound& each) { return each.name == name; });
+    return sound == sounds.end() ? nullptr : sound->samples;
+}
+
+void EffectPlayer::SetComposer(Composer value)
+{
+    composer = std::move(value);
+}
+
+EffectPlayer::Samples EffectPlayer::Compose(const std::string& name)
+{
+    // Outside the lock: composing takes a while, and the device's callback must not wait for it.
+    auto samples = std::make_shared<const std::vector<float>>(composer(name));
+    std::lock_guard lock(mutex);
+    Keep(name, samples);
+    return samples;
 }
 
 void EffectPlayer::Play(const std::string& name)
 {
     if (!enabled)
         return;
-    std::lock_guard lock(mutex);
-    ++requests;
-    if (log.size() >= LOG_LIMIT)
-        log.erase(log.begin());
-    log.push_back(name);
-    auto sound =
-        std::find_if(sounds.begin(), sounds.end(), [&](const Sound& each) { return each.name == name; });
-    if (sound == sounds.end() || !sound->samples || sound->samples->empty())
+    Samples samples;
+    {
+        std::lock_guard lock(mutex);
+        ++requests;
+        if (log.size() >= LOG_LIMIT)
+            log.erase(log.begin());
+        log.push_back(name);
+        samples = Find(name);
+    }
+    if (!samples && audible && composer)
+        samples = Compose(name);
+    if (!samples || samples->empty())
         return;
+    std::lock_guard lock(mutex);
     auto voice = std::find_if(voices.begin(), voices.end(), [](const Voice& each) { return !each.samples; });
     if (voice == voices.end())
         voice = std::min_element(voices.begin(), voices.end(),
                                  [](const Voice& a, const Voice& b) { return a.started < b.started; });
-    *voice = Voice{sound->samples, 0, requests};
+    *voice = Voice{std::move(samples), 0, requests};
 }
 
 void EffectPlayer::StopAll()

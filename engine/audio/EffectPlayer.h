@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,10 +13,12 @@ namespace engine
 {
 
 // The process's short sounds, played over the music. The game hands it named sounds (mono samples
-// at the output's rate) once, then asks for them by name on the main thread; the audio device's
-// callback adds the sounding ones to the music in the same buffer, so a sound starts with the next
-// buffer the device asks for. Without a device nothing is heard, but every sound asked for while
-// effects are on is still written down, so headless runs and tests see which sounds a moment made.
+// at the output's rate), or a composer that makes each the first time it is played where it can
+// be heard, and asks for them by name on the main thread; the audio device's callback adds the
+// sounding ones to the music in the same buffer, so a sound starts with the next buffer the device
+// asks for. Without a device nothing is heard and nothing is composed, but every sound asked for
+// while effects are on is still written down, so headless runs and tests see which sounds a moment
+// made.
 class EffectPlayer
 {
 public:
@@ -24,11 +27,20 @@ public:
     // The most recent requests kept for Taken; older ones are dropped.
     static constexpr std::size_t LOG_LIMIT = 256;
 
+    // Makes the samples of the sound called `name`: mono in [-1, 1], empty for a name it does not know.
+    using Composer = std::function<std::vector<float>(const std::string& name)>;
+
     static EffectPlayer& Instance();
 
     // Adds or replaces the sound called `name`; samples are mono in [-1, 1].
     void Register(const std::string& name, std::vector<float> samples);
     bool Has(const std::string& name) const;
+    // Composes, on the main thread, each sound played while audible that was not registered; a sound
+    // is composed once (the first time it is played) and kept.
+    void SetComposer(Composer composer);
+    // Whether a device hears the effects; the audio output says so once it has opened.
+    void SetAudible(bool value) { audible = value; }
+    bool Audible() const { return audible; }
     // Starts the sound called `name` (unknown names are written down but play nothing). Does
     // nothing while effects are off.
     void Play(const std::string& name);
@@ -50,20 +62,29 @@ public:
     void MixInto(float* interleavedStereo, int frames);
 
 private:
+    using Samples = std::shared_ptr<const std::vector<float>>;
     struct Voice
     {
-        std::shared_ptr<const std::vector<float>> samples;
+        Samples samples;
         std::size_t at = 0;
         long long started = 0;
     };
     struct Sound
     {
         std::string name;
-        std::shared_ptr<const std::vector<float>> samples;
+        Samples samples;
     };
+
+    // The registered samples of `name`, or null, and registering them; the caller holds the lock.
+    Samples Find(const std::string& name) const;
+    void Keep(const std::string& name, Samples samples);
+    Samples Compose(const std::string& name);
 
     mutable std::mutex mutex;
     std::vector<Sound> sounds;
+    // Touched on the main thread only.
+    Composer composer;
+    std::atomic<bool> audible{false};
     std::array<Voice, VOICES> voices{};
     std::atomic<bool> enabled{true};
     std::atomic<float> volume{0.6f};

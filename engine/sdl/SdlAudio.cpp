@@ -105,6 +105,7 @@ void SdlAudio::Poll()
     {
         attached = true;
         MusicChannel::Instance().SetDeviceAttached(true);
+        EffectPlayer::Instance().SetAudible(true);
     }
     Log::Info(outcome);
 }
@@ -127,6 +128,7 @@ void SdlAudio::Close()
     if (attached)
     {
         MusicChannel::Instance().SetDeviceAttached(false);
+        EffectPlayer::Instance().SetAudible(false);
         attached = false;
     }
     if (audioStarted)

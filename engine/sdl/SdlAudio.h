@@ -33,7 +33,7 @@ public:
     // Starts opening the device in the background; returns at once.
     void Open();
     // On the main thread, every frame: once the device has opened (or failed), tells the music
-    // channel and logs the outcome, once.
+    // channel and the effect player, and logs the outcome, once.
     void Poll();
     // Stops the callback and lets the device go (waits for a background open still under way).
     void Close();

@@ -11,9 +11,6 @@
 #include "engine/ui/Button.h"
 
 #include <algorithm>
-#include <mutex>
-#include <system_error>
-#include <thread>
 
 engine::Ref<AudioManager> AudioManager::instance;
 
@@ -21,33 +18,14 @@ namespace
 {
 constexpr double MIN_LOOP_WAKE_SECONDS = 0.01;
 
-void ComposeAll()
-{
-    engine::EffectPlayer& player = engine::EffectPlayer::Instance();
-    const Art::EffectComposer composer(AudioManager::EFFECT_SAMPLE_RATE);
-    for (const char* name : Art::Effects::ALL)
-        if (!player.Has(name))
-            player.Register(name, composer.Compose(name));
-}
-
-// The sounds are the same for the whole run: composed once, on a thread of their own so that the
-// few milliseconds never hold up the first frame (a sound asked for before it is ready is written
-// down but silent). Where no thread can start (the browser page), the main thread composes them.
+// Each sound is composed the first time it is heard (a fraction of a millisecond, the longest
+// under one): a run never pays for the sounds it does not play, and a run nobody hears (the
+// headless commands, the tests) composes none.
 void ComposeEffects()
 {
-    static std::once_flag once;
-    std::call_once(once,
-                   []
-                   {
-                       try
-                       {
-                           static std::jthread composing(ComposeAll);
-                       }
-                       catch (const std::system_error&)
-                       {
-                           ComposeAll();
-                       }
-                   });
+    engine::EffectPlayer::Instance().SetComposer(
+        [](const std::string& name)
+        { return Art::EffectComposer(AudioManager::EFFECT_SAMPLE_RATE).Compose(name); });
     engine::Button::SetClickCue([] { engine::EffectPlayer::Instance().Play(Art::Effects::TAP); });
 }
 } // namespace

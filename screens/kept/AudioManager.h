@@ -10,8 +10,8 @@ class MusicSource;
 
 // The music manager, kept for the whole run: loops the music at 142 seconds (not at the end of
 // the track) and toggles its mute. The mute flag is not stored: each run starts as laid out. The
-// first manager also hands the game's sound effects to the effect player and gives every button
-// its tap; the music's mute leaves the effects alone.
+// first manager also gives the effect player the game's sound effects to compose and every
+// button its tap; the music's mute leaves the effects alone.
 class AudioManager : public engine::Cloneable<AudioManager>
 {
 public:
