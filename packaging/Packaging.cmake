@@ -68,8 +68,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries and their version floors come from the binary (dpkg-shlibdeps); the fonts are
-# read at run time, which no linker sees.
+# The libraries and their version floors come from the binary (dpkg-shlibdeps). No linker sees the
+# fonts, read at run time, nor SDL_ttf and SDL_image, loaded when the first text is drawn and the
+# first picture written (engine/sdl/DynamicLibrary): their floors are those of the newest
+# operation the game looks up (TTF_SetFontWrappedAlign, IMG_SavePNG).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-ttf-2.0-0 (>= 2.20.0), libsdl2-image-2.0-0 (>= 2.0.5), fonts-dejavu-core")
 include(CPack)

@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/TextResources.h"
+#include "engine/sdl/render/TtfFunctions.h"
 #include "engine/ui/Text.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 namespace engine
 {
@@ -16,20 +16,32 @@ namespace
 constexpr int MAX_PIXEL_SIZE = 512;
 } // namespace
 
-FontLibrary::FontLibrary()
-{
-    ttfReady = TTF_Init() == 0;
-    if (!ttfReady)
-        Log::Error(std::string("Texts cannot be drawn: ") + TTF_GetError());
-}
-
 FontLibrary::~FontLibrary()
 {
-    for (TTF_Font* font : fonts)
-        if (font)
-            TTF_CloseFont(font);
-    if (ttfReady)
-        TTF_Quit();
+    if (!ttf)
+        return;
+    // Bold falls back on the regular face when it has none of its own.
+    if (fonts[1] && fonts[1] != fonts[0])
+        ttf->closeFont(fonts[1]);
+    if (fonts[0])
+        ttf->closeFont(fonts[0]);
+    ttf->quit();
+}
+
+const TtfFunctions* FontLibrary::Ttf()
+{
+    if (ttfTried)
+        return ttf;
+    ttfTried = true;
+    std::string error;
+    const TtfFunctions* loaded = TtfFunctions::Get(error);
+    if (loaded && loaded->init() != 0)
+        error = TTF_GetError();
+    else if (loaded)
+        ttf = loaded;
+    if (!ttf)
+        Log::Error("Texts cannot be drawn: " + error);
+    return ttf;
 }
 
 std::vector<std::filesystem::path> FontLibrary::Candidates(bool bold)
@@ -47,7 +59,7 @@ std::vector<std::filesystem::path> FontLibrary::Candidates(bool bold)
 TTF_Font* FontLibrary::Font(bool bold)
 {
     const int slot = bold ? 1 : 0;
-    if (tried[slot] || !ttfReady)
+    if (tried[slot] || !Ttf())
         return fonts[slot];
     tried[slot] = true;
     for (const auto& path : Candidates(bold))
@@ -55,10 +67,10 @@ TTF_Font* FontLibrary::Font(bool bold)
         std::error_code error;
         if (!std::filesystem::exists(path, error))
             continue;
-        if (TTF_Font* font = TTF_OpenFont(path.c_str(), 48))
+        if (TTF_Font* font = ttf->openFont(path.c_str(), 48))
         {
             // Light hinting keeps the glyphs' shapes at every scale the window gives them.
-            TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+            ttf->setFontHinting(font, TTF_HINTING_LIGHT);
             fonts[slot] = font;
             return font;
         }
@@ -78,22 +90,22 @@ SDL_Surface* FontLibrary::Render(const TextKey& key)
     TTF_Font* font = Font(key.bold);
     if (!font)
         return nullptr;
-    TTF_SetFontSize(font, std::min(key.pixelSize, MAX_PIXEL_SIZE));
+    ttf->setFontSize(font, std::min(key.pixelSize, MAX_PIXEL_SIZE));
     switch (static_cast<TextAlign>(key.align))
     {
     case TextAlign::Left:
-        TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_LEFT);
+        ttf->setFontWrappedAlign(font, TTF_WRAPPED_ALIGN_LEFT);
         break;
     case TextAlign::Right:
-        TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_RIGHT);
+        ttf->setFontWrappedAlign(font, TTF_WRAPPED_ALIGN_RIGHT);
         break;
     default:
-        TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+        ttf->setFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
         break;
     }
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), white,
-                                                          static_cast<Uint32>(std::max(key.wrapWidth, 0)));
+    SDL_Surface* surface =
+        ttf->renderWrapped(font, key.text.c_str(), white, static_cast<Uint32>(std::max(key.wrapWidth, 0)));
     if (!surface)
         Log::Error("Text \"" + key.text + "\" cannot be drawn: " + TTF_GetError());
     return surface;

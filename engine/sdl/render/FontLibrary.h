@@ -12,13 +12,15 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine
 {
 
-// DejaVu Sans, regular and bold, rendered with SDL_ttf. The fonts are opened on the first text, so
-// a frame without text never waits for them; a font that cannot be found is reported once and its
-// texts are left out.
+struct TtfFunctions;
+
+// DejaVu Sans, regular and bold, rendered with SDL_ttf. SDL_ttf is loaded and started on the first
+// text, and each face opened on the first text in it, so a frame without text never waits for
+// them; a font that cannot be found is reported once and its texts are left out.
 class FontLibrary
 {
 public:
-    FontLibrary();
+    FontLibrary() = default;
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -30,9 +32,12 @@ public:
     static std::vector<std::filesystem::path> Candidates(bool bold);
 
 private:
+    // SDL_ttf started, or null when it cannot be (reported once).
+    const TtfFunctions* Ttf();
     TTF_Font* Font(bool bold);
 
-    bool ttfReady = false;
+    const TtfFunctions* ttf = nullptr;
+    bool ttfTried = false;
     TTF_Font* fonts[2] = {nullptr, nullptr};
     bool tried[2] = {false, false};
 };

@@ -1,5 +1,6 @@
 #include "engine/sdl/render/Screenshot.h"
 
+#include "engine/sdl/DynamicLibrary.h"
 #include "engine/sdl/render/SceneRenderer.h"
 
 #include <SDL.h>
@@ -11,6 +12,17 @@ namespace engine
 namespace
 {
 constexpr int MAX_SIDE = 16384;
+
+// SDL_image's PNG writer, loaded with the first picture written: SDL_image brings the readers of
+// every picture format with it, and only a run that writes a picture needs any of it.
+decltype(&IMG_SavePNG) PngWriter(std::string& error)
+{
+    static DynamicLibrary library("libSDL2_image-2.0.so.0");
+    decltype(&IMG_SavePNG) save = nullptr;
+    if (!library.Find("IMG_SavePNG", save))
+        error = "SDL_image cannot be loaded (" + library.Error() + ")";
+    return save;
+}
 } // namespace
 
 SDL_Surface* Screenshot::Render(Runtime& runtime, int width, int height, std::string& error)
@@ -59,7 +71,14 @@ bool Screenshot::WritePng(SDL_Surface* surface, const std::filesystem::path& png
     // Written beside its final name and renamed, so a reader never sees half a picture.
     std::filesystem::path partial = png;
     partial += ".partial";
-    if (IMG_SavePNG(surface, partial.c_str()) != 0)
+    std::string loadError;
+    const auto savePng = PngWriter(loadError);
+    if (!savePng)
+    {
+        error = "cannot write " + png.string() + ": " + loadError;
+        return false;
+    }
+    if (savePng(surface, partial.c_str()) != 0)
     {
         error = "cannot write " + png.string() + ": " + IMG_GetError();
         std::error_code ignored;
