@@ -210,7 +210,7 @@ void SdlWindow::SetIcon(const PictureRef& picture)
     }
     else
         small = PictureSurface::Shrink(*picture, ICON_SIDE);
-    if (SDL_Surface* surface = PictureSurface::Create(small))
+    if (SDL_Surface* surface = PictureSurface::Create(std::move(small)))
     {
         SDL_SetWindowIcon(window, surface);
         SDL_FreeSurface(surface);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cstring>
 
 namespace engine
 {
@@ -12,15 +13,37 @@ constexpr std::uint32_t Alpha(std::uint32_t pixel)
 {
     return pixel & 0xff;
 }
+
+bool HasPixels(const Picture& picture)
+{
+    return picture.width > 0 && picture.height > 0 &&
+           picture.pixels.size() == static_cast<std::size_t>(picture.width) * picture.height;
+}
+
+// Bled and turned from 0xRRGGBBAA into ARGB8888 in the picture's own pixels.
+void ToArgb(Picture& picture)
+{
+    PictureSurface::BleedEdgesInPlace(picture);
+    for (std::uint32_t& pixel : picture.pixels)
+        pixel = (pixel >> 8) | (pixel << 24);
+}
 } // namespace
 
 std::vector<std::uint32_t> PictureSurface::BleedEdges(const Picture& picture)
 {
-    std::vector<std::uint32_t> out = picture.pixels;
+    Picture bled = picture;
+    BleedEdgesInPlace(bled);
+    return std::move(bled.pixels);
+}
+
+void PictureSurface::BleedEdgesInPlace(Picture& picture)
+{
     const int width = picture.width;
     const int height = picture.height;
-    if (static_cast<long>(out.size()) != static_cast<long>(width) * height)
-        return out;
+    if (!HasPixels(picture))
+        return;
+    // Only fully transparent pixels change, and they keep alpha 0, so they weigh nothing in their
+    // neighbours' sums: working in place reads exactly what a copy would.
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {
@@ -42,35 +65,48 @@ std::vector<std::uint32_t> PictureSurface::BleedEdges(const Picture& picture)
                     weight += a;
                 }
             if (weight > 0)
-                out[static_cast<std::size_t>(y) * width + x] =
+                picture.pixels[static_cast<std::size_t>(y) * width + x] =
                     ((r / weight) << 24) | ((g / weight) << 16) | ((b / weight) << 8);
         }
-    return out;
 }
 
-SDL_Surface* PictureSurface::Create(const Picture& picture)
+SDL_Surface* PictureSurface::Create(Picture picture)
 {
-    if (picture.width <= 0 || picture.height <= 0 ||
-        picture.pixels.size() != static_cast<std::size_t>(picture.width) * picture.height)
+    if (!HasPixels(picture))
         return nullptr;
     // ARGB8888 is what renderers take natively, and what SDL's software blitters blend fastest.
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface)
         return nullptr;
-    const std::vector<std::uint32_t> pixels = BleedEdges(picture);
+    ToArgb(picture);
     SDL_LockSurface(surface);
     for (int y = 0; y < picture.height; ++y)
-    {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                     static_cast<std::ptrdiff_t>(y) * surface->pitch);
-        const std::uint32_t* from = pixels.data() + static_cast<std::size_t>(y) * picture.width;
-        for (int x = 0; x < picture.width; ++x)
-            row[x] = (from[x] >> 8) | (from[x] << 24);
-    }
+        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                    picture.pixels.data() + static_cast<std::size_t>(y) * picture.width,
+                    static_cast<std::size_t>(picture.width) * 4);
     SDL_UnlockSurface(surface);
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
     return surface;
+}
+
+SDL_Texture* PictureSurface::CreateTexture(SDL_Renderer* renderer, Picture picture)
+{
+    if (!HasPixels(picture))
+        return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             picture.width, picture.height);
+    if (!texture)
+        return nullptr;
+    ToArgb(picture);
+    if (SDL_UpdateTexture(texture, nullptr, picture.pixels.data(), picture.width * 4) != 0)
+    {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
 }
 
 Picture PictureSurface::Shrink(const Picture& picture, int maxSide)

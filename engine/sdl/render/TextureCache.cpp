@@ -24,23 +24,19 @@ TextureCache::~TextureCache()
     Clear();
 }
 
-PictureTexture TextureCache::Make(const Picture& picture)
+PictureTexture TextureCache::Make(Picture picture)
 {
     PictureTexture made;
-    if (SDL_Surface* surface = PictureSurface::Create(picture))
-    {
-        made.texture = SDL_CreateTextureFromSurface(renderer, surface);
-        SDL_FreeSurface(surface);
-    }
-    if (!made.texture)
-    {
-        Log::Error("Picture \"" + picture.name + "\" cannot be drawn: " + SDL_GetError());
-        return made;
-    }
-    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
     made.opaque = std::all_of(picture.pixels.begin(), picture.pixels.end(),
                               [](std::uint32_t pixel) { return (pixel & 0xff) == 0xff; });
+    const std::string name = picture.name;
+    made.texture = PictureSurface::CreateTexture(renderer, std::move(picture));
+    if (!made.texture)
+    {
+        Log::Error("Picture \"" + name + "\" cannot be drawn: " + SDL_GetError());
+        return {};
+    }
+    SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
     return made;
 }
 
@@ -59,8 +55,8 @@ PictureTexture TextureCache::Get(const PictureRef& picture, int width, int heigh
     }
     if (found == entries.end())
     {
-        // A picture held at this very size is uploaded as it is; any other is painted or resized
-        // for it, and those pixels are gone once the texture holds them.
+        // A picture held at this very size is uploaded from a copy of it; any other is painted or
+        // resized for it, and those pixels are gone once the texture holds them.
         const bool own = width == picture->width && height == picture->height &&
                          picture->pixels.size() == static_cast<std::size_t>(width) * height;
         // A failed picture is remembered too, so its error is logged once.

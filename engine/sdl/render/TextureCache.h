@@ -64,7 +64,7 @@ private:
     };
     using Key = std::tuple<const Picture*, int, int>;
 
-    PictureTexture Make(const Picture& picture);
+    PictureTexture Make(Picture picture);
     template <class Drop> void DropIf(Drop drop);
     // Frees the least recently used textures until the cache fits its bound, sparing those used at
     // `now`.
