@@ -17,20 +17,14 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
+bench=desktop-rest
+# shellcheck source=desktop-common.sh
+source "$here/desktop-common.sh"
 binary=$(realpath "${1:-$here/../build/crateswitch}")
 runs=${RUNS:-3}
 window=${WINDOW:-10}
 screen=${SCREEN:-1280x1200x24}
 
-need() {
-    command -v "$1" >/dev/null && return
-    if [[ -n "${CI:-}" ]]; then
-        echo "desktop-rest: $1 is missing" >&2
-        exit 1
-    fi
-    echo "desktop-rest: installing $2" >&2
-    apt-get install -y "$2" >/dev/null
-}
 need Xvfb xvfb
 need xdotool xdotool
 
@@ -67,41 +61,8 @@ cat >"$work/levels/level_1.txt" <<'EOF'
 #;#;#;#;#;#;#;#;#
 EOF
 if [[ "${BOARD:-}" == big ]]; then
-    # Walls around; a crate every fourth column of every third row, each with its switch beside it.
-    awk -v side=1000 'BEGIN {
-        printf "{\n\"star3\": 1,\n\"star2\": 2,\n\"star1\": 3,\n\"cameraSize\": %d,\n", side / 2 + 1
-        printf "\"cameraHorizontal\": %d,\n\"cameraVertical\": %d,\n", side / 2, side / 2
-        printf "\"startPositionX\": 0,\n\"startPositionY\": %d\n}\n", side - 1
-        for (y = 0; y < side; ++y) {
-            line = ""
-            for (x = 0; x < side; ++x) {
-                if (x == 0 || y == 0 || x == side - 1 || y == side - 1) c = "#"
-                else if (x == side / 2 && y == side / 2) c = "P"
-                else if (x % 4 == 1 && y % 3 == 1) c = "R"
-                else if (x % 4 == 2 && y % 3 == 1) c = "r"
-                else c = ""
-                line = line (x ? ";" : "") c
-            }
-            print line
-        }
-    }' >"$work/levels/level_1.txt"
+    write_big_board "$work/levels/level_1.txt"
 fi
-
-start_xvfb() {
-    local display
-    for display in $(seq 90 140); do
-        [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
-        Xvfb ":$display" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
-        xvfb_pid=$!
-        for _ in $(seq 100); do
-            [[ -e /tmp/.X11-unix/X$display ]] && { export DISPLAY=":$display"; return; }
-            sleep 0.05
-        done
-        kill "$xvfb_pid" 2>/dev/null || true
-    done
-    echo "desktop-rest: cannot start Xvfb" >&2
-    exit 1
-}
 
 # User plus system CPU time of a process, in clock ticks (all its threads).
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
