@@ -34,8 +34,14 @@ public:
     // The game's icon for desktops and launchers, `size` pixels square: a crate locked on its
     // switch on a rounded tile of sky. Painted at the size it is shown, so small icons stay sharp.
     static engine::Picture AppIcon(int size);
+    // The same crate on its switch for launchers that cut icons to a shape of their own (a circle,
+    // a squircle): the sky fills the whole square and the face keeps inside the middle circle.
+    static engine::Picture MaskableIcon(int size);
 
 private:
+    // The crate locked on its switch, filling `pad`.
+    static void DrawIconFace(Painter& painter, const Frame& pad);
+
     enum class ButtonState
     {
         Normal,

@@ -277,10 +277,27 @@ engine::Picture ArtPainter::AppIcon(int size)
     if (!small)
         painter.StrokeRoundedRect(tile.Inset(frame.L(3)), frame.L(21), frame.L(2.5f),
                                   Brush::Solid(Palette::WithAlpha(Palette::WHITE, 0.85f)));
-    Frame pad{frame.x + frame.L(18), frame.y + frame.L(18), frame.L(92)};
+    DrawIconFace(painter, Frame{frame.x + frame.L(18), frame.y + frame.L(18), frame.L(92)});
+    return picture;
+}
+
+engine::Picture ArtPainter::MaskableIcon(int size)
+{
+    engine::Picture picture = Painter::Blank("maskable_icon", size, size);
+    Painter painter(picture);
+    const float side = static_cast<float>(size);
+    painter.FillRect({0, 0, side, side}, Brush::Vertical(Palette::SKY_TOP, Palette::SKY_BOTTOM, 0, side));
+    // The launcher may cut away everything outside the middle circle of 80% of the side; the
+    // switch's corners stay inside it.
+    const float face = side * 0.55f;
+    DrawIconFace(painter, Frame{(side - face) / 2, (side - face) / 2, face});
+    return picture;
+}
+
+void ArtPainter::DrawIconFace(Painter& painter, const Frame& pad)
+{
     DrawSwitch(painter, pad, BROWN);
     DrawCrate(painter, Frame{pad.x + pad.L(16), pad.y + pad.L(12), pad.size * 0.75f}, BROWN, true);
-    return picture;
 }
 
 } // namespace Art

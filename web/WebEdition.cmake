@@ -52,13 +52,13 @@ function(crateswitch_web_page)
   set_property(TARGET crateswitch APPEND PROPERTY LINK_DEPENDS ${asset_files}
     ${CMAKE_SOURCE_DIR}/engine/web/BrowserLibrary.js)
 
-  # The home-screen icons: the logo from the art code, painted at build time under Node.js.
+  # The home-screen icons: the desktop's icon from the art code, painted at build time under Node.js.
   add_executable(crateswitch_icons ${CMAKE_SOURCE_DIR}/web/tools/IconPainter.cpp)
   target_link_libraries(crateswitch_icons PRIVATE crateswitch_core engine_sdl)
   target_link_options(crateswitch_icons PRIVATE -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/tools/IconLibrary.js")
   set_property(TARGET crateswitch_icons APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/tools/IconLibrary.js)
-  add_custom_command(OUTPUT ${page}/icon-160.png ${page}/icon-640.png
+  add_custom_command(OUTPUT ${page}/icon-192.png ${page}/icon-512.png ${page}/icon-maskable-512.png
     COMMAND ${CMAKE_COMMAND} -E make_directory ${page}
     COMMAND node $<TARGET_FILE:crateswitch_icons> ${page}
     DEPENDS crateswitch_icons
@@ -68,6 +68,6 @@ function(crateswitch_web_page)
   add_custom_target(crateswitch_page ALL
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/web/page -DPAGE=${page}
       -P ${CMAKE_SOURCE_DIR}/web/StagePage.cmake
-    DEPENDS crateswitch ${page}/icon-160.png ${page}/icon-640.png ${page_sources} ${CMAKE_SOURCE_DIR}/web/StagePage.cmake
+    DEPENDS crateswitch ${page}/icon-192.png ${page}/icon-512.png ${page}/icon-maskable-512.png ${page_sources} ${CMAKE_SOURCE_DIR}/web/StagePage.cmake
     COMMENT "Putting the page together")
 endfunction()

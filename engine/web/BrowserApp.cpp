@@ -30,7 +30,12 @@ void TellPage(const char* what)
 }
 } // namespace
 
-BrowserApp::BrowserApp(Runtime& runtime, SdlWindow& window) : runtime(runtime), shell(runtime, window) {}
+BrowserApp::BrowserApp(Runtime& runtime, SdlWindow& window) : runtime(runtime), shell(runtime, window)
+{
+    // On a phone taller or wider than the game, the bars beside it, the page around it and the
+    // browser's bars (web/page) are all the shade the game is drawn on, so the game has one edge.
+    shell.Renderer().SetBarColor(shell.Renderer().CanvasColor());
+}
 
 BrowserApp::~BrowserApp() = default;
 

@@ -35,7 +35,12 @@
     loading.setAttribute("aria-valuenow", String(percent));
   }
 
-  // Fetches every file at once, reporting the bytes that arrived over all of them.
+  // The bytes of each file as stored, written in when the page is built: a file sent compressed
+  // says only its compressed length, while the reader sees the bytes it unpacks.
+  const SIZES = @CRATESWITCH_DOWNLOAD_SIZES@;
+
+  // Fetches every file at once, reporting the bytes that arrived over all of them; resolves to one
+  // promise of an ArrayBuffer per file, so each can be used as soon as it has come.
   async function download(names) {
     const responses = await Promise.all(names.map(async (name) => {
       const response = await fetch(name);
@@ -43,10 +48,9 @@
         throw new Error(name + ": " + response.status + " " + response.statusText);
       return response;
     }));
-    const sizes = responses.map((response) => Number(response.headers.get("Content-Length")) || 0);
-    const total = sizes.reduce((a, b) => a + b, 0);
+    const total = names.reduce((sum, name) => sum + (SIZES[name] || 0), 0);
     let arrived = 0;
-    return Promise.all(responses.map(async (response) => {
+    return responses.map(async (response) => {
       if (!response.body || !total)
         return response.arrayBuffer();
       const reader = response.body.getReader();
@@ -59,7 +63,7 @@
         chunks.push(value);
         length += value.length;
         arrived += value.length;
-        setProgress(0.95 * arrived / total);
+        setProgress(0.95 * Math.min(1, arrived / total));
       }
       const whole = new Uint8Array(length);
       let at = 0;
@@ -68,7 +72,7 @@
         at += chunk.length;
       }
       return whole.buffer;
-    }));
+    });
   }
 
   // The browser drops a wake lock whenever the page is hidden; the game's wish is kept and the lock
@@ -97,14 +101,50 @@
   document.addEventListener("dblclick", block, { passive: false });
   document.addEventListener("contextmenu", block);
 
-  // The browser's back navigation is the game's back key: one history entry of our own stands in
-  // front of the page, and each time it is used up another takes its place.
+  // The browser's back navigation is the game's back key while the game runs: one history entry of
+  // our own stands in front of the page, and each time it is used up another takes its place. Once
+  // the game has ended, that entry is given back, so the next back leaves the page (also in the
+  // installed app, where leaving the page closes it).
+  let ended = false;
+  function onBackNavigation() {
+    if (ended)
+      return;
+    history.pushState({ crateswitch: true }, "");
+    window.crateswitch.back();
+  }
   function takeBackNavigation() {
     history.pushState({ crateswitch: true }, "");
-    window.addEventListener("popstate", () => {
-      history.pushState({ crateswitch: true }, "");
-      window.crateswitch.back();
-    });
+    window.addEventListener("popstate", onBackNavigation);
+  }
+  function giveBackNavigation() {
+    ended = true;
+    window.removeEventListener("popstate", onBackNavigation);
+    if (history.state && history.state.crateswitch)
+      history.back();
+  }
+
+  // Once the game runs: the worker that keeps the page for offline play is set up (so that its
+  // first fetches find the files the page has just downloaded in the browser's cache and need only
+  // ask whether they changed), and the browser is asked to keep the game's storage even when space
+  // runs short, so that progress is never cleared away.
+  function afterStart() {
+    if ("serviceWorker" in navigator && window.isSecureContext)
+      navigator.serviceWorker.register("sw.js").catch((error) => console.warn("Offline play is off: " + error));
+    if (navigator.storage && navigator.storage.persist)
+      navigator.storage.persist().then(
+        (kept) => console.info(kept ? "Progress is kept in lasting storage" : "The browser may clear progress when space runs short"),
+        () => {});
+  }
+
+  // The game's lines: information to the console's info level, errors to its error level, and
+  // anything else (the runtime's own complaints) as a warning.
+  function printErr(text) {
+    if (text.startsWith("info: "))
+      console.info(text);
+    else if (text.startsWith("error: "))
+      console.error(text);
+    else
+      console.warn(text);
   }
 
   // The hooks answer only once the module runs; before that there is no game to read.
@@ -124,6 +164,13 @@
     let wasm, data;
     try {
       [wasm, data] = await download(["crateswitch.wasm", "crateswitch.data"]);
+      // The module compiles while the data is still on its way.
+      wasm = wasm.then((bytes) => {
+        performance.mark("crateswitch-module-downloaded");
+        return WebAssembly.compile(bytes);
+      });
+      [wasm, data] = await Promise.all([wasm, data]);
+      performance.mark("crateswitch-module-compiled");
     } catch (error) {
       showMessage("Crate Switch could not be loaded (" + error.message + "). Check the connection and try again.",
                   "Try again");
@@ -132,10 +179,14 @@
     note.textContent = "Starting…";
     window.Module = {
       canvas,
-      wasmBinary: wasm,
+      instantiateWasm: (imports, ready) => {
+        WebAssembly.instantiate(wasm, imports).then((instance) => ready(instance, wasm),
+                                                    (error) => showMessage("Crate Switch could not start: " + error, "Try again"));
+        return {};
+      },
       getPreloadedPackage: () => data,
       print: (text) => console.log(text),
-      printErr: (text) => console.warn(text),
+      printErr,
       keepScreenAwake: (awake) => {
         wantAwake = awake;
         applyWakeLock();
@@ -148,13 +199,18 @@
           canvas.focus();
           takeBackNavigation();
           firstFrame();
+          afterStart();
         } else if (kind === "quit") {
+          giveBackNavigation();
           showMessage("Thanks for playing Crate Switch.", "Play again");
         } else if (kind === "failed") {
           showMessage(detail, "Try again");
         }
       },
-      onRuntimeInitialized: () => { running = true; },
+      onRuntimeInitialized: () => {
+        performance.mark("crateswitch-runtime-ready");
+        running = true;
+      },
       onAbort: (what) => showMessage("Crate Switch stopped: " + what, "Start again"),
     };
     const script = document.createElement("script");
@@ -163,10 +219,5 @@
     document.body.appendChild(script);
   }
 
-  if ("serviceWorker" in navigator && window.isSecureContext) {
-    window.addEventListener("load", () => {
-      navigator.serviceWorker.register("sw.js").catch((error) => console.warn("Offline play is off: " + error));
-    });
-  }
   start();
 })();

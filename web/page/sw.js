@@ -1,5 +1,9 @@
 // Keeps every file of the page so the game starts without a network once it has loaded. The list
 // and the version are written in when the page is built; a new version replaces the old files.
+// The page sets the worker up once the game runs, when the browser's cache holds what the page has
+// just downloaded: each file is then taken from there after asking the server whether it changed
+// ("no-cache"), so a first visit downloads each file once, and a file of a new version, which the
+// server answers in full, is never an old copy.
 const VERSION = "@CRATESWITCH_PAGE_VERSION@";
 const CACHE = "crateswitch-" + VERSION;
 const FILES = [@CRATESWITCH_PAGE_FILES@];
@@ -7,7 +11,7 @@ const FILES = [@CRATESWITCH_PAGE_FILES@];
 self.addEventListener("install", (event) => {
   event.waitUntil(
     caches.open(CACHE)
-      .then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: "reload" }))))
+      .then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: "no-cache" }))))
       .then(() => self.skipWaiting()));
 });
 

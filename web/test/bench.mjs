@@ -12,7 +12,7 @@ const folder = pageFolder();
 const kb = (bytes) => (bytes / 1024).toFixed(1) + " KiB";
 
 let raw = 0, gzip = 0, brotli = 0;
-for (const name of readdirSync(folder)) {
+for (const name of readdirSync(folder).filter((n) => !/\.(br|gz)$/.test(n))) {
   const body = readFileSync(join(folder, name));
   raw += body.length;
   gzip += gzipSync(body, { level: 9 }).length;
@@ -21,16 +21,26 @@ for (const name of readdirSync(folder)) {
 console.log(`page files: ${kb(raw)} as stored, ${kb(gzip)} gzip, ${kb(brotli)} brotli`);
 
 const server = await serve(folder);
-const times = [];
-for (let i = 0; i < loads; i++) {
-  const phone = await openPhone();
-  await phone.page.goto(server.url);
-  times.push(await firstFrameOnly(phone.page));
-  await phone.close();
+// A link of `mbits` Mbit/s down with 20 ms of latency each way, or the loopback as it is.
+async function firstFrames(what, mbits) {
+  const times = [];
+  for (let i = 0; i < loads; i++) {
+    const phone = await openPhone();
+    if (mbits) {
+      await phone.cdp.send("Network.enable");
+      await phone.cdp.send("Network.emulateNetworkConditions", {
+        offline: false, latency: 40, downloadThroughput: mbits * 1e6 / 8, uploadThroughput: mbits * 1e6 / 16 });
+    }
+    await phone.page.goto(server.url);
+    times.push(await firstFrameOnly(phone.page));
+    await phone.close();
+  }
+  times.sort((a, b) => a - b);
+  console.log(`navigation to first frame, ${what}: median ${times[times.length >> 1].toFixed(0)} ms ` +
+              `(min ${times[0].toFixed(0)}, max ${times[times.length - 1].toFixed(0)}, ${loads} fresh loads)`);
 }
-times.sort((a, b) => a - b);
-console.log(`navigation to first frame: median ${times[times.length >> 1].toFixed(0)} ms ` +
-            `(min ${times[0].toFixed(0)}, max ${times[times.length - 1].toFixed(0)}, ${loads} fresh loads)`);
+await firstFrames("loopback", 0);
+await firstFrames("10 Mbit/s", 10);
 
 // Main-thread busy time per second of wall time, and per presented frame, over `seconds`.
 async function cost(phone, seconds, during = async () => phone.page.waitForTimeout(seconds * 1000)) {

@@ -1,51 +1,48 @@
-// What the browser tests share: a static server for the built page on a free loopback port, a
+// What the browser tests share: the page's own server for the built page on a free loopback port, a
 // headless Chromium from the system (CHROMIUM, or chromium on PATH) with a fresh profile, touches
 // sent through the browser's debugging protocol as a phone's touch screen would send them, the
 // page's own hooks (window.crateswitch) and a PNG reader to tell a picture from a blank screen.
 import { chromium } from "playwright-core";
-import { execFileSync } from "node:child_process";
-import { createServer } from "node:http";
+import { execFileSync, spawn } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync, mkdirSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { dirname, extname, join, normalize, resolve } from "node:path";
+import { dirname, join, resolve } from "node:path";
+import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 import { inflateSync } from "node:zlib";
 
 export const CANVAS_WIDTH = 1080;
 export const CANVAS_HEIGHT = 1920;
 
-const TYPES = {
-  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
-  ".wasm": "application/wasm", ".data": "application/octet-stream", ".png": "image/png",
-  ".webmanifest": "application/manifest+json", ".txt": "text/plain",
-};
-
-// Serves FOLDER on 127.0.0.1 at a free port; resolves to { url, close, requests }.
+// Serves FOLDER with the page's own server (web/serve.py) on 127.0.0.1, at the port in
+// CRATESWITCH_TEST_PORT or else a free one, so that several runs on one machine never meet;
+// resolves to { url, answers, close }. answers() lists what the server has sent so far, one
+// { method, path, status, encoding, bytes } per answer (bytes: the body's length on the wire).
 export function serve(folder) {
-  const root = resolve(folder);
-  const requests = [];
-  const server = createServer((request, response) => {
-    const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
-    requests.push(path);
-    const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
-    if (!file.startsWith(root)) {
-      response.writeHead(403).end();
-      return;
-    }
-    try {
-      const body = readFileSync(file);
-      response.writeHead(200, { "Content-Type": TYPES[extname(file)] || "application/octet-stream",
-                                "Content-Length": body.length, "Cache-Control": "no-cache" });
-      response.end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
+  const logDir = mkdtempSync(join(tmpdir(), "crateswitch-serve-"));
+  const log = join(logDir, "answers.log");
+  writeFileSync(log, "");
+  const script = resolve(dirname(fileURLToPath(import.meta.url)), "../serve.py");
+  const server = spawn("python3", [script, "--port", process.env.CRATESWITCH_TEST_PORT || "0", "--log", log, folder],
+                       { stdio: ["ignore", "pipe", "inherit"] });
+  const answers = () => readFileSync(log, "utf8").split("\n").filter(Boolean).map((line) => {
+    const [method, path, status, encoding, bytes] = line.split(" ");
+    return { method, path, status: Number(status), encoding, bytes: Number(bytes) };
   });
-  return new Promise((done) => server.listen(0, "127.0.0.1", () => done({
-    url: `http://127.0.0.1:${server.address().port}/`,
-    requests,
-    close: () => new Promise((closed) => { server.closeAllConnections(); server.close(closed); }),
-  })));
+  const close = () => new Promise((closed) => {
+    server.once("exit", () => {
+      rmSync(logDir, { recursive: true, force: true });
+      closed();
+    });
+    server.kill();
+  });
+  return new Promise((done, failed) => {
+    server.once("exit", (code) => failed(new Error(`web/serve.py ended (${code}) before serving`)));
+    createInterface({ input: server.stdout }).once("line", (url) => {
+      server.removeAllListeners("exit");
+      done({ url, answers, close });
+    });
+  });
 }
 
 export function chromiumPath() {

@@ -1,10 +1,9 @@
-// Paints the page's home-screen icons from the game's own logo, at build time under Node.js:
-//   node crateswitch_icons.js FOLDER    writes FOLDER/icon-160.png and FOLDER/icon-640.png
-// (the logo shrunk by whole factors, so it stays as sharp as the art code drew it)
-#include "art/ArtNames.h"
+// Paints the page's home-screen icons from the game's own icon, the same picture the desktop
+// shows, at build time under Node.js:
+//   node crateswitch_icons.js FOLDER    writes FOLDER/icon-192.png, icon-512.png and
+//                                       icon-maskable-512.png (for launchers that cut icons to shape)
 #include "art/ArtPainter.h"
-#include "engine/render/PictureLibrary.h"
-#include "engine/sdl/render/PictureSurface.h"
+#include "engine/render/Picture.h"
 
 #include <cstdio>
 #include <string>
@@ -39,19 +38,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: crateswitch_icons FOLDER\n");
         return 2;
     }
-    engine::PictureLibrary pictures;
-    Art::ArtPainter::PaintAll(pictures);
-    engine::PictureRef logo = pictures.Find(Art::LOGO);
-    if (!logo)
+    struct Icon
     {
-        std::fprintf(stderr, "crateswitch_icons: the art has no logo\n");
-        return 1;
-    }
-    for (int side : {160, 640})
+        const char* name;
+        engine::Picture picture;
+    };
+    const Icon icons[] = {{"icon-192.png", Art::ArtPainter::AppIcon(192)},
+                          {"icon-512.png", Art::ArtPainter::AppIcon(512)},
+                          {"icon-maskable-512.png", Art::ArtPainter::MaskableIcon(512)}};
+    for (const Icon& icon : icons)
     {
-        const engine::Picture icon = engine::PictureSurface::Shrink(*logo, side);
-        const std::string file = std::string(argv[1]) + "/icon-" + std::to_string(icon.width) + ".png";
-        if (icon.width != side || icon.height != side || !WritePng(icon, file))
+        const std::string file = std::string(argv[1]) + "/" + icon.name;
+        if (!WritePng(icon.picture, file))
         {
             std::fprintf(stderr, "crateswitch_icons: cannot write %s\n", file.c_str());
             return 1;

@@ -95,6 +95,7 @@ public:
     const Letterbox& View() const { return view; }
     void SetBarColor(Color color) { barColor = color; }
     void SetCanvasColor(Color color) { canvasColor = color; }
+    Color CanvasColor() const { return canvasColor; }
     const TextCache& Texts() const { return texts; }
     std::size_t TextureCount() const { return textures.Size(); }
 
