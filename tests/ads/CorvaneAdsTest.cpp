@@ -2,11 +2,11 @@
 // routine and the rewarded video's listener rules.
 #include "ads/Core/Component/CorvaneAds.h"
 
-#include "AdFixture.h"
 #include "ads/Core/Format/Corvane/Banner.h"
 #include "ads/Core/Format/Corvane/Interstitial.h"
 #include "ads/Core/Format/Corvane/RewardedVideo.h"
 #include "engine/ads/AdvertView.h"
+#include "tests/support/AdFixture.h"
 
 #include <optional>
 

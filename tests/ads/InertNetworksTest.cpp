@@ -1,6 +1,5 @@
 // The six networks without a client library: never initialised through the manager, never ready,
 // with their few exact rules (placement ids, waiting routines, callbacks).
-#include "AdFixture.h"
 #include "ads/Core/Component/AdColonyComponent.h"
 #include "ads/Core/Component/Chartboost.h"
 #include "ads/Core/Component/GoogleAdMob.h"
@@ -26,6 +25,7 @@
 #include "ads/Core/Format/VungleSDK/Interstitial.h"
 #include "ads/Core/Format/VungleSDK/RewardedVideo.h"
 #include "engine/time/RoutineScheduler.h"
+#include "tests/support/AdFixture.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 // The manager's registration, start and display rules, with a network and formats of the test's
 // making.
-#include "AdFixture.h"
 #include "ads/SpotwellHelper.h"
 #include "engine/core/Log.h"
+#include "tests/support/AdFixture.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 // The commands when what they need is not there: memory that runs out, a settings folder that
 // takes nothing. Each says so in one line and exits with a status that is not success.
-#include "FlowFixture.h"
+#include "tests/support/FlowFixture.h"
 #include "tests/support/GameBinary.h"
 
 #include <string>

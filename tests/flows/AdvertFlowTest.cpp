@@ -1,6 +1,6 @@
 // The advert counter: every fourth level start, counted across runs; reloads do not count.
-#include "FlowFixture.h"
 #include "ads/Core/SpotwellManager.h"
+#include "tests/support/FlowFixture.h"
 
 namespace
 {

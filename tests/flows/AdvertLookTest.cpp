@@ -1,9 +1,9 @@
 // The test adverts as the desktop edition draws them: real pictures with the game's art, clearly
 // marked, with their texts in every language the game ships.
-#include "FlowFixture.h"
 #include "engine/ads/AdService.h"
 #include "engine/sdl/render/Screenshot.h"
 #include "engine/text/Localisation.h"
+#include "tests/support/FlowFixture.h"
 
 #include <SDL.h>
 #include <cstdlib>

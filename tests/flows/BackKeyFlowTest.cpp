@@ -1,6 +1,6 @@
 // The back key on every screen: level to level selection, level selection to the main menu, and
 // the main menu quits. It acts while a dialog is open too.
-#include "FlowFixture.h"
+#include "tests/support/FlowFixture.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 // The control scheme chosen in the options: the pad shows on the level screen only while it is
 // the scheme, swipes move the player only while they are, and the choice is kept.
-#include "FlowFixture.h"
 #include "engine/ui/Image.h"
+#include "tests/support/FlowFixture.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 // Sound effects and reduced motion as a player meets them: the two switches of the options, kept
 // across runs; a tap and a page turn heard once each; the success panel's stars one after another.
-#include "FlowFixture.h"
 #include "engine/audio/EffectPlayer.h"
 #include "game/GameManager.h"
+#include "tests/support/FlowFixture.h"
 
 namespace
 {

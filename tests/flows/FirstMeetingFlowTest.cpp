@@ -1,10 +1,10 @@
 // The level screen's first meetings: a card for each new kind of piece, once per kind across
 // restarts, closed by a tap or the back key, reopened by "?", and never counted as play.
-#include "FlowFixture.h"
 #include "engine/core/Log.h"
 #include "engine/text/Localisation.h"
 #include "layouts/GameLanguages.h"
 #include "screens/kept/GameRateManager.h"
+#include "tests/support/FlowFixture.h"
 
 namespace
 {

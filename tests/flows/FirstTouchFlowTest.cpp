@@ -1,5 +1,5 @@
 // The main menu's first touch: the tutorial is offered once, then touches open level selection.
-#include "FlowFixture.h"
+#include "tests/support/FlowFixture.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 // Choosing a language in the options changes every text at once, on every screen, and is kept
 // for the next run.
-#include "FlowFixture.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Dropdown.h"
+#include "tests/support/FlowFixture.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 // Level selection as a player walks it: locks, stars, the star total and the page requirements.
-#include "FlowFixture.h"
 #include "level/LevelCatalog.h"
+#include "tests/support/FlowFixture.h"
 
 namespace
 {

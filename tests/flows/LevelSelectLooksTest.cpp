@@ -1,10 +1,10 @@
 // Level selection read at a glance, measured on the rendered screen: earned stars stand out from
 // the gold button, a level finished with no star looks apart from one never played, the next level
 // to play is ringed, and the page button shows a lock while the next page needs more stars.
-#include "FlowFixture.h"
 #include "engine/sdl/render/Screenshot.h"
 #include "engine/ui/Widget.h"
 #include "level/LevelCatalog.h"
+#include "tests/support/FlowFixture.h"
 
 #include <SDL.h>
 #include <cmath>

@@ -1,9 +1,9 @@
 // Level selection read at a glance in every language: the heading in the player's language and
 // the star counter on one line whatever the total.
-#include "FlowFixture.h"
 #include "engine/sdl/render/Screenshot.h"
 #include "engine/text/Localisation.h"
 #include "layouts/GameLanguages.h"
+#include "tests/support/FlowFixture.h"
 
 #include <SDL.h>
 

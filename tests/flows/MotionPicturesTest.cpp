@@ -1,7 +1,6 @@
 // The board's animations as the desktop edition draws them, frame after frame: a crate sinking
 // into its hole and an undo gliding the pieces back show pictures in between the two still ones;
 // with reduced motion the board is at once what it will stay. And a held button sinks and darkens.
-#include "FlowFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteDisplay.h"
 #include "engine/sdl/render/CameraView.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/SettingsKeys.h"
 #include "screens/feedback/PlayMotion.h"
+#include "tests/support/FlowFixture.h"
 
 #include <SDL.h>
 #include <cstdlib>

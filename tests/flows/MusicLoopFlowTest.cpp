@@ -1,10 +1,10 @@
 // The music's loop point is a due time like any routine's: a desktop loop that rests between
 // frames wakes for it, so the music restarts on time however long nothing on screen moves.
-#include "FlowFixture.h"
 #include "engine/audio/MusicSource.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 #include "screens/kept/AudioManager.h"
+#include "tests/support/FlowFixture.h"
 
 namespace
 {

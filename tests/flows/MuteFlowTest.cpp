@@ -1,8 +1,8 @@
 // Muting the music on one screen holds on every other, and coming back to the main menu leaves
 // one music manager with the music still going.
-#include "FlowFixture.h"
 #include "engine/audio/MusicChannel.h"
 #include "screens/kept/AudioManager.h"
+#include "tests/support/FlowFixture.h"
 
 namespace
 {

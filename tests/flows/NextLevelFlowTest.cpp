@@ -1,6 +1,6 @@
 // The success panel: the next level, reload, level selection, main menu, and the congratulations
 // after the last level.
-#include "FlowFixture.h"
+#include "tests/support/FlowFixture.h"
 
 #include <nlohmann/json.hpp>
 

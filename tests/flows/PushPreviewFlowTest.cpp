@@ -1,9 +1,9 @@
 // The push preview on the level screen: the mouse resting on a crate next to the player, or a pad
 // direction held into a push, shows a faint trail to where the crate comes to rest, with the mark
 // of how it ends there; it goes when the pointer or the finger does.
-#include "FlowFixture.h"
 #include "engine/core/GameObject.h"
 #include "game/SettingsKeys.h"
+#include "tests/support/FlowFixture.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 // The rate prompt: a countdown of play time carried across pauses and restarts of the app, the
 // dialog at the next screen start after it runs out, and the yes, maybe-later and no answers.
-#include "FlowFixture.h"
 #include "screens/kept/GameRateManager.h"
+#include "tests/support/FlowFixture.h"
 
 #include <nlohmann/json.hpp>
 

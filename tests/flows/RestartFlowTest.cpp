@@ -1,7 +1,7 @@
 // Restarting a level, and answering dialogs from the keyboard: the restart asks first only once
 // pushes were made, and its no leaves the level exactly as it was; R asks the same way; Enter and
 // Space press the default button of the dialog on show, whichever screen it is on.
-#include "FlowFixture.h"
+#include "tests/support/FlowFixture.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 // Every screen of the game, rendered off-screen as the desktop edition draws it, must show a
 // real picture: many colours and no large blank stretch where content belongs.
-#include "FlowFixture.h"
 #include "engine/sdl/render/Screenshot.h"
 #include "engine/text/Localisation.h"
+#include "tests/support/FlowFixture.h"
 #include "tutorial/TutorialUI.h"
 #include "tutorial/WindowHandlerTutorial.h"
 

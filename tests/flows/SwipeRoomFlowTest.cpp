@@ -1,11 +1,11 @@
 // With swipes there is no pad: the buttons gather into one row along the bottom and a tall board
 // is drawn larger in the room the pad leaves; with the pad the level screen is as the level frames it.
-#include "FlowFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Widget.h"
 #include "level/BoardArea.h"
 #include "screens/controller/WindowHandler.h"
 #include "screens/controls/SwipeRoom.h"
+#include "tests/support/FlowFixture.h"
 
 namespace
 {

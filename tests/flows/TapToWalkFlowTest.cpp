@@ -2,7 +2,7 @@
 // shortest way that pushes nothing, one recorded step at a time at the usual pace, under either
 // control scheme; a tap it cannot reach does nothing, any new input ends the walk, and a tap on a
 // crate next to the player pushes it.
-#include "FlowFixture.h"
+#include "tests/support/FlowFixture.h"
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>

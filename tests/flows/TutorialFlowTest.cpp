@@ -1,6 +1,6 @@
 // The tutorial played from the main menu to its success panel as a new player would: with the
 // pad, with swipes and with the keyboard, through the driver.
-#include "FlowFixture.h"
+#include "tests/support/FlowFixture.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 // Levels in the two-file form, played through the whole game and through the replay command: they
 // play exactly as the same board in the single-file form, and a file that is missing is told.
-#include "FlowFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/sdl/render/Screenshot.h"
+#include "tests/support/FlowFixture.h"
 #include "tests/support/GameBinary.h"
 
 #include <SDL.h>

@@ -1,7 +1,6 @@
 // What the level in play announces to the screens, in what order, and to whom.
 #include "game/PlayEvents.h"
 
-#include "ReplayFixture.h"
 #include "app/session/GameSession.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Scene.h"
@@ -9,6 +8,7 @@
 #include "level/TileToolBuilder.h"
 #include "rules/Player.h"
 #include "screens/controller/GameUI.h"
+#include "tests/support/ReplayFixture.h"
 
 #include <gtest/gtest.h>
 

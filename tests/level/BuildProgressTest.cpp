@@ -1,7 +1,7 @@
 // A level's build tells the platform how far it has come, so a big board can show a loading card.
-#include "ReplayFixture.h"
-#include "TimedPlayFixture.h"
 #include "engine/app/Platform.h"
+#include "tests/support/ReplayFixture.h"
+#include "tests/support/TimedPlayFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

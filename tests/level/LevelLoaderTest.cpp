@@ -2,7 +2,6 @@
 // draw: the neighbour table, the map's cells, the loader's own level, and files that are missing.
 #include "level/LevelLoader.h"
 
-#include "ReplayFixture.h"
 #include "app/session/GameSession.h"
 #include "art/ArtNames.h"
 #include "engine/app/HeadlessRunner.h"
@@ -20,6 +19,7 @@
 #include "screens/board/IceSheet.h"
 #include "screens/controller/GameUI.h"
 #include "screens/controller/WindowHandler.h"
+#include "tests/support/ReplayFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Two pieces never end up in one cell, however quickly the keys come: a step that has started
 // holds the cell it is heading for, the first of two steps into one cell wins, and an undo that
 // would put a piece onto a taken cell waits. Played with keys at chosen moments of game time.
-#include "ReplayFixture.h"
-#include "TimedPlayFixture.h"
+#include "tests/support/ReplayFixture.h"
+#include "tests/support/TimedPlayFixture.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // and how the crate came to rest.
 #include "rules/PushPreview.h"
 
-#include "ReplayFixture.h"
-#include "TimedPlayFixture.h"
+#include "tests/support/ReplayFixture.h"
+#include "tests/support/TimedPlayFixture.h"
 
 #include <gtest/gtest.h>
 

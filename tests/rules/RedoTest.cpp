@@ -1,8 +1,8 @@
 // Redo makes an undone move again through the player's own step, so the floors act on it as they
 // did the first time: after undoing every move and redoing them all, each board in between and the
 // last one are exactly those the moves made.
-#include "ReplayFixture.h"
-#include "TimedPlayFixture.h"
+#include "tests/support/ReplayFixture.h"
+#include "tests/support/TimedPlayFixture.h"
 
 #include <gtest/gtest.h>
 

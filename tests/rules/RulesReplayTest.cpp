@@ -1,6 +1,6 @@
 // The puzzle rules as data: a small board, a move string, and where everything must end,
 // played through the real level screen on the fixed clock.
-#include "ReplayFixture.h"
+#include "tests/support/ReplayFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // A walk to a tapped cell planned while a crate still slides goes through the normal move at
 // every step: it never steps into a cell a moving crate holds or has claimed, and it never pushes
 // that crate.
-#include "ReplayFixture.h"
-#include "TimedPlayFixture.h"
 #include "screens/controls/Clickable.h"
+#include "tests/support/ReplayFixture.h"
+#include "tests/support/TimedPlayFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "engine/core/Scene.h"
 #include "game/DeadlockProvider.h"
 #include "screens/aids/DeadlockMarks.h"
-#include "tests/game/TimedPlayFixture.h"
 #include "tests/support/LevelFile.h"
+#include "tests/support/TimedPlayFixture.h"
 #include "tools/SolverDeadlocks.h"
 
 #include <gtest/gtest.h>

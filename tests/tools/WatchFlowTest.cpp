@@ -5,7 +5,7 @@
 #include "game/GameManager.h"
 #include "game/SolutionProvider.h"
 #include "screens/aids/SolutionWatch.h"
-#include "tests/e2e/FlowFixture.h"
+#include "tests/support/FlowFixture.h"
 #include "tools/SolverSolutions.h"
 
 namespace

@@ -122,6 +122,14 @@ protected:
     long cards = 0;
 };
 
+TEST_F(DesktopAppTest, FrameTimesAreClampedForTheGameClock)
+{
+    EXPECT_EQ(DesktopApp::ClampFrame(1.0 / 60), 1.0 / 60);
+    EXPECT_EQ(DesktopApp::ClampFrame(0.1), 0.1);
+    EXPECT_EQ(DesktopApp::ClampFrame(2.5), DesktopApp::MAX_FRAME_SECONDS);
+    EXPECT_EQ(DesktopApp::ClampFrame(-0.01), 0);
+}
+
 TEST_F(DesktopAppTest, PresentsTheFramesAskedForThenPausesAndQuits)
 {
     Run(3);

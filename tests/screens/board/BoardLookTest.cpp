@@ -1,22 +1,13 @@
-// The game's look and keyboard components: the walking figure's frames, the board's floor, the
-// keyboard on the level screen, the locks of level buttons and the page indicator.
-#include "ScreenFixture.h"
-#include "engine/input/Input.h"
+// The board's look: the walking figure's frames and the board's floor.
 #include "engine/render/Animator.h"
 #include "engine/render/PictureLibrary.h"
 #include "engine/render/SpriteDisplay.h"
 #include "engine/tiles/TileLayer.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "rules/Player.h"
 #include "screens/board/BoardFloor.h"
 #include "screens/board/PlayerLook.h"
-#include "screens/controls/KeyboardControls.h"
-#include "screens/selection/LevelSelect.h"
-#include "screens/selection/LockIcon.h"
-#include "screens/selection/PageIndicator.h"
+#include "tests/support/ScreenFixture.h"
 
 #include <algorithm>
 
@@ -132,138 +123,6 @@ TEST(BoardFloorCells, AnOpenBoardGetsOnlyTheCellsOfItsOwnRows)
     const auto cells = BoardFloor::FloorCells(walls, {{30000, 30000}, {0, 0}}, rows);
     const std::vector<engine::Cell> expected = {{30000, 30000}, {30002, 30000}, {30000, 29999}};
     EXPECT_EQ(cells, expected);
-}
-
-class KeyboardTest : public ScreenFixture
-{
-protected:
-    void ShowBoard(bool swipes)
-    {
-        GameManager& manager = StartManager();
-        manager.SetIsSwipeControl(swipes);
-        manager.SetIsOnscreenControl(!swipes);
-        Show(
-            [this](engine::Scene& scene)
-            {
-                engine::GameObject& figure = scene.Create("Player");
-                figure.SetPosition({0.5f, 0.5f, 0});
-                player = &figure.Add<Player>();
-                undo = &scene.Create("Undo").Add<engine::Button>();
-                undo->OnClick([this] { ++undos; });
-                auto& keys = scene.Create("Keys").Add<KeyboardControls>();
-                keys.player = *player;
-                keys.undoButton = *undo;
-            });
-    }
-
-    void Press(engine::Key key)
-    {
-        runtime.GetInput().KeyDown(key);
-        runner.Step();
-    }
-    void Release(engine::Key key)
-    {
-        runtime.GetInput().KeyUp(key);
-        runner.Step();
-    }
-
-    Player* player = nullptr;
-    engine::Button* undo = nullptr;
-    int undos = 0;
-};
-
-TEST_F(KeyboardTest, WithThePadAHeldKeyHoldsItsDirection)
-{
-    ShowBoard(false);
-    Press(engine::Key::Right);
-    EXPECT_EQ(player->HeldDirection(), (engine::Vec2{1, 0}));
-    Press(engine::Key::W);
-    EXPECT_EQ(player->HeldDirection(), (engine::Vec2{0, 1})) << "the newest key wins";
-    Release(engine::Key::W);
-    EXPECT_EQ(player->HeldDirection(), (engine::Vec2{1, 0})) << "back to the key still held";
-    Release(engine::Key::Right);
-    runner.Step(2);
-    EXPECT_EQ(player->HeldDirection(), (engine::Vec2{0, 0}));
-}
-
-TEST_F(KeyboardTest, WithThePadAQuickTapStillMakesItsStep)
-{
-    ShowBoard(false);
-    // Pressed and released between two fixed steps: the stop waits until one has seen the key.
-    const long before = runtime.GetTime().FixedStepCount();
-    runtime.GetInput().KeyDown(engine::Key::A);
-    runtime.GetInput().KeyUp(engine::Key::A);
-    runner.Step();
-    runner.Step(3);
-    EXPECT_GT(runtime.GetTime().FixedStepCount(), before);
-    EXPECT_TRUE(player->IsMoving());
-    EXPECT_EQ(player->HeldDirection(), (engine::Vec2{0, 0}));
-}
-
-TEST_F(KeyboardTest, WithSwipesEachPressIsOneStep)
-{
-    ShowBoard(true);
-    Press(engine::Key::D);
-    EXPECT_TRUE(player->IsMoving());
-    EXPECT_EQ(player->HeldDirection(), (engine::Vec2{0, 0}));
-    runner.StepSeconds(1);
-    Release(engine::Key::D);
-    EXPECT_FLOAT_EQ(player->Object().Position().x, 1.5f);
-    EXPECT_FALSE(player->IsMoving());
-}
-
-TEST_F(KeyboardTest, ZClicksUndoOnlyWhileTheButtonCanBePressed)
-{
-    ShowBoard(false);
-    Press(engine::Key::Z);
-    Release(engine::Key::Z);
-    EXPECT_EQ(undos, 1);
-    undo->SetInteractable(false);
-    Press(engine::Key::Z);
-    EXPECT_EQ(undos, 1);
-}
-
-class LevelSelectLooksTest : public ScreenFixture
-{
-};
-
-TEST_F(LevelSelectLooksTest, LockShowsUntilTheButtonIsUnlocked)
-{
-    engine::Button* button = nullptr;
-    engine::GameObject* lock = nullptr;
-    Show(
-        [&](engine::Scene& scene)
-        {
-            button = &scene.Create("Button").Add<engine::Button>();
-            button->SetInteractable(false);
-            lock = &scene.Create("Lock", &button->Object());
-            lock->Add<engine::Image>();
-            lock->Add<LockIcon>().button = *button;
-        });
-    runner.Step();
-    EXPECT_TRUE(lock->ActiveSelf());
-    button->SetInteractable(true);
-    runner.Step();
-    EXPECT_FALSE(lock->ActiveSelf());
-}
-
-TEST_F(LevelSelectLooksTest, PageIndicatorCountsFromOne)
-{
-    StartManager(48, 20);
-    engine::Text* text = nullptr;
-    Show(
-        [&](engine::Scene& scene)
-        {
-            auto& pager = scene.Create("Pager").Add<LevelSelect>();
-            for (int i = 0; i < 3; ++i)
-                pager.menus.emplace_back(&scene.Create("Page"));
-            engine::GameObject& label = scene.Create("PageText");
-            text = &label.Add<engine::Text>();
-            auto& indicator = label.Add<PageIndicator>();
-            indicator.pager = pager;
-            indicator.pageCount = 3;
-        });
-    EXPECT_EQ(text->PlainText(), "2 / 3");
 }
 
 } // namespace

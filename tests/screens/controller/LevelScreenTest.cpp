@@ -1,6 +1,5 @@
 // Scenarios on the real level screen driven frame by frame: timing of steps, held directions,
 // undo while moving, records left by an earlier level, and the builder's edge cases.
-#include "ReplayFixture.h"
 #include "app/session/GameSession.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Log.h"
@@ -16,6 +15,7 @@
 #include "rules/Player.h"
 #include "screens/controller/GameUI.h"
 #include "screens/controller/WindowHandler.h"
+#include "tests/support/ReplayFixture.h"
 
 #include <filesystem>
 #include <fstream>

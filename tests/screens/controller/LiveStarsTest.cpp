@@ -1,7 +1,6 @@
 // The level screen shows the star the pushes so far still earn and warns of the one the next push
 // loses; the fewest pushes a level was won with are kept in their own settings key, survive a
 // restart of the game, and the success panel says "New best!" only when a finish beats them.
-#include "ReplayFixture.h"
 #include "app/session/GameSession.h"
 #include "art/Palette.h"
 #include "engine/app/HeadlessRunner.h"
@@ -13,6 +12,7 @@
 #include "game/GameManager.h"
 #include "screens/controller/GameUI.h"
 #include "tests/support/LevelScreen.h"
+#include "tests/support/ReplayFixture.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // While a dialog or panel covers the level screen and catches the pointer, the keys that play the
 // level (arrows, W A S D, Z for undo) do nothing beneath it, in both control schemes; once it is
 // gone they play again. Any such panel counts, also one the level screen's layout does not know.
-#include "ReplayFixture.h"
-#include "TimedPlayFixture.h"
 #include "engine/ads/AdvertView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/WidgetGroup.h"
 #include "screens/controller/WindowHandler.h"
+#include "tests/support/ReplayFixture.h"
+#include "tests/support/TimedPlayFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,6 @@
 // count or shifts when a move ends, and reduced motion keeps none of them.
 #include "screens/feedback/PlayMotion.h"
 
-#include "ReplayFixture.h"
-#include "TimedPlayFixture.h"
 #include "engine/app/Runtime.h"
 #include "engine/render/SpriteDisplay.h"
 #include "engine/ui/WidgetGroup.h"
@@ -11,6 +9,8 @@
 #include "screens/feedback/CounterTick.h"
 #include "screens/feedback/PanelReveal.h"
 #include "screens/feedback/PieceMotion.h"
+#include "tests/support/ReplayFixture.h"
+#include "tests/support/TimedPlayFixture.h"
 
 #include <gtest/gtest.h>
 #include <set>

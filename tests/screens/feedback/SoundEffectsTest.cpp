@@ -1,10 +1,10 @@
 // Which sound each moment of play makes: one effect for each event, in the order things happen,
 // and none while effects are off.
-#include "ReplayFixture.h"
-#include "TimedPlayFixture.h"
 #include "art/EffectComposer.h"
 #include "engine/app/Runtime.h"
 #include "engine/audio/EffectPlayer.h"
+#include "tests/support/ReplayFixture.h"
+#include "tests/support/TimedPlayFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 // The main menu's and the options' components on small screens built by the tests: the control
 // scheme choice and the pad it shows or hides, the language list, the start touch, the iOS-only
 // elements and the cell reporter.
-#include "ScreenFixture.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -19,6 +18,7 @@
 #include "screens/menus/IOSHandler.h"
 #include "screens/menus/LanguageChooser.h"
 #include "screens/menus/StartGame.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace
 {

@@ -1,6 +1,7 @@
 // The level-selection screen's classes on small screens built by the tests: the pager's first
 // page and later visits, the star requirement, the level buttons, the star total and the title.
-#include "ScreenFixture.h"
+#include "screens/selection/LevelSelect.h"
+
 #include "engine/text/LocalisationToken.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -8,10 +9,10 @@
 #include "engine/ui/WidgetGroup.h"
 #include "screens/controller/WindowHandler.h"
 #include "screens/menus/LevelTextLoader.h"
-#include "screens/selection/LevelSelect.h"
 #include "screens/selection/LevelSelectButton.h"
 #include "screens/selection/LevelSelectMenu.h"
 #include "screens/selection/StarCounterLoader.h"
+#include "tests/support/ScreenFixture.h"
 
 #include <deque>
 

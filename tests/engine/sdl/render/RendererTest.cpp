@@ -1,4 +1,3 @@
-#include "engine/sdl/DesktopApp.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SplashScreen.h"
 #include "engine/sdl/render/CameraView.h"
@@ -252,14 +251,6 @@ TEST(SplashScreenTest, HoldsThenFadesOutSmoothly)
     }
     EXPECT_FALSE(SplashScreen::Finished(end - 0.01));
     EXPECT_TRUE(SplashScreen::Finished(end));
-}
-
-TEST(DesktopAppTest, FrameTimesAreClampedForTheGameClock)
-{
-    EXPECT_EQ(DesktopApp::ClampFrame(1.0 / 60), 1.0 / 60);
-    EXPECT_EQ(DesktopApp::ClampFrame(0.1), 0.1);
-    EXPECT_EQ(DesktopApp::ClampFrame(2.5), DesktopApp::MAX_FRAME_SECONDS);
-    EXPECT_EQ(DesktopApp::ClampFrame(-0.01), 0);
 }
 
 } // namespace

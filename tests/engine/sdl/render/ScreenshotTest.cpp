@@ -16,13 +16,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
-#include <sys/wait.h>
 
 using namespace engine;
 
@@ -326,76 +323,6 @@ TEST_F(ScreenshotTest, ReportsAFileThatCannotBeWritten)
     EXPECT_FALSE(
         Screenshot::Save(runtime, std::filesystem::path(::testing::TempDir()) / "x.png", error, 0, 960));
     EXPECT_NE(error.find("0 x 960"), std::string::npos) << error;
-}
-
-// The desktop command end to end, without a display: SDL's offscreen driver stands in for one
-// when asked for (drawing in software, so no GL driver lingers at exit for the leak checker);
-// without it and without a display the command says so and fails cleanly.
-const std::string OFFSCREEN =
-    "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0";
-
-struct Outcome
-{
-    int status = -1;
-    std::string out, err;
-};
-
-std::string Slurp(const std::filesystem::path& path)
-{
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-Outcome RunDesktop(const std::string& environment, const std::string& arguments)
-{
-    // Named after the test: ctest runs tests side by side.
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const auto folder = std::filesystem::path(::testing::TempDir());
-    const auto out = folder / ("crateswitch-" + name + ".out"),
-               err = folder / ("crateswitch-" + name + ".err");
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + environment + " '" +
-                                CRATESWITCH_BINARY + "' " + arguments + " >'" + out.string() + "' 2>'" +
-                                err.string() + "'";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
-}
-
-class DesktopCommandTest : public ::testing::Test
-{
-protected:
-    DesktopCommandTest() { std::filesystem::create_directories(data); }
-    std::string DataDir() const { return " --data-dir '" + data.string() + "'"; }
-
-    std::filesystem::path data =
-        std::filesystem::path(::testing::TempDir()) /
-        ("crateswitch-data-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-};
-
-TEST_F(DesktopCommandTest, PresentsTheFramesAskedForAndReportsTheFirst)
-{
-    Outcome run = RunDesktop(OFFSCREEN, "--exit-after-frames 5" + DataDir());
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("5 frames presented, the first "), std::string::npos) << run.out;
-    EXPECT_EQ(run.err.find("error"), std::string::npos) << run.err;
-}
-
-TEST_F(DesktopCommandTest, WithoutADisplayItSaysSoInOneLine)
-{
-    Outcome run = RunDesktop("", "--exit-after-frames 1" + DataDir());
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err.rfind("crateswitch: cannot open a window: ", 0), 0u) << run.err;
-    EXPECT_NE(run.err.find("try 'crateswitch drive' for the headless game"), std::string::npos) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-}
-
-TEST_F(DesktopCommandTest, BadOptionsAreOneLineAndStatusTwo)
-{
-    for (const char* arguments : {"--exit-after-frames 0", "--frames 3", "--exit-after-frames", "--data-dir"})
-    {
-        Outcome run = RunDesktop(OFFSCREEN, arguments);
-        EXPECT_EQ(run.status, 2) << arguments;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << arguments << ": " << run.err;
-    }
 }
 
 } // namespace
