@@ -2,8 +2,10 @@
 #include "Commands.h"
 #include "app/session/Driver.h"
 #include "art/ArtPainter.h"
+#include "art/ContactSheet.h"
 #include "engine/core/ErrorText.h"
 #include "engine/core/Log.h"
+#include "engine/render/PictureLibrary.h"
 #include "engine/sdl/render/PictureSurface.h"
 #include "engine/sdl/render/Screenshot.h"
 #include "engine/store/SettingsStore.h"
@@ -28,6 +30,17 @@ void Check(bool written, const std::string& error)
         throw std::runtime_error(error);
 }
 
+void WritePicture(const engine::Picture& picture, const std::filesystem::path& file, const std::string& what)
+{
+    SDL_Surface* surface = engine::PictureSurface::Create(picture);
+    if (!surface)
+        throw std::runtime_error("cannot paint " + what + ": " + SDL_GetError());
+    std::string error;
+    const bool written = engine::Screenshot::WritePng(surface, file, error);
+    SDL_FreeSurface(surface);
+    Check(written, error);
+}
+
 void ExportIcons(const std::filesystem::path& dir)
 {
     for (int size : ICON_SIZES)
@@ -35,15 +48,18 @@ void ExportIcons(const std::filesystem::path& dir)
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);
         std::filesystem::path apps = dir / "icons" / "hicolor" / folder / "apps";
         std::filesystem::create_directories(apps);
-        SDL_Surface* surface = engine::PictureSurface::Create(Art::ArtPainter::AppIcon(size));
-        if (!surface)
-            throw std::runtime_error("cannot paint the " + folder + " icon: " + SDL_GetError());
-        std::string error;
-        const bool written =
-            engine::Screenshot::WritePng(surface, apps / (std::string(CRATESWITCH_APP_ID) + ".png"), error);
-        SDL_FreeSurface(surface);
-        Check(written, error);
+        WritePicture(Art::ArtPainter::AppIcon(size), apps / (std::string(CRATESWITCH_APP_ID) + ".png"),
+                     "the " + folder + " icon");
     }
+}
+
+// Every picture of the game on a few sheets, for a look by eye.
+void ExportContactSheets(const std::filesystem::path& dir)
+{
+    engine::PictureLibrary library;
+    Art::ArtPainter::PaintAll(library);
+    for (const engine::Picture& sheet : Art::ContactSheet::All(library))
+        WritePicture(sheet, dir / (sheet.name + ".png"), "the sheet " + sheet.name);
 }
 
 // The store pictures: the main menu, level selection and the first level, as a new player sees them
@@ -91,13 +107,20 @@ int RunExportArt(const Arguments& args)
 {
     try
     {
-        const bool iconsOnly = args.size() == 2 && args[1] == "--icons-only";
-        if ((args.size() != 1 && !iconsOnly) || args[0].starts_with("-"))
+        const std::string option = args.size() == 2 ? args[1] : "";
+        const bool iconsOnly = option == "--icons-only", sheets = option == "--contact-sheets";
+        if ((args.size() != 1 && !iconsOnly && !sheets) || args[0].starts_with("-"))
             throw CommandLine::UsageError("takes one folder to write the pictures into, then --icons-only "
-                                          "to leave out the screenshots");
+                                          "to leave out the screenshots or --contact-sheets for the sheets "
+                                          "of every picture instead");
         const std::filesystem::path dir(args[0]);
         std::filesystem::create_directories(dir);
         engine::Log::SetInfoEnabled(false);
+        if (sheets)
+        {
+            ExportContactSheets(dir);
+            return 0;
+        }
         ExportIcons(dir);
         if (!iconsOnly)
             ExportScreenshots(dir);

@@ -31,9 +31,10 @@ Usage:
       Finds a solution with the fewest pushes.
   crateswitch check-levels [--levels-dir DIR]
       Proves every shipped level solvable with sound star thresholds.
-  crateswitch export-art DIR [--icons-only]
+  crateswitch export-art DIR [--icons-only | --contact-sheets]
       Paints the game's icon at every launcher size and takes the store screenshots into DIR
-      (--icons-only: the icons alone, as the package ships them).
+      (--icons-only: the icons alone, as the package ships them; --contact-sheets: sheets of
+      every picture of the game instead, for a look by eye).
   crateswitch --version | --help
 
 --data-dir keeps the settings file in DIR instead of the user's data folder.
