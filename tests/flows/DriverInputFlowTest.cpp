@@ -1,8 +1,8 @@
 // What the driver makes of command lines from a hostile hand: numbers that are no numbers, out of
 // every range or no whole number, lines of any length and bytes of any kind. Each gets one error
 // line that quotes at most a short, printable excerpt, and the game goes on unharmed.
-#include "FlowFixture.h"
 #include "app/session/CommandWords.h"
+#include "tests/support/FlowFixture.h"
 
 #include <sstream>
 #include <string>
