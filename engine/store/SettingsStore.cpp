@@ -352,6 +352,44 @@ nlohmann::json SettingsStore::ToFileJson() const
     return {{"format", FORMAT}, {"values", std::move(list)}};
 }
 
+std::string SettingsStore::ExportText() const
+{
+    return ToFileJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+bool SettingsStore::ImportText(const std::string& text, std::string& problem)
+{
+    if (text.size() > static_cast<std::size_t>(MAX_FILE_BYTES))
+    {
+        problem = "it is larger than " + std::to_string(MAX_FILE_BYTES) + " bytes";
+        return false;
+    }
+    std::map<std::string, Value> imported;
+    std::vector<std::string> dropped;
+    try
+    {
+        imported = FromFileJson(nlohmann::json::parse(text), dropped);
+    }
+    catch (const std::exception& error)
+    {
+        problem = error.what();
+        return false;
+    }
+    // Half of someone's progress is no progress to take: one bad entry refuses the whole file.
+    if (!dropped.empty())
+    {
+        problem = dropped.front();
+        return false;
+    }
+    values = std::move(imported);
+    fileHoldsValues = false;
+    if (batchDepth > 0)
+        writePending = true;
+    else
+        Flush();
+    return true;
+}
+
 std::map<std::string, SettingsStore::Value> SettingsStore::FromFileJson(const nlohmann::json& root,
                                                                         std::vector<std::string>& dropped)
 {
@@ -533,8 +571,7 @@ bool SettingsStore::WriteThrough()
 {
     const fs::path temporary = WithSuffix(file, ".tmp");
     // Invalid UTF-8 in a key or text must not stop the save: such bytes are written replaced.
-    const std::string text =
-        ToFileJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    const std::string text = ExportText();
     std::string problem;
     if (!WriteSynced(temporary, text, problem))
     {

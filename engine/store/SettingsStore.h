@@ -76,6 +76,15 @@ public:
     // stores.
     void SetOnFilesChanged(std::function<void()> changed) { filesChanged = std::move(changed); }
 
+    // Every value as the text of a settings file, for the player to keep apart (progress taken to
+    // another browser or machine).
+    std::string ExportText() const;
+    // Replaces every value by those of `text`, a settings file as ExportText writes it, and writes
+    // them through as one change (the file it replaces stays as the backup). A text that is not
+    // wholly such a file (not JSON, another format, any entry that cannot be read, larger than
+    // MAX_FILE_BYTES) changes nothing, and `problem` says why.
+    bool ImportText(const std::string& text, std::string& problem);
+
     // {"key": value, ...}: ints as integers, floats as numbers, texts as strings (for debugging).
     nlohmann::json ToJson() const;
     // The file written through to; empty for an in-memory store.

@@ -638,3 +638,52 @@ TEST_F(SettingsStoreTest, KillAtAnyMomentLeavesTheOldOrTheNewState)
 }
 
 } // namespace
+
+TEST_F(SettingsStoreTest, ExportedProgressImportsWholeIntoAnotherStoreAndItsFile)
+{
+    SettingsStore played;
+    played.SetInt("MaxLevel", 7);
+    played.SetFloat("Game_Rate_Countdown", 120.5f);
+    played.SetString("Tutorial", "False");
+    SettingsStore other(file);
+    other.SetInt("AdsCount", 3);
+
+    std::string problem;
+    ASSERT_TRUE(other.ImportText(played.ExportText(), problem)) << problem;
+
+    EXPECT_EQ(other.ToJson(), played.ToJson());
+    EXPECT_EQ(SettingsStore(file).ToJson(), played.ToJson());
+    // The progress it replaced stays as the backup.
+    EXPECT_EQ(json::parse(ReadText(SettingsStore::BackupFile(file)))["values"]["AdsCount"],
+              json::parse(R"({"int":3})"));
+}
+
+TEST_F(SettingsStoreTest, AFileThatIsNotWhollyProgressImportsNothing)
+{
+    const std::string tooLarge(SettingsStore::MAX_FILE_BYTES + 1, ' ');
+    const std::vector<std::string> cases = {
+        "",
+        "not json at all",
+        "[1, 2]",
+        R"({"values": {"MaxLevel": {"int": 9}}})",
+        R"({"format": 2, "values": {"MaxLevel": {"int": 9}}})",
+        R"({"format": 1, "values": [1]})",
+        R"({"format": 1, "values": {"MaxLevel": {"int": 9}, "StarCollected": {"int": "many"}}})",
+        R"({"format": 1, "values": {"MaxLevel": {"int": 9}, "Tutorial": {"bool": true}}})",
+        tooLarge,
+    };
+    for (const std::string& text : cases)
+    {
+        SCOPED_TRACE(text.substr(0, 80));
+        fs::remove_all(folder);
+        SettingsStore store(file);
+        store.SetInt("MaxLevel", 4);
+        const std::string before = ReadText(file);
+        std::string problem;
+        EXPECT_FALSE(store.ImportText(text, problem));
+        EXPECT_FALSE(problem.empty());
+        EXPECT_EQ(store.GetInt("MaxLevel"), 4);
+        EXPECT_EQ(store.ToJson().size(), 1u);
+        EXPECT_EQ(ReadText(file), before);
+    }
+}
