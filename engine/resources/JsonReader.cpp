@@ -84,8 +84,12 @@ int JsonReader::ReadInt(const char* key, const nlohmann::json& value)
         if (number >= LOW && number <= HIGH)
             return static_cast<int>(number);
     }
-    else
+    else if (!value.is_number_float() || value.get<double>() != std::floor(value.get<double>()))
         throw JsonError("field " + Quoted(key) + " must be a whole number, not " + Shown(value), key);
+    // JSON reads "1e3" as a fraction; with nothing after the point it is a whole number all the same.
+    else if (const double number = value.get<double>();
+             number >= static_cast<double>(LOW) && number <= static_cast<double>(HIGH))
+        return static_cast<int>(number);
     throw JsonError("field " + Quoted(key) + " is too large a number: " + Shown(value), key);
 }
 

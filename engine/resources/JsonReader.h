@@ -34,10 +34,11 @@ private:
 // Fills a plain record's public fields by name from a JSON object. The record lists its fields:
 //     template <class Visitor> void VisitFields(Visitor& v) { v("star3", star3); ... }
 // Absent keys leave their field untouched, unknown keys are ignored. A value must fit its field
-// exactly: an int field takes a whole number within its range (never true, 0.7 or 1e10), a float
-// field a number a float can hold, a bool field true or false, a text field a string, an enum field
-// a string its type names (read by `bool EnumFromText(std::string_view, Enum&)`, declared beside the
-// enum). Anything else, or a text that is not one JSON object, throws JsonError naming the problem.
+// exactly: an int field takes a whole number within its range however it is written (1e3 and 12.0
+// too, never true, 0.7 or 1e10), a float field a number a float can hold, a bool field true or
+// false, a text field a string, an enum field a string its type names (read by
+// `bool EnumFromText(std::string_view, Enum&)`, declared beside the enum). Anything else, or a text
+// that is not one JSON object, throws JsonError naming the problem.
 class JsonReader
 {
 public:

@@ -326,9 +326,10 @@ TEST(LevelTextLimits, TheMostCellsAndPiecesALevelMayHoldAreTakenAndOneMoreIsRefu
 TEST(LevelInfoText, HoldsTheHeadersLimitsOnItsOwnFieldsOnly)
 {
     const LevelData info =
-        LevelText::ReadInfo("{\"star3\": 2, \"star2\": 4, \"star1\": 6, \"cameraSize\": 6,\n"
+        LevelText::ReadInfo("{\"star3\": 2e0, \"star2\": 4, \"star1\": 6, \"cameraSize\": 6,\n"
                             "\"cameraHorizontal\": -3.5, \"startPositionX\": -65536,\n"
                             "\"startPositionY\": 65536, \"cameraVertical\": 1e9, \"countX\": -4}");
+    EXPECT_EQ(info.star3, 2) << "a whole number written with an exponent";
     EXPECT_EQ(info.star1, 6);
     EXPECT_FLOAT_EQ(info.cameraHorizontal, -3.5f);
     EXPECT_EQ(info.startPositionX, -65536);

@@ -53,6 +53,21 @@ TEST(JsonReaderTest, FillsFieldsByNameLeavingAbsentOnesAndIgnoringUnknownOnes)
     EXPECT_EQ(record.shade, Shade::Dark);
 }
 
+TEST(JsonReaderTest, AWholeNumberMayBeWrittenWithAnExponentOrAPoint)
+{
+    const std::pair<const char*, int> cases[] = {{R"({"count": 1e3})", 1000},
+                                                 {R"({"count": 12.0})", 12},
+                                                 {R"({"count": -2.5e1})", -25},
+                                                 {R"({"count": -0.0})", 0},
+                                                 {R"({"count": 2147483647.0})", 2147483647}};
+    for (const auto& [text, count] : cases)
+    {
+        Record record;
+        JsonReader::FromJson(text, record);
+        EXPECT_EQ(record.count, count) << text;
+    }
+}
+
 TEST(JsonReaderTest, TextThatIsNotOneObjectOrAFieldOfTheWrongKindIsAClearError)
 {
     struct Case
@@ -66,6 +81,9 @@ TEST(JsonReaderTest, TextThatIsNotOneObjectOrAFieldOfTheWrongKindIsAClearError)
           Case{R"({"count": {"a": 1}})", "\"count\""},
           Case{R"({"count": true})", "\"count\" must be a whole number, not true"},
           Case{R"({"count": 0.7})", "\"count\" must be a whole number, not 0.7"},
+          Case{R"({"count": 1.5e0})", "\"count\" must be a whole number, not 1.5"},
+          Case{R"({"count": 1e10})", "\"count\" is too large a number: 10000000000.0"},
+          Case{R"({"count": 2147483648.0})", "\"count\" is too large a number"},
           Case{R"({"count": 99999999999})", "\"count\" is too large"},
           Case{R"({"size": 1e39})", "\"size\" is too large"},
           Case{R"({"size": false})", "\"size\" must be a number"},
