@@ -28,9 +28,11 @@ Usage:
   crateswitch drive [--data-dir DIR] [--levels-dir DIR [--two-file]]
       Runs the whole game headless, reading commands from standard input.
   crateswitch solve --level N [--levels-dir DIR] [--max-seconds S]
-      Finds a solution with the fewest pushes.
-  crateswitch check-levels [--levels-dir DIR]
-      Proves every shipped level solvable with sound star thresholds.
+      Finds a solution with the fewest pushes, searching for at most S seconds (60 unless told);
+      a search that stops before it can tell says why ("gaveUp": "time" or "memory").
+  crateswitch check-levels [--levels-dir DIR] [--max-seconds S]
+      Proves every shipped level solvable with sound star thresholds, searching each level for
+      at most S seconds (20 unless told).
   crateswitch export-art DIR [--icons-only | --contact-sheets]
       Paints the game's icon at every launcher size and takes the store screenshots into DIR
       (--icons-only: the icons alone, as the package ships them; --contact-sheets: sheets of

@@ -127,7 +127,9 @@ LevelChecker::Report LevelChecker::Check(int level, const std::string& levelText
         report.solved = true;
         const auto solvable = report.result.Solvable();
         if (!solvable)
-            problems.push_back("the solver gave up after " + Number(report.result.seconds) + " s");
+            problems.push_back("the solver gave up after " + Number(report.result.seconds) + " s: its " +
+                               (report.result.gaveUp == Result::GaveUp::MEMORY ? "memory" : "time") +
+                               " ran out");
         else if (!*solvable)
             problems.push_back("the level cannot be won");
         else

@@ -68,8 +68,9 @@ std::optional<Options> ReadOptions(std::vector<std::string> args, const std::str
         {
             double seconds = 0;
             auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
-            if (error != std::errc() || end != value.data() + value.size() || !(seconds > 0))
-                return fail("--max-seconds needs a positive number of seconds, got '" + value + "'");
+            if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(seconds) ||
+                !(seconds > 0))
+                return fail("--max-seconds needs a positive, finite number of seconds, got '" + value + "'");
             options.maxSeconds = seconds;
         }
     }
@@ -128,6 +129,9 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
     answer["moves"] = result.moves;
     answer["nodes"] = result.nodes;
     answer["seconds"] = std::round(result.seconds * 1e4) / 1e4;
+    answer["gaveUp"] = result.gaveUp == Result::GaveUp::TIME     ? nlohmann::ordered_json("time")
+                       : result.gaveUp == Result::GaveUp::MEMORY ? nlohmann::ordered_json("memory")
+                                                                 : nlohmann::ordered_json(nullptr);
     out << answer.dump() << "\n";
     return 0;
 }

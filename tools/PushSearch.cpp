@@ -103,8 +103,13 @@ PushSearch::Outcome PushSearch::Run(const Deadline& deadline, const Position& fr
         ++result.nodes;
         // One expansion on a large open board costs about a millisecond, so the clock is read for
         // every one (and for every push within it) to keep the limit to a fraction of that.
-        if (OutOfTime() || table.Bytes() + nodes.capacity() * sizeof(Node) > MEMORY_LIMIT)
+        if (OutOfTime())
             break;
+        if (table.Bytes() + nodes.capacity() * sizeof(Node) > MEMORY_LIMIT)
+        {
+            result.outOfMemory = true;
+            break;
+        }
 
         rules.FillOccupancy(position, occupancy);
         rules.Reach(position, reached);

@@ -25,7 +25,8 @@ public:
     struct Outcome
     {
         bool found = false;
-        bool exhausted = false; // every reachable position was searched (no solution when !found)
+        bool exhausted = false;   // every reachable position was searched (no solution when !found)
+        bool outOfMemory = false; // stopped at its memory limit (else, unfinished, at its deadline)
         std::vector<Step> pushes;
         long nodes = 0; // positions taken from the open list and expanded
     };

@@ -25,6 +25,8 @@ Result Solve(const std::string& levelText, double maxSeconds)
 
     Result result;
     result.exhausted = outcome.exhausted;
+    if (!outcome.found && !outcome.exhausted)
+        result.gaveUp = outcome.outOfMemory ? Result::GaveUp::MEMORY : Result::GaveUp::TIME;
     result.nodes = outcome.nodes;
     if (outcome.found)
     {

@@ -13,6 +13,15 @@ struct Result
     std::optional<int> pushes;
     // True when every reachable position was searched: with no `pushes` the level cannot be won.
     bool exhausted = false;
+    // Why the search stopped before it could tell (Solvable() is nothing): its time or its memory
+    // ran out.
+    enum class GaveUp
+    {
+        NO,
+        TIME,
+        MEMORY,
+    };
+    GaveUp gaveUp = GaveUp::NO;
     // The solution in replay notation: u d l r walk one cell, U D L R push (the replay treats the
     // cases alike); the walks between pushes are included. Empty without a solution.
     std::string moves;

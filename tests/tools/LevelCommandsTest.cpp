@@ -73,6 +73,7 @@ TEST_F(LevelsFolder, SolvePrintsOneLineOfJson)
     EXPECT_EQ(answer["moves"], "rRR");
     EXPECT_GE(answer["nodes"].get<long>(), 1);
     EXPECT_TRUE(answer["seconds"].is_number());
+    EXPECT_TRUE(answer["gaveUp"].is_null());
     EXPECT_EQ(line.find("\"level\""), 1u) << "keys in their documented order: " << line;
 }
 
@@ -84,6 +85,16 @@ TEST_F(LevelsFolder, SolveReportsAnUnsolvableLevelAsFalse)
     EXPECT_EQ(answer["solvable"], false);
     EXPECT_TRUE(answer["pushes"].is_null());
     EXPECT_EQ(answer["moves"], "");
+}
+
+TEST_F(LevelsFolder, ASearchThatGivesUpSaysItsTimeRanOut)
+{
+    Write(1, LevelText(2, 4, 8, CORRIDOR));
+    ASSERT_EQ(Solve({"--level", "1", "--levels-dir", folder.string(), "--max-seconds", "1e-9"}), 0)
+        << err.str();
+    const auto answer = nlohmann::json::parse(out.str());
+    EXPECT_TRUE(answer["solvable"].is_null());
+    EXPECT_EQ(answer["gaveUp"], "time");
 }
 
 struct BadArguments
@@ -120,6 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"LevelZero", {"--level", "0"}, "--level needs a level number"},
         BadArguments{"MissingValue", {"--level"}, "--level needs a value"},
         BadArguments{"BadSeconds", {"--level", "1", "--max-seconds", "-1"}, "--max-seconds needs"},
+        BadArguments{"EndlessSeconds",
+                     {"--level", "1", "--max-seconds", "inf"},
+                     "--max-seconds needs a positive, finite number of seconds, got 'inf'"},
+        BadArguments{"NoSeconds", {"--level", "1", "--max-seconds", "nan"}, "--max-seconds needs a positive"},
         BadArguments{"UnknownArgument", {"--level", "1", "--fast"}, "unknown argument '--fast'"},
         BadArguments{"MissingFile", {"--level", "5", "--levels-dir", "DIR"}, "cannot read level 5"},
         BadArguments{"FolderForAFile",
