@@ -1,8 +1,10 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "app/session/Driver.h"
+#include "engine/app/Runtime.h"
 #include "engine/core/ErrorText.h"
 #include "engine/core/Log.h"
+#include "engine/store/SettingsStore.h"
 
 #if __has_include("engine/sdl/render/Screenshot.h")
 #include "engine/sdl/render/Screenshot.h"
@@ -29,6 +31,14 @@ int RunDrive(const Arguments& args)
                              { return engine::Screenshot::Save(runtime, file, error, width, height); });
 #endif
         driver.Run(std::cin, std::cout);
+        // The game goes on with a change it could not save; the run as a whole did not succeed.
+        const engine::SettingsStore& store = driver.Runtime().Store();
+        if (!store.WriteProblem().empty())
+        {
+            std::cerr << "crateswitch drive: the settings could not be saved to " << store.File().string()
+                      << " (" << store.WriteProblem() << "), so this run's progress is not kept" << std::endl;
+            return 2;
+        }
         return 0;
     }
     catch (const std::exception& error)

@@ -4,6 +4,7 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/tiles/Direction.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -223,7 +224,13 @@ nlohmann::ordered_json LevelReplay::Run(const Options& options)
         }
     }
     unsettled = !Settle(runner, screen) || unsettled;
-    return Report(screen, options.level, unsettled, runner.SimulatedSeconds());
+    nlohmann::ordered_json report = Report(screen, options.level, unsettled, runner.SimulatedSeconds());
+    // A run that was to keep its progress and could not is no success, whatever the board says.
+    const engine::SettingsStore& store = runtime.Store();
+    if (!store.WriteProblem().empty())
+        throw Error("the settings could not be saved to " + store.File().string() + " (" +
+                    store.WriteProblem() + "), so this replay's progress is not kept");
+    return report;
 }
 
 nlohmann::ordered_json LevelReplay::DescribeLevel(bool unsettled, double simulatedSeconds)

@@ -42,7 +42,8 @@ public:
 
     // Throws Error naming the first character that is not a move, and its offset.
     static void ValidateMoves(const std::string& moves);
-    // Runs the replay; throws Error when the level cannot be played.
+    // Runs the replay; throws Error when the level cannot be played, or when the settings folder
+    // of `dataDir` did not take the last change of the run.
     static nlohmann::ordered_json Run(const Options& options);
     // The report of the level screen now on show (null when no level screen is on show).
     static nlohmann::ordered_json DescribeLevel(bool unsettled, double simulatedSeconds);

@@ -559,10 +559,16 @@ bool SettingsStore::WriteOrFail()
     }
     catch (const std::exception& error)
     {
-        Log::Error("could not save settings to " + Quoted(file) + " (" + error.what() +
-                   "); the change is kept for this run only");
-        return false;
+        return SaveFailed(error.what());
     }
+}
+
+bool SettingsStore::SaveFailed(const std::string& problem)
+{
+    Log::Error("could not save settings to " + Quoted(file) + " (" + problem +
+               "); the change is kept for this run only");
+    writeProblem = problem;
+    return false;
 }
 
 // Order matters for crash safety: the new content is complete on disk before any name changes,
@@ -576,9 +582,7 @@ bool SettingsStore::WriteThrough()
     if (!WriteSynced(temporary, text, problem))
     {
         RemoveIfThere(temporary);
-        Log::Error("could not save settings to " + Quoted(file) + " (" + problem +
-                   "); the change is kept for this run only");
-        return false;
+        return SaveFailed(problem);
     }
     // A missing backup costs less than a lost change, so a failure here does not stop the save.
     if (fileIsGood && !KeepBackup(problem))
@@ -587,11 +591,11 @@ bool SettingsStore::WriteThrough()
     {
         problem = ErrnoText();
         RemoveIfThere(temporary);
-        Log::Error("could not save settings to " + Quoted(file) + " (" + problem +
-                   "); the change is kept for this run only");
-        return false;
+        return SaveFailed(problem);
     }
     fileIsGood = true;
+    // In the file, if not yet certain to outlast a power cut.
+    writeProblem.clear();
     if (!SyncFolder(FolderOf(file), problem))
     {
         Log::Error("saved settings to " + Quoted(file) + " but could not flush the folder (" + problem + ")");

@@ -89,6 +89,9 @@ public:
     nlohmann::json ToJson() const;
     // The file written through to; empty for an in-memory store.
     const std::filesystem::path& File() const { return file; }
+    // Why the last write did not reach the file, or nothing when it did (or none was needed):
+    // every write holds the whole state, so only the last one tells whether the file has it.
+    const std::string& WriteProblem() const { return writeProblem; }
     // $XDG_DATA_HOME/crateswitch/settings.json, else $HOME/.local/share/crateswitch/settings.json.
     static std::filesystem::path DefaultFile();
 
@@ -110,6 +113,8 @@ private:
     // Writes the values through and tells whoever listens for changed files.
     void Flush();
     bool WriteOrFail();
+    // Logs that a write did not reach the file and keeps why; false.
+    bool SaveFailed(const std::string& problem);
     bool KeepBackup(std::string& problem) const;
     nlohmann::json ToFileJson() const;
     static std::map<std::string, Value> FromFileJson(const nlohmann::json& root,
@@ -124,6 +129,7 @@ private:
     // the last change): a Set of a value it already holds then writes nothing.
     bool fileHoldsValues = false;
     std::function<void()> filesChanged;
+    std::string writeProblem;
     // Open batches, and whether a change waits for the outermost one to end.
     int batchDepth = 0;
     bool writePending = false;

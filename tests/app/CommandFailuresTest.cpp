@@ -1,5 +1,5 @@
 // The commands when what they need is not there: memory that runs out, a settings folder that
-// takes nothing. Each says so in one line and exits with a status that is not success.
+// takes nothing. Each says so and exits with a status that is not success.
 #include "tests/support/FlowFixture.h"
 #include "tests/support/GameBinary.h"
 
@@ -49,6 +49,28 @@ TEST_F(CommandFailures, MemoryRunningOutIsOneLineAndStatusTwoNeverACrash)
     EXPECT_EQ(big.find('\n'), big.size() - 1) << "one line: " << big;
     const auto [unlimited, unlimitedStatus] = GameBinary::Run("replay --level 2 --moves r" + LevelsOption());
     EXPECT_EQ(unlimitedStatus, 0) << "the board is within a level's limits: " << unlimited;
+}
+
+// A folder that takes no file: something stands where the settings' temporary file must go, which
+// stops every user, the super-user too, as a full disk or a read-only folder would.
+TEST_F(CommandFailures, ASettingsFolderThatTakesNothingIsSaidAndNoSuccess)
+{
+    std::filesystem::create_directories(DataDir() / "settings.json.tmp" / "inside");
+    const std::string data = " --data-dir '" + DataDir().string() + "'";
+    const auto [replay, replayStatus] = GameBinary::Run("replay --level 1 --moves r" + LevelsOption() + data);
+    EXPECT_EQ(replayStatus, 2) << replay;
+    EXPECT_EQ(replay.rfind("crateswitch replay: the settings could not be saved to ", 0), 0u) << replay;
+    EXPECT_NE(replay.find("so this replay's progress is not kept"), std::string::npos) << replay;
+    EXPECT_EQ(replay.find("\"completed\""), std::string::npos) << "no report of success: " << replay;
+    const auto [drive, driveStatus] = GameBinary::Run("drive" + LevelsOption() + data + " </dev/null");
+    EXPECT_EQ(driveStatus, 2) << drive;
+    EXPECT_NE(drive.find("crateswitch drive: the settings could not be saved to "), std::string::npos)
+        << drive;
+
+    std::filesystem::remove_all(DataDir() / "settings.json.tmp");
+    const auto [stored, storedStatus] = GameBinary::Run("replay --level 1 --moves r" + LevelsOption() + data);
+    EXPECT_EQ(storedStatus, 0) << stored;
+    EXPECT_NE(stored.find("\"completed\":true"), std::string::npos) << stored;
 }
 
 } // namespace

@@ -366,10 +366,18 @@ TEST_F(SettingsStoreTest, AWriteThatCannotCreateItsTemporaryFileKeepsTheChangeIn
     fs::create_directories(fs::path(file.string() + ".tmp") / "inside");
 
     LogCapture log;
+    EXPECT_EQ(store.WriteProblem(), "");
     EXPECT_NO_THROW(store.SetInt("Counter", 3));
     EXPECT_EQ(store.GetInt("Counter"), 3);
     EXPECT_TRUE(log.HasError("could not save settings")) << log.Errors();
+    EXPECT_NE(store.WriteProblem().find("settings.json.tmp"), std::string::npos) << store.WriteProblem();
     EXPECT_EQ(SettingsStore(file).GetInt("Counter"), 2) << "the file on disk is untouched";
+
+    // Every write holds the whole state: once one goes through, nothing is left unsaved.
+    fs::remove_all(fs::path(file.string() + ".tmp"));
+    store.SetInt("Counter", 4);
+    EXPECT_EQ(store.WriteProblem(), "");
+    EXPECT_EQ(SettingsStore(file).GetInt("Counter"), 4);
 }
 
 TEST_F(SettingsStoreTest, TheTemporaryFilesAreCreatedFreshNeverThroughALink)
