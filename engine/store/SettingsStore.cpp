@@ -213,6 +213,18 @@ SettingsStore::SettingsStore(fs::path file) : file(std::move(file))
 {
     try
     {
+        this->file = FileBehindLinks(this->file);
+    }
+    catch (const std::exception& error)
+    {
+        // Writing would replace the link by a file of its own; nothing is written instead.
+        refusal = std::string("it is a link that leads to no file: ") + error.what();
+        Log::Error("the settings file " + Quoted(this->file) + " cannot be used (" + refusal +
+                   "); the settings are kept for this run only");
+        return;
+    }
+    try
+    {
         Load();
     }
     catch (const std::exception& error)
@@ -222,6 +234,22 @@ SettingsStore::SettingsStore(fs::path file) : file(std::move(file))
         Log::Error("could not open the settings file " + Quoted(this->file) + " (" + error.what() +
                    "); starting from default settings");
     }
+}
+
+fs::path SettingsStore::FileBehindLinks(const fs::path& path)
+{
+    constexpr int MAX_LINKS = 40;
+    fs::path at = path;
+    for (int links = 0; links < MAX_LINKS; ++links)
+    {
+        // What cannot be looked at is no link; reading it says what is wrong with it.
+        std::error_code unseen;
+        if (!fs::is_symlink(fs::symlink_status(at, unseen)))
+            return at;
+        const fs::path target = fs::read_symlink(at);
+        at = target.is_absolute() ? target : FolderOf(at) / target;
+    }
+    throw std::runtime_error("more than " + std::to_string(MAX_LINKS) + " links in a row, or a loop of them");
 }
 
 fs::path SettingsStore::BackupFile(const fs::path& file)
@@ -553,6 +581,8 @@ bool SettingsStore::WriteOrFail()
 {
     if (file.empty())
         return true;
+    if (!refusal.empty())
+        return SaveFailed(refusal);
     try
     {
         return WriteThrough();

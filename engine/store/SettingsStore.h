@@ -21,8 +21,12 @@ namespace engine
 // larger one, a pipe, a device or a folder at the path counts as damaged. A file whose frame is
 // sound but some of whose entries are not keeps its good entries: each bad one is logged and
 // dropped, the file is set aside, the backup fills in what it has of the dropped keys, and the
-// mended state is written back. Failing to write keeps the value in memory and logs an error;
-// nothing here throws into the game. Reads and writes come from the main thread only.
+// mended state is written back. A file that is a symbolic link is read and written through to the
+// file the link names (its backup and temporary file beside that one), so the link stays and its
+// target keeps getting the player's progress; a link that leads nowhere (a loop) is never
+// replaced, and the store keeps its values in memory. Failing to write keeps the value in memory
+// and logs an error; nothing here throws into the game. Reads and writes come from the main
+// thread only.
 class SettingsStore
 {
 public:
@@ -87,7 +91,7 @@ public:
 
     // {"key": value, ...}: ints as integers, floats as numbers, texts as strings (for debugging).
     nlohmann::json ToJson() const;
-    // The file written through to; empty for an in-memory store.
+    // The file written through to (behind any links); empty for an in-memory store.
     const std::filesystem::path& File() const { return file; }
     // Why the last write did not reach the file, or nothing when it did (or none was needed):
     // every write holds the whole state, so only the last one tells whether the file has it.
@@ -98,6 +102,9 @@ public:
     // Where the last good file is kept: the file's name + ".bak". A damaged file is renamed to its
     // name + ".damaged-<unix time>" and left for the player or a developer to look at.
     static std::filesystem::path BackupFile(const std::filesystem::path& file);
+    // `path`, or the file the symbolic link at `path` leads to through any chain of links (one
+    // that leads nowhere yet names the file a write would make). Throws for a loop of links.
+    static std::filesystem::path FileBehindLinks(const std::filesystem::path& path);
 
 private:
     using Value = std::variant<std::int32_t, float, std::string>;
@@ -130,6 +137,8 @@ private:
     bool fileHoldsValues = false;
     std::function<void()> filesChanged;
     std::string writeProblem;
+    // Why the file must never be written (a link that leads nowhere), or nothing.
+    std::string refusal;
     // Open batches, and whether a change waits for the outermost one to end.
     int batchDepth = 0;
     bool writePending = false;

@@ -397,6 +397,67 @@ TEST_F(SettingsStoreTest, TheTemporaryFilesAreCreatedFreshNeverThroughALink)
     EXPECT_EQ(SettingsStore(file).GetInt("Counter"), 4);
 }
 
+TEST_F(SettingsStoreTest, ASettingsFileThatIsALinkIsWrittenThroughToItsTarget)
+{
+    const fs::path elsewhere = folder / "synced" / "progress.json";
+    fs::create_directories(elsewhere.parent_path());
+    struct Case
+    {
+        const char* name;
+        std::function<void()> link;
+    };
+    const Case cases[] = {
+        {"an absolute link", [&] { fs::create_symlink(elsewhere, file); }},
+        {"a relative link", [&] { fs::create_symlink("synced/progress.json", file); }},
+        {"a chain of two links",
+         [&]
+         {
+             fs::create_symlink("../synced/progress.json", folder / "synced" / "middle.json");
+             fs::create_symlink("synced/middle.json", file);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        fs::remove(file);
+        fs::remove(folder / "synced" / "middle.json");
+        {
+            SettingsStore first(elsewhere);
+            first.SetInt("Counter", 1);
+        }
+        c.link();
+        {
+            SettingsStore store(file);
+            EXPECT_EQ(store.GetInt("Counter"), 1) << c.name << ": read through the link";
+            EXPECT_EQ(store.File(), SettingsStore::FileBehindLinks(file)) << c.name;
+            store.SetInt("Counter", 2);
+            store.SetInt("Counter", 3);
+            EXPECT_EQ(store.WriteProblem(), "") << c.name;
+        }
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file))) << c.name << ": the link stays a link";
+        EXPECT_EQ(SettingsStore(elsewhere).GetInt("Counter"), 3) << c.name << ": its target got the progress";
+        EXPECT_EQ(SettingsStore(SettingsStore::BackupFile(elsewhere)).GetInt("Counter"), 2)
+            << c.name << ": the backup lies beside the target";
+        EXPECT_FALSE(fs::exists(fs::symlink_status(SettingsStore::BackupFile(file)))) << c.name;
+    }
+}
+
+TEST_F(SettingsStoreTest, ALoopOfLinksIsNeverReplacedAndTheSettingsLiveInMemory)
+{
+    fs::create_directories(folder);
+    fs::create_symlink("other.json", file);
+    fs::create_symlink("settings.json", folder / "other.json");
+    LogCapture log;
+    SettingsStore store(file);
+    EXPECT_TRUE(log.HasError("is a link that leads to no file")) << log.Errors();
+    store.SetInt("Counter", 5);
+    EXPECT_EQ(store.GetInt("Counter"), 5);
+    EXPECT_NE(store.WriteProblem().find("a loop"), std::string::npos) << store.WriteProblem();
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file)));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "other.json")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2)
+        << "nothing was written";
+}
+
 TEST_F(SettingsStoreTest, AFileWithSomeBadEntriesKeepsItsGoodOnes)
 {
     WriteTwoGenerations();
