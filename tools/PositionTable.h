@@ -1,41 +1,65 @@
 #pragma once
 
+#include "tools/Board.h"
 #include "tools/Position.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Solver
 {
 
-// The transposition table of the search: every position met so far, packed into a fixed number of
-// 16-bit words (player, switch and hole bit sets, the crates padded with an empty mark since fallen
-// and locked crates leave the list), found again by hashing. Ids count up from 0 in insertion order
-// and stay valid while the table lives.
+// The transposition table of the search: every position met so far, packed into a few bytes and
+// found again by hashing. A crate is one byte (two where the floor the pieces can reach has more
+// than 255 cells and colours together): its floor cell's number and colour; the crates sorted, padded with an
+// empty mark since fallen and locked crates leave the list; then the player's floor cell and the locked and
+// filled bit sets, in as many bytes as the level's switches and holes need (none under classic rules, where
+// nothing locks). Keys live in chunks that never move, so growing costs no copy. Ids count up from 0 in
+// insertion order and stay valid while the table lives.
 class PositionTable
 {
 public:
-    explicit PositionTable(int crateCount);
+    // More positions than this and FindOrInsert refuses (ids keep a few bits of the slot for a tag).
+    static constexpr int MAX_POSITIONS = (1 << 26) - 1;
 
-    // The id of `position`, inserting it when new; `inserted` tells which.
+    explicit PositionTable(const Board& board);
+
+    // The id of `position`, inserting it when new; `inserted` tells which. -1 when the position
+    // is new and the table holds MAX_POSITIONS already.
     int FindOrInsert(const Position& position, bool& inserted);
     Position Get(int id) const;
+    void Get(int id, Position& position) const;
     int Size() const { return count; }
-    // Bytes held, for the search's memory guard.
-    std::size_t Bytes() const { return words.capacity() * 2 + slots.capacity() * 8; }
+    // Bytes held, for the search's memory limit, and what the next growth of the slots would add.
+    std::size_t Bytes() const;
+    std::size_t GrowthBytes() const { return slots.size() * sizeof(std::uint32_t) * 2; }
+    int KeyBytes() const { return stride; }
 
 private:
-    static constexpr std::uint16_t EMPTY_CRATE = 0xFFFF;
-    void Pack(const Position& position, std::uint16_t* out) const;
-    std::uint64_t Hash(const std::uint16_t* key) const;
+    static constexpr int CHUNK_POSITIONS = 1 << 14;
+    void Pack(const Position& position, std::uint8_t* out) const;
+    std::uint64_t Hash(const std::uint8_t* key) const;
+    const std::uint8_t* Key(int id) const
+    {
+        return chunks[id / CHUNK_POSITIONS].get() + static_cast<std::size_t>(id % CHUNK_POSITIONS) * stride;
+    }
     void Grow();
 
-    int stride;
+    const Board& board;
+    // By cell: its number among the floor cells a piece can ever stand on, -1 for the others.
+    std::vector<int> floorIndex;
+    std::vector<int> floorCell;  // by number: the cell
+    std::vector<int> colourRank; // by colour: its number among the colours the level has
+    std::vector<int> rankColour;
+    int codeBytes = 1, playerBytes = 1, lockedBytes = 0, filledBytes = 0, crateSlots = 0;
+    std::uint32_t emptyCode = 0;
+    int stride = 0;
     int count = 0;
-    std::vector<std::uint16_t> words;
-    // 0 for a free slot, else (hash >> 32) << 32 | (id + 1): the tag spares most key comparisons.
-    std::vector<std::uint64_t> slots;
-    std::vector<std::uint16_t> scratch;
+    std::vector<std::unique_ptr<std::uint8_t[]>> chunks;
+    // 0 for a free slot, else a tag of the hash in the top bits and id + 1 below.
+    std::vector<std::uint32_t> slots;
+    std::vector<std::uint8_t> scratch;
 };
 
 } // namespace Solver

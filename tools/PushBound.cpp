@@ -12,6 +12,7 @@ bool PushBound::Gather(const Position& position, const std::vector<std::int16_t>
 {
     for (Problem& problem : problems)
     {
+        problem.player = position.player;
         problem.rows.clear();
         problem.columns.clear();
     }
@@ -47,13 +48,14 @@ bool PushBound::Gather(const Position& position, const std::vector<std::int16_t>
     return true;
 }
 
-void PushBound::CostsOf(const Problem& problem, int cell, std::vector<Assignment::Cost>& row) const
+void PushBound::CostsOf(const Problem& problem, int cell, int player,
+                        std::vector<Assignment::Cost>& row) const
 {
     const std::size_t n = std::max(problem.rows.size(), problem.columns.size());
     row.assign(n, 0);
     for (std::size_t j = 0; j < problem.columns.size(); ++j)
     {
-        const int distance = distances.ToSwitch(problem.columns[j], cell);
+        const int distance = distances.ToSwitch(problem.columns[j], cell, player);
         row[j] = distance == PushDistances::UNREACHABLE ? Assignment::BIG : distance;
     }
 }
@@ -73,7 +75,7 @@ void PushBound::Solve(Problem& problem)
     matrixScratch.assign(static_cast<std::size_t>(n) * n, 0);
     for (std::size_t i = 0; i < problem.rows.size(); ++i)
     {
-        CostsOf(problem, problem.rows[i], rowScratch);
+        CostsOf(problem, problem.rows[i], problem.player, rowScratch);
         std::copy(rowScratch.begin(), rowScratch.end(),
                   matrixScratch.begin() + static_cast<std::ptrdiff_t>(i) * n);
     }
@@ -160,7 +162,7 @@ int PushBound::Child(const Position& position, const std::vector<std::int16_t>& 
             after.total = before.total;
         else if (differences == 2 && gone >= 0 && come >= 0)
         {
-            CostsOf(before, come, rowScratch);
+            CostsOf(before, come, after.player, rowScratch);
             after.total = before.assignment.WithRow(gone, rowScratch.data());
         }
         else

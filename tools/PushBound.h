@@ -41,6 +41,7 @@ private:
     // One colour's matching problem: its rows (crate cells, sorted) and columns (switch indices).
     struct Problem
     {
+        int player = -1;
         std::vector<int> rows;
         std::vector<int> columns;
         std::int64_t total = 0;
@@ -50,7 +51,8 @@ private:
     bool Gather(const Position& position, const std::vector<std::int16_t>& occupancy,
                 std::array<Problem, COLOUR_COUNT>& problems) const;
     void Solve(Problem& problem);
-    void CostsOf(const Problem& problem, int cell, std::vector<Assignment::Cost>& row) const;
+    // The row of a crate on `cell` with the player on `player`.
+    void CostsOf(const Problem& problem, int cell, int player, std::vector<Assignment::Cost>& row) const;
     static int Total(const std::array<Problem, COLOUR_COUNT>& problems);
 
     const PushDistances& distances;

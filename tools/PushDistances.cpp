@@ -18,6 +18,8 @@ constexpr int NODE_KINDS = DIRECTION_COUNT + 1;
 
 } // namespace
 
+static_assert(SideDistances::UNREACHABLE == PushDistances::UNREACHABLE);
+
 PushDistances::PushDistances(const Board& board, const Deadline& deadline) : board(board)
 {
     const auto& switches = board.SwitchCells();
@@ -37,6 +39,14 @@ PushDistances::PushDistances(const Board& board, const Deadline& deadline) : boa
             if (d < UNREACHABLE)
                 toSwitch[s][cell] = static_cast<std::uint16_t>(d);
         }
+    }
+    // Under our own rules the bound keeps to the plain distances, which the shipped levels'
+    // searches were measured with.
+    if (board.Classic() && SideDistances::Applies(board))
+    {
+        sides = std::make_unique<SideDistances>(board, deadline);
+        if (!sides->Complete())
+            return;
     }
     complete = true;
 }

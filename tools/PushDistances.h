@@ -3,8 +3,10 @@
 #include "tools/Board.h"
 #include "tools/Deadline.h"
 #include "tools/Position.h"
+#include "tools/SideDistances.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Solver
@@ -20,6 +22,7 @@ namespace Solver
 // reach no switch of its colour is dead for that colour.
 // A free crate is frozen when no push can ever move it (walls, arrows where the player would have to
 // stand, locked crates and other frozen crates on both axes).
+// Classic plain boards also get distances that know the player's side of a crate (SideDistances).
 class PushDistances
 {
 public:
@@ -35,6 +38,11 @@ public:
 
     // Fewest relaxed pushes that bring a crate from `cell` to rest on switch `switchIndex`.
     int ToSwitch(int switchIndex, int cell) const { return toSwitch[switchIndex][cell]; }
+    // The same with the player on `player` where the board has side distances, else as ToSwitch.
+    int ToSwitch(int switchIndex, int cell, int player) const
+    {
+        return sides ? sides->ToSwitch(switchIndex, cell, player) : ToSwitch(switchIndex, cell);
+    }
     // Whether a crate of its colour can reach any switch of that colour from `cell`.
     bool IsLiveCell(int cell, int colour) const;
 
@@ -52,6 +60,7 @@ private:
     const Board& board;
     bool complete = false;
     std::vector<std::vector<std::uint16_t>> toSwitch;
+    std::unique_ptr<SideDistances> sides;
     // Reused between calls so a test costs no allocation; one search uses one instance at a time.
     mutable std::vector<int> assumedWalls;
 };

@@ -3,6 +3,7 @@
 #include "tools/Deadline.h"
 #include "tools/PushDistances.h"
 #include "tools/PushRules.h"
+#include "tools/SearchLimits.h"
 
 #include <vector>
 
@@ -28,12 +29,16 @@ public:
         bool exhausted = false;   // every reachable position was searched (no solution when !found)
         bool outOfMemory = false; // stopped at its memory limit (else, unfinished, at its deadline)
         std::vector<Step> pushes;
-        long nodes = 0; // positions taken from the open list and expanded
+        long nodes = 0;        // positions taken from the open list and expanded
+        long stored = 0;       // positions kept in the transposition table
+        std::size_t bytes = 0; // memory the search held at its end
     };
 
-    PushSearch(const PushRules& rules, const PushDistances& distances);
+    // `maxBytes` bounds the memory of the positions a run keeps (see SearchLimits).
+    PushSearch(const PushRules& rules, const PushDistances& distances,
+               std::size_t maxBytes = SearchLimits::DEFAULT_MAX_BYTES, Prunings prunings = {});
 
-    // Searches until the deadline (and within a few hundred megabytes).
+    // Searches until the deadline or the memory limit.
     Outcome Run(const Deadline& deadline);
     // The same from `from` instead of the level's start (a position in play, every crate at rest).
     Outcome Run(const Deadline& deadline, const Position& from);
@@ -41,6 +46,8 @@ public:
 private:
     const PushRules& rules;
     const PushDistances& distances;
+    std::size_t maxBytes;
+    Prunings prunings;
 };
 
 } // namespace Solver

@@ -14,20 +14,27 @@ namespace Solver
 
 Result Solve(const std::string& levelText, double maxSeconds)
 {
+    return Solve(levelText, SearchLimits{.maxSeconds = maxSeconds});
+}
+
+Result Solve(const std::string& levelText, const SearchLimits& limits, Prunings prunings)
+{
     const auto started = std::chrono::steady_clock::now();
-    const Deadline deadline(maxSeconds);
+    const Deadline deadline(limits.maxSeconds);
     const Board board = Board::FromText(levelText);
     const PushRules rules(board);
     const PushDistances distances(board, deadline);
     PushSearch::Outcome outcome;
     if (distances.Complete())
-        outcome = PushSearch(rules, distances).Run(deadline);
+        outcome = PushSearch(rules, distances, limits.maxBytes, prunings).Run(deadline);
 
     Result result;
     result.exhausted = outcome.exhausted;
     if (!outcome.found && !outcome.exhausted)
         result.gaveUp = outcome.outOfMemory ? Result::GaveUp::MEMORY : Result::GaveUp::TIME;
     result.nodes = outcome.nodes;
+    result.stored = outcome.stored;
+    result.bytes = outcome.bytes;
     if (outcome.found)
     {
         const WalkPlanner::Plan plan = WalkPlanner(rules).Build(outcome.pushes);

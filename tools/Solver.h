@@ -1,5 +1,8 @@
 #pragma once
 
+#include "tools/SearchLimits.h"
+
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -27,6 +30,9 @@ struct Result
     std::string moves;
     // Positions taken from the open list and expanded.
     long nodes = 0;
+    // Positions kept in the search's transposition table, and the bytes the search held.
+    long stored = 0;
+    std::size_t bytes = 0;
     // Wall-clock seconds the whole solve took.
     double seconds = 0;
     // False when some walk of `moves` could not wait safely for a crate still moving (see
@@ -44,9 +50,12 @@ struct Result
     }
 };
 
-// Finds a solution with the fewest pushes of the level text `levelText`, searching for at most
-// `maxSeconds` of wall-clock time. Throws TileTool::Data::LevelFormatError for a text that is not a
-// level and std::invalid_argument for a board the solver cannot model (see Board and PushRules).
+// Finds a solution with the fewest pushes of the level text `levelText` under the level's rules,
+// searching within `limits` (wall-clock time and memory). Throws TileTool::Data::LevelFormatError
+// for a text that is not a level and std::invalid_argument for a board the solver cannot model (see
+// Board and PushRules).
+Result Solve(const std::string& levelText, const SearchLimits& limits, Prunings prunings = {});
+// The same within `maxSeconds` and the default memory limit.
 Result Solve(const std::string& levelText, double maxSeconds);
 
 } // namespace Solver

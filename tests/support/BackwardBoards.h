@@ -19,6 +19,8 @@ struct BoardRecipe
     int wallPercent = 15;
     int pulls = 30;
     std::uint64_t seed = 1;
+    int walks = 1;                 // walks of pulls, each from the solved position; the best is kept
+    bool goalRoom = false;         // switches side by side around one cell, not strewn
     std::string rules = "classic"; // the header's "rules", or "" for none (our own)
     int colours = 1;               // crate colours, taken in the order B L G Y R
     int icePercent = 0;            // of the free floor left, turned to ice, arrows or holes
@@ -33,7 +35,7 @@ public:
     {
         std::string text;
         std::vector<std::string> rows; // top row first, cells as codes separated by ';'
-        int pulls = 0;                 // pulls made (an upper bound on the pushes, classic)
+        int pulls = 0; // pulls up to the position kept (an upper bound on the pushes, classic)
     };
 
     static Made Make(const BoardRecipe& recipe)
@@ -137,7 +139,35 @@ private:
         return cells;
     }
 
-    void Pull()
+    // Floor steps from every cell to its nearest switch, walls only in the way.
+    void MeasureGoalDistances(const std::vector<int>& goals)
+    {
+        goalDistance.assign(floor.size(), -1);
+        std::vector<int> queue = goals;
+        for (int goal : goals)
+            goalDistance[goal] = 0;
+        for (std::size_t head = 0; head < queue.size(); ++head)
+            for (int d = 0; d < 4; ++d)
+            {
+                const int next = Step(queue[head], d);
+                if (Inner(next) && floor[next] == OPEN && goalDistance[next] < 0)
+                {
+                    goalDistance[next] = goalDistance[queue[head]] + 1;
+                    queue.push_back(next);
+                }
+            }
+    }
+
+    int Spread() const
+    {
+        int total = 0;
+        for (int cell : crates)
+            total += goalDistance[cell];
+        return total;
+    }
+
+    // One pull; false when no crate can be pulled.
+    bool Pull()
     {
         auto free = [&](int c) { return floor[c] == OPEN && crateAt[c] < 0; };
         const auto reach = Reach(player, free);
@@ -145,20 +175,24 @@ private:
         {
             int crate, direction;
         };
-        std::vector<Choice> choices;
+        std::vector<Choice> choices, away;
         for (std::size_t i = 0; i < crates.size(); ++i)
             for (int d = 0; d < 4; ++d)
             {
                 const int stand = Step(crates[i], d), back = Step(stand, d);
-                if (reach[stand] && Inner(back) && free(back))
-                    choices.push_back({static_cast<int>(i), d});
+                if (!reach[stand] || !Inner(back) || !free(back))
+                    continue;
+                choices.push_back({static_cast<int>(i), d});
+                if (goalDistance[stand] > goalDistance[crates[i]])
+                    away.push_back(choices.back());
             }
         if (choices.empty())
-            return;
-        // Mostly keep pulling the crate pulled last, the same way: long runs make long solutions,
-        // where pulls picked afresh each time mostly undo one another.
-        Choice choice = choices[Below(static_cast<int>(choices.size()))];
-        for (const Choice& again : choices)
+            return false;
+        // Mostly pull crates away from the switches, and mostly keep pulling the crate pulled last
+        // the same way: pulls picked afresh each time mostly undo one another.
+        const std::vector<Choice>& pool = !away.empty() && Below(100) < 75 ? away : choices;
+        Choice choice = pool[Below(static_cast<int>(pool.size()))];
+        for (const Choice& again : pool)
             if (again.crate == lastCrate && again.direction == lastDirection && Below(100) < 70)
                 choice = again;
         lastCrate = choice.crate;
@@ -170,6 +204,7 @@ private:
         cell = stand;
         player = Step(stand, choice.direction);
         ++pulls;
+        return true;
     }
 
     // Ice, arrows and holes on floor no crate, switch or player uses.
@@ -189,6 +224,46 @@ private:
         }
     }
 
+    // The switches: strewn over the floor, or the cells nearest one cell for a goal room.
+    std::vector<int> PlaceGoals(const std::vector<int>& cells)
+    {
+        std::vector<int> goals;
+        std::vector<char> taken(floor.size(), 0);
+        if (recipe.goalRoom)
+        {
+            const int centre = cells[Below(static_cast<int>(cells.size()))];
+            const auto near = Reach(centre, [&](int c) { return floor[c] == OPEN; });
+            std::vector<int> queue{centre};
+            std::vector<char> seen(floor.size(), 0);
+            seen[centre] = 1;
+            for (std::size_t head = 0; head < queue.size() && static_cast<int>(goals.size()) < recipe.crates;
+                 ++head)
+            {
+                goals.push_back(queue[head]);
+                for (int d = 0; d < 4; ++d)
+                {
+                    const int next = Step(queue[head], d);
+                    if (near[next] && !seen[next])
+                    {
+                        seen[next] = 1;
+                        queue.push_back(next);
+                    }
+                }
+            }
+            return goals;
+        }
+        while (static_cast<int>(goals.size()) < recipe.crates)
+        {
+            const int cell = cells[Below(static_cast<int>(cells.size()))];
+            if (!taken[cell])
+            {
+                taken[cell] = 1;
+                goals.push_back(cell);
+            }
+        }
+        return goals;
+    }
+
     Made Build()
     {
         std::vector<int> cells;
@@ -202,23 +277,46 @@ private:
         crateAt.assign(floor.size(), -1);
         std::vector<char> used(floor.size(), 0);
         std::vector<int> switchColour(floor.size(), -1);
-        for (int i = 0; i < recipe.crates; ++i)
+        const std::vector<int> goals = PlaceGoals(cells);
+        for (std::size_t i = 0; i < goals.size(); ++i)
         {
-            int cell;
-            do
-                cell = cells[Below(static_cast<int>(cells.size()))];
-            while (crateAt[cell] >= 0);
-            const int colour = i % std::max(1, recipe.colours);
-            crateAt[cell] = colour;
-            switchColour[cell] = colour;
-            crates.push_back(cell);
-            used[cell] = 1;
+            const int colour = static_cast<int>(i) % std::max(1, recipe.colours);
+            crateAt[goals[i]] = colour;
+            switchColour[goals[i]] = colour;
+            used[goals[i]] = 1;
         }
-        do
-            player = cells[Below(static_cast<int>(cells.size()))];
-        while (crateAt[player] >= 0);
-        for (int i = 0; i < recipe.pulls; ++i)
-            Pull();
+        MeasureGoalDistances(goals);
+        // Walk the pulls and keep the position that left the crates farthest from the switches.
+        const std::vector<int> solvedAt = crateAt;
+        std::vector<int> bestCrates = goals, bestAt = crateAt;
+        int bestPlayer = -1, bestSpread = -1, bestPulls = 0;
+        for (int walk = 0; walk < std::max(1, recipe.walks); ++walk)
+        {
+            crates = goals;
+            crateAt = solvedAt;
+            pulls = 0;
+            lastCrate = -1;
+            do
+                player = cells[Below(static_cast<int>(cells.size()))];
+            while (crateAt[player] >= 0);
+            for (int i = 0;; ++i)
+            {
+                if (Spread() > bestSpread)
+                {
+                    bestSpread = Spread();
+                    bestCrates = crates;
+                    bestAt = crateAt;
+                    bestPlayer = player;
+                    bestPulls = pulls;
+                }
+                if (i == recipe.pulls || !Pull())
+                    break;
+            }
+        }
+        crates = bestCrates;
+        crateAt = bestAt;
+        player = bestPlayer;
+        pulls = bestPulls;
         for (int cell : crates)
             used[cell] = 1;
         used[player] = 1;
@@ -265,4 +363,5 @@ private:
     int player = -1;
     int pulls = 0;
     int lastCrate = -1, lastDirection = -1;
+    std::vector<int> goalDistance;
 };

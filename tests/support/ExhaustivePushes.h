@@ -1,11 +1,11 @@
 #pragma once
 
 #include "tools/Board.h"
+#include "tools/PositionTable.h"
 #include "tools/PushRules.h"
 
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 // The fewest pushes of a level by plain breadth-first search over every position between pushes,
@@ -18,7 +18,7 @@ struct ExhaustiveResult
     long positions = 0;
 };
 
-inline ExhaustiveResult ExhaustivePushes(const std::string& levelText, long maxPositions = 2000000)
+inline ExhaustiveResult ExhaustivePushes(const std::string& levelText, long maxPositions = 4000000)
 {
     const Solver::Board board = Solver::Board::FromText(levelText);
     const Solver::PushRules rules(board);
@@ -26,29 +26,23 @@ inline ExhaustiveResult ExhaustivePushes(const std::string& levelText, long maxP
     if (!rules.Winnable())
         return result;
     std::vector<std::uint64_t> region, childRegion;
-    auto key = [](const Solver::Position& p)
-    {
-        std::string k(reinterpret_cast<const char*>(&p.player), sizeof p.player);
-        k.append(reinterpret_cast<const char*>(&p.locked), sizeof p.locked);
-        k.append(reinterpret_cast<const char*>(&p.filled), sizeof p.filled);
-        k.append(reinterpret_cast<const char*>(p.crates.data()), p.crates.size() * sizeof p.crates[0]);
-        return k;
-    };
-    Solver::Position start = rules.Start();
-    start.player = rules.Reach(start, region);
-    std::unordered_set<std::string> seen{key(start)};
-    std::vector<Solver::Position> layer{start}, next;
     std::vector<std::int16_t> occupancy;
     Solver::PushRules::Outcome outcome;
+    Solver::PositionTable seen(board);
+    Solver::Position start = rules.Start(), position;
+    start.player = rules.Reach(start, region);
+    bool inserted = false;
+    std::vector<int> layer{seen.FindOrInsert(start, inserted)}, next;
     for (int depth = 0; !layer.empty(); ++depth)
     {
         next.clear();
-        for (const Solver::Position& position : layer)
+        for (int id : layer)
         {
+            seen.Get(id, position);
             if (rules.IsWon(position))
             {
                 result.pushes = depth;
-                result.positions = static_cast<long>(seen.size());
+                result.positions = seen.Size();
                 return result;
             }
             rules.FillOccupancy(position, occupancy);
@@ -63,17 +57,18 @@ inline ExhaustiveResult ExhaustivePushes(const std::string& levelText, long maxP
                     if (outcome.kind != Solver::PushRules::Kind::Moved)
                         continue;
                     outcome.next.player = rules.Reach(outcome.next, childRegion);
-                    if (seen.insert(key(outcome.next)).second)
-                        next.push_back(outcome.next);
+                    const int child = seen.FindOrInsert(outcome.next, inserted);
+                    if (inserted)
+                        next.push_back(child);
                 }
         }
-        if (static_cast<long>(seen.size()) > maxPositions)
+        if (seen.Size() > maxPositions)
         {
             result.complete = false;
             break;
         }
         layer.swap(next);
     }
-    result.positions = static_cast<long>(seen.size());
+    result.positions = seen.Size();
     return result;
 }

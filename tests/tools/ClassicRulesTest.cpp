@@ -22,17 +22,22 @@ std::string Describe(const BackwardBoards::Made& made)
     return text;
 }
 
-// Holds the solver's answer on `text` to the exhaustive search's.
+// Holds the solver's answer on `text` to the exhaustive search's, with every pruning and with each
+// switched off.
 void ExpectTheFewestPushes(const std::string& text, const std::string& shown)
 {
     const ExhaustiveResult exhaustive = ExhaustivePushes(text);
     ASSERT_TRUE(exhaustive.complete) << shown;
-    const Solver::Result result = Solver::Solve(text, 60);
-    ASSERT_EQ(result.pushes, exhaustive.pushes) << shown << result.moves;
-    EXPECT_EQ(result.Solvable(), exhaustive.pushes.has_value()) << shown;
-    if (result.pushes)
+    for (const Solver::Prunings prunings : {Solver::Prunings{}, Solver::Prunings{.corrals = false}})
     {
-        EXPECT_TRUE(PlaysToAWin(text, result.moves, *result.pushes)) << shown << result.moves;
+        SCOPED_TRACE(prunings.corrals ? "every pruning" : "no corrals");
+        const Solver::Result result = Solver::Solve(text, {.maxSeconds = 60}, prunings);
+        ASSERT_EQ(result.pushes, exhaustive.pushes) << shown << result.moves;
+        EXPECT_EQ(result.Solvable(), exhaustive.pushes.has_value()) << shown;
+        if (result.pushes)
+        {
+            EXPECT_TRUE(PlaysToAWin(text, result.moves, *result.pushes)) << shown << result.moves;
+        }
     }
 }
 
@@ -41,6 +46,7 @@ struct MadeCase
     const char* name;
     BoardRecipe recipe;
     std::vector<const char*> ruleSets = {"classic", ""};
+    int seeds = 12;
 };
 
 class BackwardBoardsAgree : public testing::TestWithParam<MadeCase>
@@ -50,7 +56,7 @@ class BackwardBoardsAgree : public testing::TestWithParam<MadeCase>
 TEST_P(BackwardBoardsAgree, WithTheExhaustiveSearchUnderBothRuleSets)
 {
     BoardRecipe recipe = GetParam().recipe;
-    for (int seed = 1; seed <= 12; ++seed)
+    for (int seed = 1; seed <= GetParam().seeds; ++seed)
     {
         recipe.seed = GetParam().recipe.seed * 1000 + seed;
         for (const char* rules : GetParam().ruleSets)
@@ -67,11 +73,47 @@ INSTANTIATE_TEST_SUITE_P(
     Small, BackwardBoardsAgree,
     testing::Values(
         MadeCase{"OneCrateOpen", {.width = 5, .height = 4, .crates = 1, .wallPercent = 10, .seed = 1}},
-        MadeCase{"TwoCrates", {.width = 5, .height = 5, .crates = 2, .wallPercent = 20, .seed = 2}},
-        MadeCase{"ThreeCrates", {.width = 6, .height = 5, .crates = 3, .wallPercent = 20, .seed = 3}},
-        MadeCase{"FourCratesTight", {.width = 6, .height = 6, .crates = 4, .wallPercent = 30, .seed = 4}},
-        MadeCase{"TwoColours",
-                 {.width = 6, .height = 5, .crates = 3, .wallPercent = 20, .seed = 5, .colours = 2}},
+        MadeCase{"TwoCrates",
+                 {.width = 5, .height = 5, .crates = 2, .wallPercent = 20, .seed = 2, .walks = 4}},
+        MadeCase{"ThreeCrates",
+                 {.width = 6, .height = 5, .crates = 3, .wallPercent = 20, .seed = 3, .walks = 6}},
+        MadeCase{"FourCratesTight",
+                 {.width = 6, .height = 6, .crates = 4, .wallPercent = 30, .seed = 4, .walks = 6}},
+        MadeCase{"Corridors",
+                 {.width = 7, .height = 6, .crates = 3, .wallPercent = 35, .seed = 7, .walks = 6}},
+        MadeCase{"GoalRoom",
+                 {.width = 7,
+                  .height = 5,
+                  .crates = 4,
+                  .wallPercent = 15,
+                  .seed = 8,
+                  .walks = 8,
+                  .goalRoom = true}},
+        MadeCase{"WiderGoalRoom",
+                 {.width = 8,
+                  .height = 7,
+                  .crates = 5,
+                  .wallPercent = 20,
+                  .seed = 10,
+                  .walks = 8,
+                  .goalRoom = true},
+                 {"classic", ""},
+                 2},
+        MadeCase{"SixCratesTight",
+                 {.width = 7, .height = 6, .crates = 6, .wallPercent = 25, .seed = 11, .walks = 8},
+                 {"classic", ""},
+                 6},
+        MadeCase{"FiveCratesGoalRoom",
+                 {.width = 6,
+                  .height = 6,
+                  .crates = 5,
+                  .wallPercent = 20,
+                  .seed = 9,
+                  .walks = 8,
+                  .goalRoom = true}},
+        MadeCase{
+            "TwoColours",
+            {.width = 6, .height = 5, .crates = 3, .wallPercent = 20, .seed = 5, .walks = 4, .colours = 2}},
         MadeCase{"IceArrowsHoles",
                  {.width = 6,
                   .height = 5,

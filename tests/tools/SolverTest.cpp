@@ -138,6 +138,24 @@ TEST(SolverLimits, StopsAtTheTimeLimitWithoutAnAnswer)
         GTEST_SKIP() << "solved before the first time check";
     EXPECT_FALSE(result.exhausted);
     EXPECT_EQ(result.Solvable(), std::nullopt);
+    EXPECT_EQ(result.gaveUp, Solver::Result::GaveUp::TIME);
+}
+
+TEST(SolverLimits, StopsAtTheMemoryLimitWithoutAnAnswerAndWithinIt)
+{
+    const std::string text = Level({"# # # # # # # # # #", "# . . . . . . . . #", "# . L . B . G . . #",
+                                    "# . . . . . . . . #", "# . Y . R . L . P #", "# . . . . . . . . #",
+                                    "# . r . g . b . . #", "# . l . y . l . . #", "# # # # # # # # # #"});
+    const std::size_t limit = std::size_t{1} << 20;
+    const Solver::Result result = Solver::Solve(text, {.maxSeconds = 60, .maxBytes = limit});
+    EXPECT_EQ(result.gaveUp, Solver::Result::GaveUp::MEMORY);
+    EXPECT_EQ(result.Solvable(), std::nullopt);
+    EXPECT_LE(result.bytes, limit);
+    EXPECT_GT(result.stored, 1000) << "a megabyte holds thousands of positions";
+
+    const Solver::Result roomy = Solver::Solve(text, {.maxSeconds = 60, .maxBytes = std::size_t{64} << 20});
+    EXPECT_EQ(roomy.gaveUp, Solver::Result::GaveUp::NO);
+    EXPECT_TRUE(roomy.pushes);
 }
 
 TEST(SolverErrors, BadTextsAndBoardsThrowWithTheCell)
@@ -231,6 +249,7 @@ TEST(SolverTimeLimit, ALimitThatHasPassedStopsEvenTheDistanceTables)
     EXPECT_EQ(result.nodes, 0);
     EXPECT_EQ(result.Solvable(), std::nullopt);
     EXPECT_FALSE(result.exhausted);
+    EXPECT_EQ(result.gaveUp, Solver::Result::GaveUp::TIME);
 
     const Solver::Board board = Solver::Board::FromText(OpenBoard(82));
     EXPECT_FALSE(Solver::PushDistances(board, Solver::Deadline(0)).Complete());

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+
+namespace Solver
+{
+
+// How far a search may go: wall-clock seconds, and bytes of memory for the positions it keeps
+// (its transposition table, the search tree and the open list). A search that reaches either
+// limit stops without an answer and says which one it met (Result::gaveUp).
+struct SearchLimits
+{
+    // About ten million positions of a twenty-crate board.
+    static constexpr std::size_t DEFAULT_MAX_BYTES = std::size_t{512} << 20;
+
+    double maxSeconds = 60;
+    std::size_t maxBytes = DEFAULT_MAX_BYTES;
+};
+
+// The search's prunings beyond dead cells and frozen crates, each kept only on the boards where it
+// keeps every fewest-push solution's length (see each one's class); switched off one by one, they
+// let tests hold each to a search without it.
+struct Prunings
+{
+    bool corrals = true; // CorralPruning
+};
+
+} // namespace Solver
