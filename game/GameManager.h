@@ -3,8 +3,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
-#include "rules/MovingHistory.h"
+#include "game/Progress.h"
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +14,8 @@
 
 class Player;
 class Crate;
+class MovingHistory;
+class UndoHistory;
 namespace Tutorial
 {
 class PlayerTutorial;
@@ -19,9 +23,10 @@ class CrateTutorial;
 } // namespace Tutorial
 
 // The one object that holds the game's state across screens: progress (highest unlocked level,
-// stars collected), the level in play and its counters, the control scheme, the languages on
-// offer and the undo history. It loads progress and options from the settings store when it
-// starts and keeps the screen awake while the game runs. Everything reaches it through Instance.
+// stars collected; game/Progress), the level in play and its counters, the control scheme, the
+// languages on offer and the undo history (rules/UndoHistory). It loads progress and options from
+// the settings store when it starts and keeps the screen awake while the game runs. Everything
+// reaches it through Instance.
 class GameManager : public engine::Cloneable<GameManager>
 {
 public:
@@ -52,9 +57,9 @@ public:
     void SetEffectsOn(bool value);
     bool ReducedMotion() const { return reducedMotion; }
     void SetReducedMotion(bool value);
-    int MaxLevel() const { return maxLevel; }
+    int MaxLevel() const { return progress.MaxLevel(); }
     int LevelCount() const { return levelCount; }
-    int StarCollectedCount() const { return starCollectedCount; }
+    int StarCollectedCount() const { return progress.StarCollectedCount(); }
 
     // Loads a setting into a field, storing the default when the key is missing (or holds a value
     // of another kind, which is logged).
@@ -62,7 +67,7 @@ public:
     void InitPrefsBoolValue(const std::string& key, bool& value, bool defaultValue);
 
     // Best stars one level can earn.
-    static constexpr int MAX_STARS = 3;
+    static constexpr int MAX_STARS = Progress::MAX_STARS;
 
     // Level completion: stars (scored and shown by the listening screen), best result, total,
     // unlock, then the screen hears that the level is finished (its success panel). The store
@@ -80,12 +85,12 @@ public:
     void SetWatching(bool value) { watching = value; }
 
     // The fewest pushes `level` was won with, when it was won and the stored value is sound.
-    std::optional<int> BestPushes(int level) const;
+    std::optional<int> BestPushes(int level) const { return progress.BestPushes(level); }
     // Whether the last finish beat (or set) the level's best push count.
-    bool FinishWasNewBest() const { return finishWasNewBest; }
+    bool FinishWasNewBest() const { return progress.FinishWasNewBest(); }
 
     // A negative amount changes nothing.
-    void AddStarCollected(int amount);
+    void AddStarCollected(int amount) { progress.AddStarCollected(amount); }
     void AddPushCount() { ++pushCount; }
     void SubstractPushCount() { --pushCount; }
     void ResetPushCount() { pushCount = 0; }
@@ -95,28 +100,29 @@ public:
     // The position of the first language equal to `name`; 0 when none is (or name is empty).
     int GetLanguageIndex(const std::string& name) const;
 
+    // The undo history of the levels and the tutorial, one for the run. The names below reach it;
+    // they are defined beside it (rules/GameManagerHistory.cpp, the tutorial's forms in
+    // tutorial/GameManagerTutorial.cpp), since it works on the board's pieces, which the game
+    // state does not know.
+    UndoHistory& History() const;
     // Undo records: a step of the player, or a push of a crate. `direction` (the reverse of the
     // step) is not kept; records name the pieces and the cells they leave.
     void AddToHistory(Player& player, engine::Vec2 direction);
     void AddToHistory(Player& player, Crate& crate, engine::Vec2 direction);
     // Takes back the newest record; a record whose pieces are still moving stays for a later press.
     void BackMovement();
-    // The tutorial's records and undo, in the same shared list; defined with the tutorial.
+    // The tutorial's records and undo, in the same shared list.
     void AddToHistory(Tutorial::PlayerTutorial& player, engine::Vec2 direction);
     void AddToHistory(Tutorial::PlayerTutorial& player, Tutorial::CrateTutorial& crate,
                       engine::Vec2 direction);
     void BackMovementTutorial();
-    const std::vector<MovingHistory>& HistoryList() const { return historyList; }
-
-    // Redo: every record undone since the last new move, newest last. Redo makes the newest one's
-    // step again through the player's own step (so floors act as they did); it is refused while any
-    // piece of the board moves, and a step that cannot start keeps the record for a later press.
-    // Any move that is not a redo empties the list.
-    bool CanRedo() const { return !redoList.empty(); }
+    const std::vector<MovingHistory>& HistoryList() const;
+    // Redo of the records undone since the last new move (UndoHistory::Redo).
+    bool CanRedo() const;
     bool Redo();
-    std::size_t RedoCount() const { return redoList.size(); }
+    std::size_t RedoCount() const;
     // The moves (steps and pushes) made on this level and not taken back.
-    int MoveCount() const { return moveCount; }
+    int MoveCount() const;
     // A level starts: no moves yet, nothing to redo.
     void ResetMoves();
 
@@ -128,29 +134,18 @@ protected:
 private:
     static engine::Ref<GameManager> instance;
 
-    // The highest value "MaxLevel" may hold: one past the last level.
-    int HighestLevelAllowed() const;
-    // Holds the highest unlocked level to 1..HighestLevelAllowed, every level's best stars to
-    // 0..MAX_STARS and the star total to their sum, writing back what it mends.
-    void HoldProgressToItsMeaning();
-    // The stored best stars of a finished level, mended into 0..MAX_STARS.
-    int BestStars(int level);
-
-    int maxLevel = 1;
-    int starCollectedCount = 0;
+    Progress progress;
+    // Made when it is first reached (by the rules, which know its type); a copy of the manager
+    // shares it, but a copy never lives: the singleton rule destroys it.
+    mutable std::shared_ptr<UndoHistory> history;
     bool onscreenControl = true;
     bool swipeControl = false;
     bool effectsOn = true;
     bool reducedMotion = false;
-    std::vector<MovingHistory> historyList;
-    std::vector<MovingHistory> redoList;
-    bool redoing = false;
-    int moveCount = 0;
     int page = 0;
     int pushCount = 0;
     int switchCount = 0;
     int currentLevel = 0;
-    bool finishWasNewBest = false;
     bool watchRequested = false;
     bool watching = false;
 };

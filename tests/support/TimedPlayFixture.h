@@ -13,6 +13,7 @@
 #include "level/TileToolLoader.h"
 #include "rules/Crate.h"
 #include "rules/Hole.h"
+#include "rules/MovingHistory.h"
 #include "rules/Player.h"
 #include "screens/controller/GameUI.h"
 

@@ -13,6 +13,7 @@
 #include "engine/ui/WidgetGroup.h"
 #include "game/GameManager.h"
 #include "layouts/TutorialScene.h"
+#include "rules/MovingHistory.h"
 #include "rules/Player.h"
 #include "screens/controller/GameUI.h"
 #include "screens/controller/WindowHandler.h"

@@ -12,6 +12,7 @@
 #include "level/TileToolBuilder.h"
 #include "level/TileToolLoader.h"
 #include "rules/Crate.h"
+#include "rules/MovingHistory.h"
 #include "rules/Player.h"
 #include "screens/controller/GameUI.h"
 #include "screens/controller/WindowHandler.h"
