@@ -23,7 +23,7 @@ inline constexpr const char* FLOOR = "floor";
 inline constexpr const char* WALL = "wall";
 inline constexpr const char* ICE = "ice";
 // Ice that joins its neighbours into one sheet with a rim round its outside, one picture per shape
-// of a cell within its area, in the order of TileTool::Data::IceShapes: the nine pieces of an area
+// of a cell within its area, in the order of IceShapes: the nine pieces of an area
 // (corners, edges, inside) in reading order, a single cell, the top and bottom ends of a vertical
 // strip, the left and right ends of a horizontal strip, the middles of a horizontal and a vertical
 // strip. Open corners are rounded and show what lies under the sheet.

@@ -1,8 +1,8 @@
 #include "art/ArtPainter.h"
 
 #include "art/ArtNames.h"
+#include "art/IceShapes.h"
 #include "art/Palette.h"
-#include "level/IceShapes.h"
 
 #include <algorithm>
 #include <atomic>
@@ -239,7 +239,7 @@ void ArtPainter::DrawIce(Painter& painter, const Frame& f)
 
 void ArtPainter::DrawIceSheet(Painter& painter, const Frame& f, int shape)
 {
-    const TileTool::Data::IceShapes::Neighbours joins = TileTool::Data::IceShapes::JoinsOf(shape);
+    const IceShapes::Neighbours joins = IceShapes::JoinsOf(shape);
     // The sheet's outline runs well past every joined side, so only its open sides and the corners
     // between two open sides show: pieces side by side draw one unbroken sheet.
     constexpr float RADIUS = 20, PAST = 40;

@@ -80,7 +80,7 @@ private:
     static void DrawFloor(Painter& painter, const Frame& frame);
     static void DrawWall(Painter& painter, const Frame& frame);
     static void DrawIce(Painter& painter, const Frame& frame);
-    // One piece of an ice sheet: `shape` is an index of TileTool::Data::IceShapes.
+    // One piece of an ice sheet: `shape` is an index of IceShapes.
     static void DrawIceSheet(Painter& painter, const Frame& frame, int shape);
     static void DrawArrow(Painter& painter, const Frame& frame, engine::Direction facing);
     static void DrawPit(Painter& painter, const Frame& frame);

@@ -1,8 +1,8 @@
-#include "level/IceShapes.h"
+#include "art/IceShapes.h"
 
 #include "engine/tiles/TileLayer.h"
 
-namespace TileTool::Data
+namespace Art
 {
 
 int IceShapes::IndexFor(Neighbours n)
@@ -45,4 +45,4 @@ IceShapes::Neighbours IceShapes::JoinsOf(int index)
     return {};
 }
 
-} // namespace TileTool::Data
+} // namespace Art

@@ -9,7 +9,7 @@ namespace engine
 class TileLayer;
 }
 
-namespace TileTool::Data
+namespace Art
 {
 
 // Which of the sixteen ice pictures a cell of an ice area shows, from which of its four direct
@@ -57,4 +57,4 @@ public:
     static Neighbours JoinsOf(int index);
 };
 
-} // namespace TileTool::Data
+} // namespace Art

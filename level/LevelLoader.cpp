@@ -1,5 +1,6 @@
 #include "level/LevelLoader.h"
 
+#include "art/IceShapes.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/ErrorText.h"
 #include "engine/core/GameObject.h"
@@ -11,7 +12,6 @@
 #include "engine/tiles/TileLayer.h"
 #include "game/GameManager.h"
 #include "game/PlayEvents.h"
-#include "level/IceShapes.h"
 #include "level/LevelContents.h"
 #include "level/LevelText.h"
 #include "level/TileToolLoader.h"
@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <iterator>
 
-using TileTool::Data::IceShapes;
+using Art::IceShapes;
 using TileTool::Data::Tiles;
 
 namespace

@@ -28,7 +28,7 @@ class Hole;
 // object with the star thresholds, the camera and the board origin) and the map file
 // "Level/level_<n>" (rows of cells of tile codes, nothing else). Walls, switches and ice go on
 // their grids, crates and holes are copied from templates, the player goes to its start cell, and
-// every ice cell gets the picture its neighbours call for (level/IceShapes.h). Arrows have no
+// every ice cell gets the picture its neighbours call for (art/IceShapes.h). Arrows have no
 // meaning in this form: their codes are plain floor and no piece is given an arrow grid.
 //
 // When the screen starts, it waits one frame at a time for the game manager and for the level

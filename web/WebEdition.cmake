@@ -54,7 +54,7 @@ function(crateswitch_web_page)
 
   # The home-screen icons: the desktop's icon from the art code, painted at build time under Node.js.
   add_executable(crateswitch_icons ${CMAKE_SOURCE_DIR}/web/tools/IconPainter.cpp)
-  target_link_libraries(crateswitch_icons PRIVATE crateswitch_core engine_sdl)
+  target_link_libraries(crateswitch_icons PRIVATE crateswitch_art engine_sdl)
   target_link_options(crateswitch_icons PRIVATE -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/tools/IconLibrary.js")
   set_property(TARGET crateswitch_icons APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/tools/IconLibrary.js)

@@ -1,8 +1,8 @@
 #include "screens/board/IceSheet.h"
 
+#include "art/IceShapes.h"
 #include "engine/core/GameObject.h"
 #include "engine/tiles/TileLayer.h"
-#include "level/IceShapes.h"
 
 void IceSheet::OnFrame()
 {
@@ -15,14 +15,11 @@ void IceSheet::Lay()
     laid = true;
     auto* sheet = Object().Get<engine::TileLayer>();
     engine::TileLayer* grid = ice.Get();
-    if (!sheet || !grid || pictures.size() < TileTool::Data::IceShapes::COUNT)
+    if (!sheet || !grid || pictures.size() < Art::IceShapes::COUNT)
         return;
     grid->Grid().ForEach(
         [&](engine::Cell cell, const engine::TileRef&)
-        {
-            sheet->SetTile(
-                cell, pictures[static_cast<std::size_t>(TileTool::Data::IceShapes::IndexAt(*grid, cell))]);
-        });
+        { sheet->SetTile(cell, pictures[static_cast<std::size_t>(Art::IceShapes::IndexAt(*grid, cell))]); });
     // The sheet covers every ice cell but leaves the open corners clear: the plain ice must not
     // show through them.
     engine::Color hidden = grid->Tint();

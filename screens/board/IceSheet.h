@@ -14,7 +14,7 @@ class TileLayer;
 
 // Draws the ice of a built board as joined sheets: once the level is built, it lays on the tile
 // layer of its own object, under every cell of the `ice` grid, the picture of `pictures` that the
-// cell's ice neighbours call for (in the order of TileTool::Data::IceShapes), and stops drawing
+// cell's ice neighbours call for (in the order of Art::IceShapes), and stops drawing
 // the ice grid itself. Drawing only: the ice grid keeps its tiles, so every rule reads it as
 // before. It lays the sheet once; its layer should be drawn where the ice grid would be.
 class IceSheet : public engine::Cloneable<IceSheet>

@@ -1,9 +1,9 @@
 #include "art/ArtNames.h"
 #include "art/ArtPainter.h"
+#include "art/IceShapes.h"
 #include "art/Painter.h"
 #include "art/Palette.h"
 #include "engine/render/PictureLibrary.h"
-#include "level/IceShapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -461,7 +461,7 @@ TEST_F(GamePictures, FloorLikeCellsAreOpaque)
 // floor shows there), and the rim lies only along open sides.
 TEST_F(GamePictures, IceSheetPiecesJoinWithoutSeams)
 {
-    using Shapes = TileTool::Data::IceShapes;
+    using Shapes = Art::IceShapes;
     auto at = [&](int shape, int x, int y) { return Get(Art::ICE_SHEET[shape]).At(x, y); };
     // Per channel, how far apart two pixels are.
     auto gap = [](std::uint32_t a, std::uint32_t b)

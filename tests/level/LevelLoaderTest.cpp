@@ -4,6 +4,7 @@
 
 #include "app/session/GameSession.h"
 #include "art/ArtNames.h"
+#include "art/IceShapes.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
 #include "layouts/LevelScene.h"
-#include "level/IceShapes.h"
 #include "level/TileToolBuilder.h"
 #include "rules/Crate.h"
 #include "rules/Player.h"
@@ -26,7 +26,7 @@
 namespace
 {
 
-using Shapes = TileTool::Data::IceShapes;
+using Shapes = Art::IceShapes;
 
 class TwoFileLevelTest : public ::testing::Test
 {
