@@ -44,7 +44,7 @@ int RunDesktop(const Arguments& args)
         GameSession session(sessionOptions);
         engine::Runtime& runtime = session.Runtime();
         runtime.SetPlatform(std::make_unique<engine::SdlPlatform>());
-        window.SetIcon(runtime.Pictures().Find("logo"));
+        appOptions.icon = runtime.Pictures().Find("logo");
         session.Start();
         engine::DesktopApp app(runtime, window, appOptions);
         const int status = app.Run();

@@ -2,6 +2,7 @@
 
 #include "engine/app/Platform.h"
 #include "engine/app/Runtime.h"
+#include "engine/sdl/SdlWindow.h"
 #include "engine/time/FrameLoop.h"
 
 #include <SDL.h>
@@ -22,7 +23,7 @@ constexpr int MINIMISED_WAIT_MS = 100;
 DesktopApp::DesktopApp(Runtime& runtime, SdlWindow& window) : DesktopApp(runtime, window, Options{}) {}
 
 DesktopApp::DesktopApp(Runtime& runtime, SdlWindow& window, Options options)
-    : runtime(runtime), options(options), shell(runtime, window)
+    : runtime(runtime), window(window), options(options), shell(runtime, window)
 {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     shell.SetProgressPacing(options.progressAfterSeconds, options.progressEverySeconds);
@@ -95,6 +96,8 @@ int DesktopApp::Run()
             running = false;
         if (options.exitAfterFrames > 0 && shell.FramesPresented() >= options.exitAfterFrames)
             running = false;
+        if (running && !startedLate && shell.FramesPresented() > 0)
+            StartLate();
         resting = !presented && !shell.WantsFrames();
         // Presenting need not wait for the display (some report a vsync they do not keep), so the
         // loop keeps its own pace.
@@ -115,8 +118,16 @@ void DesktopApp::Presented()
     if (shell.FramesPresented() != 1)
         return;
     firstFrameTime = std::chrono::steady_clock::now();
+}
+
+void DesktopApp::StartLate()
+{
+    startedLate = true;
+    // Opened on a thread of its own: finding a sound server can take long.
     if (options.playSound)
         shell.Audio().Open();
+    if (options.icon)
+        window.SetIcon(options.icon);
 }
 
 void DesktopApp::LogFrames()

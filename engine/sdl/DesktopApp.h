@@ -27,8 +27,9 @@ class SdlWindow;
 // The start-up splash lies over the first frames, with the runtime's splash flag down until it has
 // gone. Minimising or the system sending the app to the background hides it (see AppShell). On the
 // way out (window closed, the game's Quit, or the frame count reached) the game is paused if it is
-// not already, then told that the app quits, so that what pausing saves is saved. Sound starts
-// after the first frame has been presented. With CRATESWITCH_FRAME_LOG naming a file, the count of presented
+// not already, then told that the app quits, so that what pausing saves is saved. What the first
+// frame does not need, the sound device and the window's icon, starts once it has been presented,
+// and not at all in a run that ends with it. With CRATESWITCH_FRAME_LOG naming a file, the count of presented
 // frames is written to it after every present (one line each), so that a benchmark can tell CPU per frame.
 class DesktopApp
 {
@@ -44,6 +45,8 @@ public:
         long exitAfterFrames = 0;
         bool showSplash = true;
         bool playSound = true;
+        // The window's icon, painted for it once the first frame is up.
+        PictureRef icon;
         // When work that reports progress inside a frame shows the loading card (see AppShell).
         double progressAfterSeconds = AppShell::PROGRESS_AFTER_SECONDS;
         double progressEverySeconds = AppShell::PROGRESS_EVERY_SECONDS;
@@ -60,6 +63,8 @@ public:
     int Run();
     long FramesPresented() const { return shell.FramesPresented(); }
     long ProgressCardsPresented() const { return shell.ProgressCardsPresented(); }
+    // Whether what waits for the first frame (sound, icon) has started.
+    bool StartedLate() const { return startedLate; }
     // When the first frame was presented (start-up timing); meaningless before it was.
     std::chrono::steady_clock::time_point FirstFrameTime() const { return firstFrameTime; }
 
@@ -69,6 +74,7 @@ public:
 private:
     void HandleEvent(const SDL_Event& event);
     void Presented();
+    void StartLate();
     void Leave();
     void LogFrames();
     double Seconds() const;
@@ -76,10 +82,12 @@ private:
     void Rest(double lastFrame);
 
     Runtime& runtime;
+    SdlWindow& window;
     Options options;
     AppShell shell;
     std::uint64_t startTicks = 0;
     bool running = false;
+    bool startedLate = false;
     std::chrono::steady_clock::time_point firstFrameTime;
     struct FileCloser
     {

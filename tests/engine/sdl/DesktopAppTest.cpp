@@ -95,7 +95,8 @@ protected:
     }
     ~DesktopAppTest() override
     {
-        for (const char* name : {"SDL_VIDEODRIVER", "SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"})
+        for (const char* name :
+             {"SDL_VIDEODRIVER", "SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION", "SDL_AUDIODRIVER"})
             unsetenv(name);
     }
 
@@ -140,6 +141,26 @@ TEST_F(DesktopAppTest, PresentsTheFramesAskedForThenPausesAndQuits)
         EXPECT_GT(frame, 0);
         // The game reads its frame time as a float.
         EXPECT_LE(frame, DesktopApp::MAX_FRAME_SECONDS + 1e-6);
+    }
+}
+
+TEST_F(DesktopAppTest, SoundAndTheIconWaitForTheFirstFrameAndARunOfOneNeverStartsThem)
+{
+    ASSERT_TRUE(window->IsOpen()) << window->Error();
+    // SDL's silent output: the device opens at once and no sound server is asked.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto icon = std::make_shared<Picture>();
+    icon->width = icon->height = 4;
+    icon->pixels.assign(16, 0xff8040ffu);
+    for (long frames : {1L, 2L})
+    {
+        DesktopApp::Options options;
+        options.exitAfterFrames = frames;
+        options.showSplash = false;
+        options.icon = icon;
+        DesktopApp app(runtime, *window, options);
+        EXPECT_EQ(app.Run(), 0);
+        EXPECT_EQ(app.StartedLate(), frames > 1) << frames << " frames";
     }
 }
 
