@@ -13,8 +13,12 @@ void Component::RunCreate()
     created = true;
     HookIndex& hooks = owner->OwnerScene().Hooks();
     const int index = owner->IndexOf(this);
-    for (auto hook : {HookIndex::Hook::Start, HookIndex::Hook::FixedStep, HookIndex::Hook::Frame})
-        hooks.Add(hook, *this, owner->CreationOrder(), index);
+    unusedHooks = HooksNotOverridden();
+    hooks.Add(HookIndex::Hook::Start, *this, owner->CreationOrder(), index);
+    if ((unusedHooks & NO_FIXED_STEP) == 0)
+        hooks.Add(HookIndex::Hook::FixedStep, *this, owner->CreationOrder(), index);
+    if ((unusedHooks & NO_FRAME) == 0)
+        hooks.Add(HookIndex::Hook::Frame, *this, owner->CreationOrder(), index);
     OnCreate();
     OnResume();
 }

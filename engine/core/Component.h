@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace engine
 {
@@ -48,7 +49,8 @@ public:
 protected:
     virtual void OnCreate() {}
     virtual void OnStart() {}
-    // The defaults note that the component has no such hook, so the frame loop stops calling it.
+    // The defaults note that the component has no such hook, so the frame loop stops calling it
+    // (a class that has none is not even listed for it: see Cloneable).
     virtual void OnFixedStep() { unusedHooks |= NO_FIXED_STEP; }
     virtual void OnFrame() { unusedHooks |= NO_FRAME; }
     virtual void OnPause() {}
@@ -70,6 +72,9 @@ private:
     // OnCreate, followed by the resume notice that the platform gives every new component; from
     // then on the frame loop knows it.
     void RunCreate();
+    // The hooks this one's class leaves at their defaults (NO_FIXED_STEP, NO_FRAME; see Cloneable).
+    virtual unsigned char HooksNotOverridden() const = 0;
+    template <class Derived, class Base> friend class Cloneable;
 
     friend class GameObject;
     friend class Scene;
@@ -80,7 +85,9 @@ private:
     unsigned char unusedHooks = 0;
 };
 
-// Gives a component class its copy operation for template cloning.
+// Gives a component class its copy operation for template cloning, and tells the engine which of
+// the fixed-step and frame hooks the class leaves at their defaults, so that its components are
+// never listed for them: a board of a hundred thousand crates costs those lists nothing.
 template <class Derived, class Base = Component> class Cloneable : public Base
 {
 public:
@@ -88,6 +95,30 @@ public:
     std::unique_ptr<Component> Clone() const override
     {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+
+private:
+    // A hook left at its default is still Component's own; one overridden below is a member of the
+    // class that overrides it, and one this template cannot even name (declared protected below it)
+    // is overridden too.
+    static constexpr bool OverridesFixedStep()
+    {
+        if constexpr (requires { &Derived::OnFixedStep; })
+            return !std::is_same_v<decltype(&Derived::OnFixedStep), void (Component::*)()>;
+        else
+            return true;
+    }
+    static constexpr bool OverridesFrame()
+    {
+        if constexpr (requires { &Derived::OnFrame; })
+            return !std::is_same_v<decltype(&Derived::OnFrame), void (Component::*)()>;
+        else
+            return true;
+    }
+    unsigned char HooksNotOverridden() const override
+    {
+        return static_cast<unsigned char>((OverridesFixedStep() ? 0 : Component::NO_FIXED_STEP) |
+                                          (OverridesFrame() ? 0 : Component::NO_FRAME));
     }
 };
 

@@ -35,9 +35,22 @@ void HookIndex::EndWalk(List& list, bool dropped)
 {
     list.walking = false;
     if (dropped)
+    {
         std::erase_if(list.entries, [](const Entry& entry) { return entry.component == nullptr; });
+        // The starts of a big board's pieces leave a list that held them all nearly empty.
+        if (list.entries.capacity() > 4 * list.entries.size() + SHRINK_SLACK)
+            list.entries.shrink_to_fit();
+    }
     auto arrived = std::move(list.arrived);
     list.arrived.clear();
+    // What a walk made (a board's pieces, made by a start) mostly came after everything listed and
+    // in order: it is taken over whole rather than copied beside itself.
+    const auto ordered = [](const Entry& a, const Entry& b) { return a.key < b.key; };
+    if (list.entries.empty() && std::is_sorted(arrived.begin(), arrived.end(), ordered))
+    {
+        list.entries = std::move(arrived);
+        return;
+    }
     for (const Entry& entry : arrived)
         Insert(list.entries, entry);
 }

@@ -50,6 +50,8 @@ private:
         std::vector<Entry> arrived;
         bool walking = false;
     };
+    // Entries a list may hold unused before it gives its room back.
+    static constexpr std::size_t SHRINK_SLACK = 1024;
     static constexpr std::size_t Index(Hook hook) { return static_cast<std::size_t>(hook); }
     static void Insert(std::vector<Entry>& entries, Entry entry);
     void EndWalk(List& list, bool dropped);

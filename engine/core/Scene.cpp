@@ -39,6 +39,7 @@ GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent)
             to->layer = from->layer;
             to->activeSelf = from->activeSelf;
             to->localPosition = from->localPosition;
+            to->components.reserve(from->components.size());
             for (auto& component : from->components)
             {
                 auto cloned = component->Clone();

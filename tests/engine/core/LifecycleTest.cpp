@@ -30,6 +30,28 @@ protected:
     void OnDestroyed() override { events.push_back(label + ":destroyed"); }
 };
 
+// Classes that leave hooks at their defaults, override them themselves, or inherit an override.
+class NoHooks : public Cloneable<NoHooks>
+{
+};
+class FrameOnly : public Cloneable<FrameOnly>
+{
+public:
+    int frames = 0;
+    void OnFrame() override { ++frames; }
+};
+class StepsBelow : public Component
+{
+public:
+    int steps = 0;
+
+protected:
+    void OnFixedStep() override { ++steps; }
+};
+class InheritsSteps : public Cloneable<InheritsSteps, StepsBelow>
+{
+};
+
 class LifecycleTest : public ::testing::Test
 {
 protected:
@@ -44,6 +66,22 @@ TEST_F(LifecycleTest, HooksRunInOrderCreateStartFixedFrame)
     EXPECT_EQ(events, (std::vector<std::string>{"a:create"}));
     runner.Step();
     EXPECT_EQ(events, (std::vector<std::string>{"a:create", "a:start", "a:fixed", "a:frame"}));
+}
+
+TEST_F(LifecycleTest, OnlyClassesWithAFixedStepOrFrameHookAreListedForItAndTheirHooksRun)
+{
+    HookIndex& hooks = runtime.World().Hooks();
+    const std::size_t fixed = hooks.Count(HookIndex::Hook::FixedStep);
+    const std::size_t frame = hooks.Count(HookIndex::Hook::Frame);
+    GameObject& object = runtime.World().Create("Pieces");
+    object.Add<NoHooks>();
+    auto& frameOnly = object.Add<FrameOnly>();
+    auto& inherits = object.Add<InheritsSteps>();
+    EXPECT_EQ(hooks.Count(HookIndex::Hook::FixedStep), fixed + 1) << "the inherited step only";
+    EXPECT_EQ(hooks.Count(HookIndex::Hook::Frame), frame + 1) << "the frame-only class only";
+    runner.Step(3);
+    EXPECT_EQ(frameOnly.frames, 3);
+    EXPECT_EQ(inherits.steps, 3);
 }
 
 TEST_F(LifecycleTest, LayoutCreatesAfterEveryFieldIsSetInLayoutOrder)
