@@ -45,6 +45,26 @@ void KindIndex::List::Sweep()
     components.resize(kept);
 }
 
+void* KindIndex::List::As(Component& component)
+{
+    const std::type_info* type = &typeid(component);
+    auto seen = std::find_if(recent.begin(), recent.end(),
+                             [type](const ClassOffset& each) { return each.type == type; });
+    if (seen == recent.end())
+    {
+        auto [found, fresh] = offsets.try_emplace(type, NOT_OF_KIND);
+        if (fresh)
+            if (void* typed = cast(&component))
+                found->second = static_cast<char*>(typed) - reinterpret_cast<char*>(&component);
+        seen = recent.begin() + static_cast<std::ptrdiff_t>(nextRecent);
+        *seen = {type, found->second};
+        nextRecent = (nextRecent + 1) % recent.size();
+    }
+    if (seen->offset == NOT_OF_KIND)
+        return nullptr;
+    return reinterpret_cast<char*>(&component) + seen->offset;
+}
+
 const std::vector<void*>& KindIndex::Of(const std::type_info& kind, Cast cast,
                                         const std::vector<std::unique_ptr<GameObject>>& objects)
 {
@@ -56,7 +76,7 @@ const std::vector<void*>& KindIndex::Of(const std::type_info& kind, Cast cast,
         for (const auto& object : objects)
             if (!object->IsDestroyed())
                 for (const auto& component : object->Components())
-                    if (void* typed = cast(component.get()))
+                    if (void* typed = list.As(*component))
                     {
                         list.keys.push_back(KeyOf(*component));
                         list.owners.push_back(component.get());
@@ -74,7 +94,7 @@ const std::vector<KindIndex::List*>& KindIndex::ListsOf(const Component& compone
     auto [found, fresh] = listsOfClass.try_emplace(&typeid(component));
     if (fresh)
         for (auto& [kind, list] : lists)
-            if (list.cast(const_cast<Component*>(&component)))
+            if (list.As(const_cast<Component&>(component)))
                 found->second.push_back(&list);
     return found->second;
 }
@@ -85,7 +105,7 @@ void KindIndex::Came(Component& component)
         return;
     const Key key = KeyOf(component);
     for (List* list : ListsOf(component))
-        list->Insert(key, &component, list->cast(&component));
+        list->Insert(key, &component, list->As(component));
 }
 
 void KindIndex::Gone(const Component& component)
