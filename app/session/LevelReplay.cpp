@@ -106,9 +106,37 @@ Screen FindScreen()
     return screen;
 }
 
+constexpr std::size_t REPORT_FIELDS = 11;
+
+// Each crate's entry is made in place and moved in: a big board's report is as large as the board.
+nlohmann::ordered_json CratesOf(const Screen& screen)
+{
+    nlohmann::ordered_json crates = nlohmann::ordered_json::array();
+    engine::GameObject* holder = screen.crateHolder;
+    if (!holder)
+        return crates;
+    crates.get_ref<nlohmann::ordered_json::array_t&>().reserve(holder->Children().size());
+    for (engine::GameObject* child : holder->Children())
+        if (Crate* crate = child->Get<Crate>())
+        {
+            engine::Cell cell = CellOf(*child);
+            const char* state = !child->ActiveSelf() ? "fallen" : !crate->IsMoveable() ? "locked" : "free";
+            nlohmann::ordered_json entry = nlohmann::ordered_json::object();
+            entry.get_ref<nlohmann::ordered_json::object_t&>().reserve(4);
+            entry["code"] = std::string(1, screen.crateCode(*crate));
+            entry["x"] = cell.x;
+            entry["y"] = cell.y;
+            entry["state"] = state;
+            crates.push_back(std::move(entry));
+        }
+    return crates;
+}
+
 nlohmann::ordered_json Report(const Screen& screen, int level, bool unsettled, double seconds)
 {
-    nlohmann::ordered_json out;
+    // Room for every field at once: growing would copy the fields made so far, crates and all.
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    out.get_ref<nlohmann::ordered_json::object_t&>().reserve(REPORT_FIELDS);
     out["level"] = level;
     std::optional<int> stars = screen.ui ? screen.ui->StarsWon() : std::nullopt;
     out["completed"] = stars.has_value();
@@ -117,20 +145,7 @@ nlohmann::ordered_json Report(const Screen& screen, int level, bool unsettled, d
     out["switchesLeft"] = screen.manager->SwitchCount();
     engine::Cell player = CellOf(screen.player->Object());
     out["player"] = {player.x, player.y};
-    out["crates"] = nlohmann::ordered_json::array();
-    if (engine::GameObject* holder = screen.crateHolder)
-        for (engine::GameObject* child : holder->Children())
-            if (Crate* crate = child->Get<Crate>())
-            {
-                engine::Cell cell = CellOf(*child);
-                const char* state = !child->ActiveSelf()   ? "fallen"
-                                    : !crate->IsMoveable() ? "locked"
-                                                           : "free";
-                out["crates"].push_back({{"code", std::string(1, screen.crateCode(*crate))},
-                                         {"x", cell.x},
-                                         {"y", cell.y},
-                                         {"state", state}});
-            }
+    out["crates"] = CratesOf(screen);
     out["holes"] = nlohmann::ordered_json::array();
     if (screen.holes)
         for (const auto& ref : *screen.holes)
