@@ -12,4 +12,6 @@ int RunReplay(const Arguments& args);
 int RunDrive(const Arguments& args);
 int RunSolve(const Arguments& args);
 int RunCheckLevels(const Arguments& args);
+int RunScoreLevel(const Arguments& args);
+int RunDesign(const Arguments& args);
 int RunExportArt(const Arguments& args);

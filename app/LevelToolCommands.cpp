@@ -12,3 +12,13 @@ int RunCheckLevels(const Arguments& args)
 {
     return Solver::RunCheckLevelsCommand(args, std::cout, std::cerr);
 }
+
+int RunScoreLevel(const Arguments& args)
+{
+    return Solver::RunScoreLevelCommand(args, std::cout, std::cerr);
+}
+
+int RunDesign(const Arguments& args)
+{
+    return Solver::RunDesignCommand(args, std::cout, std::cerr);
+}

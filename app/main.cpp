@@ -33,6 +33,14 @@ Usage:
   crateswitch check-levels [--levels-dir DIR] [--max-seconds S]
       Proves every shipped level solvable with sound star thresholds, searching each level for
       at most S seconds (20 unless told).
+  crateswitch score-level (--level N [--levels-dir DIR] | --sketch FILE) [--max-seconds S]
+      A level designer's reading of a board: fewest pushes, the solver's effort, the choices
+      along the best line and whether each kind of special floor matters, as one line of JSON.
+  crateswitch design (--level N [--levels-dir DIR] | --sketch FILE) [--steps N] [--seed N]
+                     [--max-seconds S] [--max-nodes N] [--move KINDS] [--tidy]
+      Tries N changes of a board (KINDS from crates,switches,player,walls), keeps those that
+      leave it sound and no easier, with --tidy takes down the walls it does not need, and
+      prints the result as a level file framed for the level screen, with its star limits.
   crateswitch export-art DIR [--icons-only | --contact-sheets]
       Paints the game's icon at every launcher size and takes the store screenshots into DIR
       (--icons-only: the icons alone, as the package ships them; --contact-sheets: sheets of
@@ -74,6 +82,8 @@ int Run(const Arguments& args)
                                                                        {"drive", RunDrive},
                                                                        {"solve", RunSolve},
                                                                        {"check-levels", RunCheckLevels},
+                                                                       {"score-level", RunScoreLevel},
+                                                                       {"design", RunDesign},
                                                                        {"export-art", RunExportArt}};
     if (!args.empty() && !args[0].starts_with("-"))
     {

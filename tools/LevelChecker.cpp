@@ -3,7 +3,8 @@
 #include "engine/core/ErrorText.h"
 #include "level/BoardArea.h"
 #include "level/LevelText.h"
-#include "tools/Board.h"
+#include "tools/LevelFraming.h"
+#include "tools/StarLimits.h"
 
 #include <sstream>
 #include <stdexcept>
@@ -63,9 +64,44 @@ void CheckCamera(const TileTool::Data::LevelData& data, const Board& board,
         problems.push_back("the board fills only " + Number(widthShare * 100) +
                            "% of the board area's width and " + Number(heightShare * 100) +
                            "% of its height: zoom in");
+    const double cellPixels = LevelFraming::CellPixels(data.cameraSize);
+    if (cellPixels < LevelFraming::MIN_CELL_PIXELS)
+        problems.push_back("a cell is " + Number(cellPixels) + " pixels across, too small to tap (at least " +
+                           Number(LevelFraming::MIN_CELL_PIXELS) + "): make the board smaller");
 }
 
-void CheckEnclosed(const Board& board, std::vector<std::string>& problems)
+void CheckStarLimits(const LevelChecker::Report& report, int fewestPushes, std::vector<std::string>& problems)
+{
+    const StarLimits wanted = StarLimits::For(fewestPushes);
+    if (report.star3 == fewestPushes && (report.star2 != wanted.star2 || report.star1 != wanted.star1))
+        problems.push_back("star2 and star1 must be " + std::to_string(wanted.star2) + " and " +
+                           std::to_string(wanted.star1) + " for " + std::to_string(fewestPushes) +
+                           " fewest pushes, not " + std::to_string(report.star2) + " and " +
+                           std::to_string(report.star1));
+}
+
+void CheckFloorsMatter(LevelChecker::Report& report, const std::string& levelText, double maxSeconds)
+{
+    const int pushes = *report.result.pushes;
+    report.floors = LevelScorer::Floors(levelText, maxSeconds);
+    for (const auto& floor : *report.floors)
+    {
+        if (floor.Matters(pushes))
+            continue;
+        const std::string name = SpecialFloors::Name(floor.kind);
+        if (!floor.solvableWithout)
+            report.problems.push_back("the solver gave up on the level with plain floor in place of its " +
+                                      name + ", so whether that floor matters is unknown");
+        else
+            report.problems.push_back("with plain floor in place of its " + name + " the level still takes " +
+                                      std::to_string(pushes) +
+                                      " fewest pushes (every special floor must matter)");
+    }
+}
+
+} // namespace
+
+std::optional<int> LevelChecker::WayOut(const Board& board)
 {
     std::vector<char> seen(board.CellCount(), 0);
     std::vector<int> queue{board.PlayerStart()};
@@ -77,17 +113,12 @@ void CheckEnclosed(const Board& board, std::vector<std::string>& problems)
             if (seen[next] || board.At(next).wall)
                 continue;
             if (board.At(next).outside)
-            {
-                problems.push_back("the board is not closed by walls: there is a way out at " +
-                                   board.CellName(next));
-                return;
-            }
+                return next;
             seen[next] = 1;
             queue.push_back(next);
         }
+    return std::nullopt;
 }
-
-} // namespace
 
 LevelChecker::Report LevelChecker::Check(int level, const std::string& levelText, double maxSeconds)
 {
@@ -102,7 +133,9 @@ LevelChecker::Report LevelChecker::Check(int level, const std::string& levelText
         report.star1 = parsed.data.star1;
         const Board board = Board::FromText(levelText);
         CheckCamera(parsed.data, board, problems);
-        CheckEnclosed(board, problems);
+        if (const auto out = WayOut(board))
+            problems.push_back("the board is not closed by walls: there is a way out at " +
+                               board.CellName(*out));
         const char* colourNames[COLOUR_COUNT] = {"blue", "brown", "green", "grey", "red"};
         for (int colour = 0; colour < COLOUR_COUNT; ++colour)
         {
@@ -137,9 +170,12 @@ LevelChecker::Report LevelChecker::Check(int level, const std::string& levelText
             if (*report.result.pushes != report.star3)
                 problems.push_back("star3 is " + std::to_string(report.star3) +
                                    " but the fewest pushes are " + std::to_string(*report.result.pushes));
+            CheckStarLimits(report, *report.result.pushes, problems);
             if (!report.result.timingSafe)
                 problems.push_back(
                     "the solution needs the player to wait for a moving crate where he cannot");
+            if (level >= EVERY_FLOOR_MATTERS_FROM)
+                CheckFloorsMatter(report, levelText, maxSeconds);
         }
     }
     catch (const std::exception& error)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "tools/Board.h"
+#include "tools/LevelScorer.h"
 #include "tools/Solver.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,11 +12,14 @@ namespace Solver
 {
 
 // The soundness checks of one shipped level: its text reads, the camera frames the whole board on
-// the portrait screen with room for the score display above and the buttons below, the board is
-// closed by walls, every switch colour has enough crates (under classic rules: exactly as many),
-// the level can be won without any timing luck under its rules, its three-star threshold is exactly
-// the fewest pushes and the thresholds rise (star3 < star2 < star1). Pure: the caller reads the
-// text and prints the report.
+// The soundness checks of one shipped level: its text reads, the camera frames the whole board on
+// the portrait screen with room for the score display above and the buttons below, at a size where
+// a cell can be tapped (LevelFraming::MIN_CELL_PIXELS), the board is closed by walls, every switch
+// colour has enough crates (under classic rules: exactly as many), the level can be won without any
+// timing luck under its rules, its three-star threshold is exactly the fewest pushes and the other
+// two follow from it (StarLimits). From level EVERY_FLOOR_MATTERS_FROM on, each kind of special
+// floor the level has must matter (LevelScorer). Pure: the caller reads the text and prints the
+// report.
 class LevelChecker
 {
 public:
@@ -22,6 +28,9 @@ public:
     static constexpr double SIDE_MARGIN = 0.3;
     // The board should fill at least this share of the board area's width or of its height.
     static constexpr double FILL_SHARE = 0.55;
+    // The first chapter's levels were made before this rule and stay as they are: their stored
+    // progress and solutions rely on them.
+    static constexpr int EVERY_FLOOR_MATTERS_FROM = 49;
 
     struct Report
     {
@@ -30,9 +39,13 @@ public:
         int star3 = 0, star2 = 0, star1 = 0;
         Result result;
         bool solved = false; // the solver ran (the text and board could be read)
+        // The special floors, judged from level EVERY_FLOOR_MATTERS_FROM on.
+        std::optional<std::array<LevelScorer::Floor, FLOOR_KINDS.size()>> floors;
     };
 
     static Report Check(int level, const std::string& levelText, double maxSeconds);
+    // The first cell the player's start reaches beyond the board's walls, if any.
+    static std::optional<int> WayOut(const Board& board);
 };
 
 } // namespace Solver

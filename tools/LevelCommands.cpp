@@ -3,7 +3,9 @@
 #include "engine/core/ErrorText.h"
 #include "engine/resources/TextResources.h"
 #include "level/LevelCatalog.h"
+#include "tools/BoardLikeness.h"
 #include "tools/LevelChecker.h"
+#include "tools/LevelDesigner.h"
 #include "tools/Solver.h"
 
 #include <algorithm>
@@ -12,9 +14,11 @@
 #include <cmath>
 #include <cstdio>
 #include <iomanip>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <system_error>
 #include <thread>
 
@@ -28,12 +32,51 @@ struct Options
 {
     std::optional<int> level;
     std::optional<std::string> levelsDir;
+    std::optional<std::string> sketch;
     double maxSeconds = 0;
+    int steps = 0;
+    unsigned seed = 1;
+    long maxNodes = LevelDesigner::Options{}.maxNodes;
+    LevelDesigner::Moves moves;
+    bool tidy = false;
 };
 
-// Reads the options a command allows; on a bad argument writes one line to err and returns nothing.
-std::optional<Options> ReadOptions(std::vector<std::string> args, const std::string& command, bool allowLevel,
-                                   double defaultSeconds, std::ostream& err)
+// "crates,walls": the kinds of change a design may make; nothing for an unknown kind.
+std::optional<LevelDesigner::Moves> ReadMoves(const std::string& value)
+{
+    LevelDesigner::Moves moves{false, false, false, false};
+    std::istringstream words(value);
+    for (std::string word; std::getline(words, word, ',');)
+    {
+        if (word == "crates")
+            moves.crates = true;
+        else if (word == "switches")
+            moves.switches = true;
+        else if (word == "player")
+            moves.player = true;
+        else if (word == "walls")
+            moves.walls = true;
+        else
+            return std::nullopt;
+    }
+    return moves;
+}
+
+// Whole numbers of an option: from `low` up; nothing for any other text.
+std::optional<long> WholeNumber(const std::string& value, long low)
+{
+    long number = 0;
+    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || end != value.data() + value.size() || number < low)
+        return std::nullopt;
+    return number;
+}
+
+// Reads the options a command allows (`allowed`: their names); on a bad argument writes one line to
+// err and returns nothing. `--level` or `--sketch` is required where either is allowed.
+std::optional<Options> ReadOptions(std::vector<std::string> args, const std::string& command,
+                                   const std::vector<std::string>& allowed, double defaultSeconds,
+                                   std::ostream& err)
 {
     if (!args.empty() && args.front() == command)
         args.erase(args.begin());
@@ -44,25 +87,53 @@ std::optional<Options> ReadOptions(std::vector<std::string> args, const std::str
         err << "crateswitch " << command << ": " << message << "\n";
         return std::optional<Options>();
     };
+    auto allows = [&](const std::string& name)
+    { return std::find(allowed.begin(), allowed.end(), name) != allowed.end(); };
     for (std::size_t i = 0; i < args.size(); ++i)
     {
         const std::string& name = args[i];
-        const bool known =
-            name == "--levels-dir" || name == "--max-seconds" || (allowLevel && name == "--level");
-        if (!known)
+        if (!allows(name))
             return fail("unknown argument '" + name + "'");
+        if (name == "--tidy")
+        {
+            options.tidy = true;
+            continue;
+        }
         if (i + 1 >= args.size())
             return fail(name + " needs a value");
         const std::string& value = args[++i];
         if (name == "--levels-dir")
             options.levelsDir = value;
+        else if (name == "--sketch")
+            options.sketch = value;
+        else if (name == "--move")
+        {
+            const auto moves = ReadMoves(value);
+            if (!moves)
+                return fail("--move takes kinds of change from crates, switches, player and walls, separated "
+                            "by commas, got '" +
+                            value + "'");
+            options.moves = *moves;
+        }
         else if (name == "--level")
         {
-            int level = 0;
-            auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), level);
-            if (error != std::errc() || end != value.data() + value.size() || level < 1)
+            const auto level = WholeNumber(value, 1);
+            if (!level || *level > std::numeric_limits<int>::max())
                 return fail("--level needs a level number from 1 up, got '" + value + "'");
-            options.level = level;
+            options.level = static_cast<int>(*level);
+        }
+        else if (name == "--steps" || name == "--seed" || name == "--max-nodes")
+        {
+            const auto number = WholeNumber(value, name == "--max-nodes" ? 1 : 0);
+            if (!number || *number > std::numeric_limits<int>::max())
+                return fail(name + " needs a whole number" + (name == "--max-nodes" ? " from 1 up" : "") +
+                            ", got '" + value + "'");
+            if (name == "--steps")
+                options.steps = static_cast<int>(*number);
+            else if (name == "--seed")
+                options.seed = static_cast<unsigned>(*number);
+            else
+                options.maxNodes = *number;
         }
         else
         {
@@ -74,7 +145,10 @@ std::optional<Options> ReadOptions(std::vector<std::string> args, const std::str
             options.maxSeconds = seconds;
         }
     }
-    if (allowLevel && !options.level)
+    const bool takesLevel = allows("--level"), takesSketch = allows("--sketch");
+    if (takesSketch && options.level.has_value() == options.sketch.has_value())
+        return fail("give either --level N or --sketch FILE");
+    if (takesLevel && !takesSketch && !options.level)
         return fail("--level N is required");
     return options;
 }
@@ -98,7 +172,7 @@ std::string Where(const Options& options, int level)
 
 int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    const auto options = ReadOptions(args, "solve", true, 60, err);
+    const auto options = ReadOptions(args, "solve", {"--level", "--levels-dir", "--max-seconds"}, 60, err);
     if (!options)
         return 2;
     const int level = *options->level;
@@ -136,13 +210,59 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
     return 0;
 }
 
+namespace
+{
+
+// "ice 52, holes unsolvable": what each special floor of a checked level does when it is plain floor.
+std::string FloorsText(const LevelChecker::Report& report)
+{
+    std::string text;
+    if (!report.floors)
+        return text;
+    for (const auto& floor : *report.floors)
+    {
+        if (!floor.present)
+            continue;
+        text += (text.empty() ? "" : ", ") + std::string(SpecialFloors::Name(floor.kind)) + " ";
+        if (floor.pushesWithout)
+            text += std::to_string(*floor.pushesWithout);
+        else
+            text += floor.solvableWithout == false ? "unsolvable" : "unknown";
+    }
+    return text;
+}
+
+// Adds a problem to every level that is a near copy of an earlier one.
+void CheckNearCopies(const std::vector<std::optional<std::string>>& texts,
+                     std::vector<LevelChecker::Report>& reports)
+{
+    std::vector<std::optional<BoardLikeness>> looks(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (texts[i] && reports[i].solved)
+            looks[i].emplace(Board::FromText(*texts[i]));
+    for (std::size_t later = 0; later < looks.size(); ++later)
+        for (std::size_t earlier = 0; earlier < later && looks[later]; ++earlier)
+        {
+            if (!looks[earlier])
+                continue;
+            const double alike = looks[later]->Compare(*looks[earlier]);
+            if (alike >= BoardLikeness::NEAR_COPY)
+                reports[later].problems.push_back("a near copy of level " + std::to_string(earlier + 1) +
+                                                  " (" + std::to_string(static_cast<int>(alike * 100)) +
+                                                  "% of its cells alike, turned or mirrored)");
+        }
+}
+
+} // namespace
+
 int RunCheckLevelsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    const auto options = ReadOptions(args, "check-levels", false, 20, err);
+    const auto options = ReadOptions(args, "check-levels", {"--levels-dir", "--max-seconds"}, 20, err);
     if (!options)
         return 2;
     const auto resources = Resources(*options);
     constexpr int COUNT = TileTool::Data::LEVEL_COUNT;
+    std::vector<std::optional<std::string>> texts(COUNT);
     std::vector<LevelChecker::Report> reports(COUNT);
 
     // Levels are independent, so they are checked side by side.
@@ -157,6 +277,7 @@ int RunCheckLevelsCommand(const std::vector<std::string>& args, std::ostream& ou
                                                   reading.problem);
             return;
         }
+        texts[level - 1] = *reading.text;
         reports[level - 1] = LevelChecker::Check(level, *reading.text, options->maxSeconds);
     };
     auto worker = [&]()
@@ -191,6 +312,7 @@ int RunCheckLevelsCommand(const std::vector<std::string>& args, std::ostream& ou
     worker();
     for (auto& thread : pool)
         thread.join();
+    CheckNearCopies(texts, reports);
 
     out << "level  pushes  star3  star2  star1     nodes  seconds  result\n";
     int failed = 0;
@@ -205,15 +327,17 @@ int RunCheckLevelsCommand(const std::vector<std::string>& args, std::ostream& ou
                       report.star1, r.nodes, r.seconds);
         out << line;
         if (report.problems.empty())
-            out << "ok\n";
+            out << "ok";
         else
         {
             ++failed;
             out << "FAIL";
             for (const auto& problem : report.problems)
                 out << (&problem == &report.problems.front() ? ": " : "; ") << problem;
-            out << "\n";
         }
+        if (const std::string floors = FloorsText(report); !floors.empty())
+            out << " (without " << floors << ")";
+        out << "\n";
         if (r.seconds > slowest)
         {
             slowest = r.seconds;
@@ -227,6 +351,119 @@ int RunCheckLevelsCommand(const std::vector<std::string>& args, std::ostream& ou
     out << " (slowest: level " << slowestLevel << ", " << std::fixed << std::setprecision(3) << slowest
         << " s)\n";
     return failed == 0 ? 0 : 1;
+}
+
+namespace
+{
+
+// The board a design command works on: a shipped (or --levels-dir) level, or a sketch file.
+std::optional<std::string> DesignText(const Options& options, const std::string& command, std::ostream& err)
+{
+    if (options.sketch)
+    {
+        auto reading = engine::TextResources::ReadFile(*options.sketch);
+        if (!reading.text)
+            err << "crateswitch " << command << ": cannot read " << *options.sketch << ": it "
+                << reading.problem << "\n";
+        return reading.text;
+    }
+    const int level = *options.level;
+    auto reading = Resources(options).Read("Level/level_" + std::to_string(level));
+    if (!reading.text)
+        err << "crateswitch " << command << ": cannot read level " << level << " (" << Where(options, level)
+            << "): it " << reading.problem << "\n";
+    return reading.text;
+}
+
+std::string DesignSource(const Options& options)
+{
+    return options.sketch ? *options.sketch : "level " + std::to_string(*options.level);
+}
+
+nlohmann::ordered_json ScoreJson(const LevelScorer::Score& score)
+{
+    nlohmann::ordered_json answer;
+    const auto& result = score.result;
+    const auto solvable = result.Solvable();
+    answer["solvable"] = solvable ? nlohmann::ordered_json(*solvable) : nlohmann::ordered_json(nullptr);
+    answer["pushes"] =
+        result.pushes ? nlohmann::ordered_json(*result.pushes) : nlohmann::ordered_json(nullptr);
+    answer["nodes"] = result.nodes;
+    answer["seconds"] = std::round(result.seconds * 1e4) / 1e4;
+    answer["branching"] = std::round(score.branching * 100) / 100;
+    answer["widestChoice"] = score.widestChoice;
+    for (const auto& floor : score.floors)
+    {
+        auto& entry = answer[SpecialFloors::Name(floor.kind)];
+        if (!floor.present)
+        {
+            entry = nullptr;
+            continue;
+        }
+        entry["uses"] = floor.uses;
+        if (floor.pushesWithout)
+            entry["without"] = *floor.pushesWithout;
+        else
+            entry["without"] = floor.solvableWithout == false ? "unsolvable" : "unknown";
+    }
+    answer["everyFloorMatters"] = score.EveryFloorMatters();
+    return answer;
+}
+
+} // namespace
+
+int RunScoreLevelCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const auto options =
+        ReadOptions(args, "score-level", {"--level", "--levels-dir", "--sketch", "--max-seconds"}, 60, err);
+    if (!options)
+        return 2;
+    const auto text = DesignText(*options, "score-level", err);
+    if (!text)
+        return 2;
+    try
+    {
+        const std::string levelText = LevelSketch::FromText(*text).ToText(1);
+        out << ScoreJson(LevelScorer::Rate(levelText, options->maxSeconds)).dump() << "\n";
+    }
+    catch (const std::exception& error)
+    {
+        err << "crateswitch score-level: " << DesignSource(*options) << ": " << error.what() << "\n";
+        return 2;
+    }
+    return 0;
+}
+
+int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const auto options = ReadOptions(args, "design",
+                                     {"--level", "--levels-dir", "--sketch", "--steps", "--seed",
+                                      "--max-seconds", "--max-nodes", "--move", "--tidy"},
+                                     5, err);
+    if (!options)
+        return 2;
+    const auto text = DesignText(*options, "design", err);
+    if (!text)
+        return 2;
+    try
+    {
+        LevelDesigner::Options design;
+        design.steps = options->steps;
+        design.seed = options->seed;
+        design.maxSeconds = options->maxSeconds;
+        design.maxNodes = options->maxNodes;
+        design.moves = options->moves;
+        auto proposal = LevelDesigner::Improve(LevelSketch::FromText(*text), design);
+        if (options->tidy)
+            proposal = LevelDesigner::Tidy(proposal.sketch, design);
+        out << proposal.sketch.ToText(*proposal.score.result.pushes);
+    }
+    catch (const std::exception& error)
+    {
+        err << "crateswitch design: " << DesignSource(*options) << ": " << error.what() << "\n";
+        return 2;
+    }
+    return 0;
 }
 
 } // namespace Solver

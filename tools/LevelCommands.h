@@ -8,7 +8,7 @@ namespace Solver
 {
 
 // The level tools of the crateswitch binary. `args` are the words after the command's name (a
-// leading command name is skipped as well). Both print their answer on `out`; a bad argument or a
+// leading command name is skipped as well). Each prints its answer on `out`; a bad argument or a
 // level that cannot be read prints one line on `err` and returns 2.
 //
 // solve --level N [--levels-dir DIR] [--max-seconds S]
@@ -23,5 +23,23 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
 //   Checks every shipped level (LevelChecker) and prints a table; returns 1 when any level fails,
 //   0 otherwise. S bounds each level's search (default 20 s).
 int RunCheckLevelsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// score-level (--level N [--levels-dir DIR] | --sketch FILE) [--max-seconds S]
+//   A designer's reading of a level or of a sketch (LevelSketch: a level text or its rows alone):
+//   one line of JSON {"solvable","pushes","nodes","seconds","branching","widestChoice", then for
+//   "ice", "arrows" and "holes" null when the board has none, else {"uses":U,"without":W} (W the
+//   fewest pushes with that floor laid plain, "unsolvable" or "unknown"), "everyFloorMatters"}.
+//   S bounds each of its solves (default 60 s).
+int RunScoreLevelCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// design (--level N [--levels-dir DIR] | --sketch FILE) [--steps N] [--seed N] [--max-seconds S]
+//        [--max-nodes N] [--move KINDS] [--tidy]
+//   Proposes a harder board from a sound one (LevelDesigner: N changes tried, 0 by default, from the
+//   random seed N, each solve within S seconds (default 5) and N nodes; KINDS, separated by commas,
+//   from crates, switches, player and walls, all by default) and prints it as a level text framed
+//   for the level screen with the star limits of its fewest pushes; --tidy then takes down the inner
+//   walls the puzzle does not need (LevelDesigner::Tidy). With --steps 0 it frames the board as it
+//   is.
+int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace Solver

@@ -1,7 +1,9 @@
 #include "tools/LevelCommands.h"
 
+#include "level/LevelCatalog.h"
 #include "tests/support/LevelFile.h"
 #include "tools/LevelChecker.h"
+#include "tools/LevelSketch.h"
 
 #include <filesystem>
 #include <fstream>
@@ -33,6 +35,29 @@ std::string LevelText(int star3, int star2, int star1, const std::vector<std::st
 }
 
 const std::vector<std::string> CORRIDOR = {"#;#;#;#;#;#;#", "#;P;;L;;l;#", "#;#;#;#;#;#;#"};
+
+// Rows written as words, framed for the level screen with the star limits of `fewest` pushes.
+std::string Framed(const std::vector<std::string>& words, int fewest)
+{
+    std::string rows;
+    for (const std::string& row : LevelFile::FromWords(words))
+        rows += row + "\n";
+    return Solver::LevelSketch::FromText(rows).ToText(fewest);
+}
+
+// The hole lies beyond the switch: it changes nothing.
+const std::vector<std::string> IDLE_HOLE = {"# # # # # # #", "# P L . l H #", "# # # # # # #"};
+// A corridor fourteen rows tall: framed whole, its cells are too small to tap.
+std::vector<std::string> TallCorridor()
+{
+    std::vector<std::string> rows(14, "# . #");
+    rows.front() = "# # #";
+    rows[1] = "# l #";
+    rows[11] = "# L #";
+    rows[12] = "# P #";
+    rows.back() = "# # #";
+    return rows;
+}
 
 class LevelsFolder : public testing::Test
 {
@@ -152,8 +177,111 @@ TEST_F(LevelsFolder, CheckLevelsFailsAFolderWithMissingAndBrokenLevels)
     EXPECT_NE(table.find("    1       2      2      4      8"), std::string::npos) << table;
     EXPECT_NE(table.find("star3 is 3 but the fewest pushes are 2"), std::string::npos) << table;
     EXPECT_NE(table.find("cannot read"), std::string::npos) << table;
-    EXPECT_NE(table.find("47 of 48 levels fail"), std::string::npos) << table;
+    constexpr int COUNT = TileTool::Data::LEVEL_COUNT;
+    EXPECT_NE(table.find(std::to_string(COUNT - 1) + " of " + std::to_string(COUNT) + " levels fail"),
+              std::string::npos)
+        << table;
 }
+
+TEST_F(LevelsFolder, CheckLevelsFindsALevelThatIsAnotherTurnedOrMirrored)
+{
+    Write(1,
+          Framed({"# # # # # # #", "# . . . . # #", "# . IL . . l #", "# P # . . . #", "# # # # # # #"}, 3));
+    Write(2,
+          Framed({"# # # # # # #", "# # . . . . #", "# l . . IL . #", "# . . . # P #", "# # # # # # #"}, 3));
+    EXPECT_EQ(Solver::RunCheckLevelsCommand({"--levels-dir", folder.string()}, out, err), 1);
+    const std::string table = out.str();
+    const std::string second =
+        table.substr(table.find("\n    2 "), table.find("\n    3 ") - table.find("\n    2 "));
+    EXPECT_NE(second.find("a near copy of level 1 (100% of its cells alike"), std::string::npos) << table;
+    const std::string first =
+        table.substr(table.find("\n    1 "), table.find("\n    2 ") - table.find("\n    1 "));
+    EXPECT_NE(first.find("ok"), std::string::npos) << table;
+}
+
+TEST_F(LevelsFolder, ScoreLevelReadsASketchAsADesignerDoes)
+{
+    const fs::path sketch = folder / "corridor.txt";
+    std::ofstream(sketch) << "#;#;#;#;#;#;#\n#;P;L;I;I;l;#\n#;#;#;#;#;#;#\n";
+    ASSERT_EQ(Solver::RunScoreLevelCommand({"--sketch", sketch.string()}, out, err), 0) << err.str();
+    const auto answer = nlohmann::json::parse(out.str());
+    EXPECT_EQ(answer["pushes"], 1);
+    EXPECT_EQ(answer["ice"]["uses"], 1);
+    EXPECT_EQ(answer["ice"]["without"], 3);
+    EXPECT_TRUE(answer["arrows"].is_null());
+    EXPECT_TRUE(answer["holes"].is_null());
+    EXPECT_EQ(answer["everyFloorMatters"], true);
+}
+
+TEST_F(LevelsFolder, ScoreLevelSaysWhenALevelCannotBeWonWithoutAFloor)
+{
+    Write(4, Framed({"# # # # # # # # #", "# r < < < < < < #", "# # # # # # # ^ #", "# . . . . . . . #",
+                     "# . . . . . R . #", "# . . . P . . . #", "# # # # # # # # #"},
+                    3));
+    ASSERT_EQ(Solver::RunScoreLevelCommand({"--level", "4", "--levels-dir", folder.string()}, out, err), 0)
+        << err.str();
+    const auto answer = nlohmann::json::parse(out.str());
+    EXPECT_EQ(answer["arrows"]["without"], "unsolvable");
+    EXPECT_EQ(answer["widestChoice"], 4);
+}
+
+TEST_F(LevelsFolder, DesignWithNoStepsFramesASketchIntoALevelThatPasses)
+{
+    const fs::path sketch = folder / "room.txt";
+    std::ofstream(sketch)
+        << "#;#;#;#;#;#;#;#\n#;;;;;;;#\n#;l;I;I;I;;;#\n#;;;;L;;;#\n#;P;;;;;;#\n#;#;#;#;#;#;#;#\n";
+    ASSERT_EQ(Solver::RunDesignCommand({"--sketch", sketch.string()}, out, err), 0) << err.str();
+    const auto report = Solver::LevelChecker::Check(70, out.str(), 10);
+    EXPECT_TRUE(report.problems.empty()) << report.problems.front();
+    EXPECT_EQ(report.star3, 3);
+}
+
+struct DesignArguments
+{
+    const char* name;
+    std::vector<std::string> args;
+    std::string message;
+};
+
+class DesignCommandArguments : public LevelsFolder, public testing::WithParamInterface<DesignArguments>
+{
+};
+
+TEST_P(DesignCommandArguments, GetOneClearLineAndStatusTwo)
+{
+    Write(2, LevelText(2, 4, 8, CORRIDOR));
+    Write(3, Framed(IDLE_HOLE, 2));
+    std::vector<std::string> args = GetParam().args;
+    for (auto& arg : args)
+        if (arg == "DIR")
+            arg = folder.string();
+    const bool score = args.front() == "score-level";
+    EXPECT_EQ(score ? Solver::RunScoreLevelCommand(args, out, err) : Solver::RunDesignCommand(args, out, err),
+              2);
+    EXPECT_TRUE(out.str().empty());
+    const std::string message = err.str();
+    EXPECT_NE(message.find(GetParam().message), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DesignCommandArguments,
+    testing::Values(
+        DesignArguments{"NoBoard", {"design"}, "give either --level N or --sketch FILE"},
+        DesignArguments{"BothBoards", {"design", "--level", "2", "--sketch", "x"}, "give either"},
+        DesignArguments{"UnknownMove", {"design", "--level", "2", "--move", "crates,doors"}, "--move takes"},
+        DesignArguments{
+            "NegativeSteps", {"design", "--level", "2", "--steps", "-3"}, "--steps needs a whole"},
+        DesignArguments{"NoNodes", {"design", "--level", "2", "--max-nodes", "0"}, "--max-nodes needs"},
+        DesignArguments{
+            "StepsForAScore", {"score-level", "--level", "2", "--steps", "3"}, "unknown argument"},
+        DesignArguments{"MissingSketch", {"score-level", "--sketch", "DIR/none.txt"}, "cannot read DIR"},
+        DesignArguments{
+            "MissingLevel", {"design", "--level", "9", "--levels-dir", "DIR"}, "cannot read level 9"},
+        DesignArguments{"UnsoundSketch",
+                        {"design", "--level", "3", "--levels-dir", "DIR", "--steps", "1"},
+                        "the sketch is not sound"}),
+    [](const testing::TestParamInfo<DesignArguments>& info) { return std::string(info.param.name); });
 
 TEST(LevelCommands, CheckLevelsRejectsUnknownArguments)
 {
@@ -185,6 +313,20 @@ TEST_P(LevelCheckerCases, FindsTheProblem)
         EXPECT_NE(all.find(GetParam().problem), std::string::npos) << all;
 }
 
+TEST(LevelChecker, FromTheSecondChapterOnEverySpecialFloorMustMatter)
+{
+    using Solver::LevelChecker;
+    const std::string text = Framed(IDLE_HOLE, 2);
+    EXPECT_TRUE(LevelChecker::Check(LevelChecker::EVERY_FLOOR_MATTERS_FROM - 1, text, 10).problems.empty());
+    const auto report = LevelChecker::Check(LevelChecker::EVERY_FLOOR_MATTERS_FROM, text, 10);
+    ASSERT_EQ(report.problems.size(), 1u);
+    EXPECT_EQ(
+        report.problems[0],
+        "with plain floor in place of its holes the level still takes 2 fewest pushes (every special floor "
+        "must matter)");
+    ASSERT_TRUE(report.floors);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, LevelCheckerCases,
     testing::Values(
@@ -205,7 +347,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "not closed by walls"},
         CheckerCase{"Unwinnable", LevelText(2, 4, 8, {"#;#;#;#;#;#;#", "#;P;;R;;l;#", "#;#;#;#;#;#;#"}),
                     "fewer blue crates"},
-        CheckerCase{"TooFewLines", "{\n}\n", "non-empty lines"}),
+        CheckerCase{"TooFewLines", "{\n}\n", "non-empty lines"},
+        CheckerCase{"StarLimitsOffTheRule", LevelText(2, 5, 8, CORRIDOR), "star2 and star1 must be 4 and 8"},
+        CheckerCase{"CellsTooSmallToTap", Framed(TallCorridor(), 10), "too small to tap"},
+        CheckerCase{"FramedSketch", Framed(IDLE_HOLE, 2), ""}),
     [](const testing::TestParamInfo<CheckerCase>& info) { return std::string(info.param.name); });
 
 } // namespace
