@@ -86,7 +86,7 @@ void TutorialUI::Completed()
 {
     completed = true;
     PlayEvents::TutorialFinished();
-    GameUI::RevealSucceedPanel(*this, succeedPanel.Get(), stars, GetStarCount());
+    ScoreDisplay::RevealSucceedPanel(*this, succeedPanel.Get(), stars, GetStarCount());
 }
 
 void TutorialUI::BackMovementButtonClicked()

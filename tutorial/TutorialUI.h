@@ -69,8 +69,8 @@ public:
     void ShowTutorial(int index);
     void ShowTutorialWithDelay(int index, float delay = DEFAULT_WINDOW_DELAY);
     // The crate is on its switch: the won sound and the success panel, which covers the board at
-    // once and appears after GameUI::SUCCEED_PANEL_PAUSE_SECONDS (see PanelReveal); then the stars
-    // for the push count arrive as on a level (GameUI::RevealSucceedPanel).
+    // once and appears after ScoreDisplay::SUCCEED_PANEL_PAUSE_SECONDS (see PanelReveal); then the stars
+    // for the push count arrive as on a level (ScoreDisplay::RevealSucceedPanel).
     void Completed();
     void AddPushesCounter();
     void SubtractPushesCounter();

@@ -1,11 +1,8 @@
 #include "screens/controller/GameUI.h"
 
 #include "ads/Core/SpotwellManager.h"
-#include "art/EffectComposer.h"
-#include "art/Palette.h"
 #include "engine/app/Platform.h"
 #include "engine/app/Runtime.h"
-#include "engine/audio/EffectPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -13,7 +10,6 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/text/FormatComposite.h"
 #include "engine/text/LocalisationToken.h"
-#include "engine/time/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -24,11 +20,8 @@
 #include "screens/controller/BackKey.h"
 #include "screens/controller/DefaultButton.h"
 #include "screens/controller/WindowHandler.h"
-#include "screens/feedback/PanelReveal.h"
 #include "screens/kept/AudioManager.h"
 #include "screens/kept/GameRateManager.h"
-
-#include <algorithm>
 
 engine::Ref<GameUI> GameUI::instance;
 
@@ -58,18 +51,13 @@ void GameUI::OnStart()
     {
         manager->SetPushCount(0);
         manager->ResetMoves();
-        UpdatePushesCounterText();
-        if (auto* moves = movesCounter.Get())
-            moves->SetValue(0);
     }
+    ShowLevelStart();
     if (Store().HasKey(SettingsKeys::TUTORIAL))
         showTutorial = SettingsKeys::ParseBool(Store().GetString(SettingsKeys::TUTORIAL)).value_or(true);
     if (auto* title = levelTitle.Get())
         if (GameManager* manager = GameManager::Instance())
             title->SetValue(manager->CurrentLevel());
-    UpdateBestText();
-    if (auto* best = newBestText.Get())
-        best->Object().SetActive(false);
     if (GameRateManager* rate = GameRateManager::Instance(); rate && rate->CanShowRate())
     {
         ShowGameRateDialog();
@@ -107,84 +95,14 @@ void GameUI::LoadScene(int buildIndex)
     engine::Runtime::Current().Scenes().Load(buildIndex);
 }
 
-void GameUI::UpdateMoveText()
-{
-    auto write = [](const engine::Ref<engine::Text>& text, int value)
-    {
-        if (auto* widget = text.Get())
-            widget->SetText(std::to_string(value));
-    };
-    write(star3Text, score.threeStars);
-    write(star2Text, score.twoStars);
-    write(star1Text, score.oneStar);
-}
-
-void GameUI::UpdatePushesCounterText()
-{
-    auto* token = pushesCounter.Get();
-    GameManager* manager = GameManager::Instance();
-    if (token && manager)
-        token->SetValue(manager->PushCount());
-}
-
-int GameUI::GetStarCount(int moveCount) const
-{
-    return score.StarsFor(moveCount);
-}
-
-int GameUI::StarsStillEarned() const
-{
-    GameManager* manager = GameManager::Instance();
-    return score.StarsFor(manager ? manager->PushCount() : 0);
-}
-
-bool GameUI::NextPushLosesAStar() const
-{
-    GameManager* manager = GameManager::Instance();
-    const int pushes = manager ? manager->PushCount() : 0;
-    return score.StarsFor(pushes + 1) < score.StarsFor(pushes);
-}
-
-void GameUI::UpdateStarLimits()
-{
-    const int earned = StarsStillEarned();
-    const bool atRisk = NextPushLosesAStar();
-    const std::array<engine::Ref<engine::Text>*, 3> texts = {&star1Text, &star2Text, &star3Text};
-    for (int tier = 1; tier <= 3; ++tier)
-    {
-        const bool lost = tier > earned;
-        const bool warned = tier == earned && atRisk;
-        const engine::Color ink = warned ? Art::Palette::WARNING : Art::Palette::INK;
-        const float alpha = lost ? 0.3f : 1.0f;
-        if (auto* text = texts[tier - 1]->Get())
-            text->SetTextColor({ink.r, ink.g, ink.b, alpha});
-        for (const auto& ref : limitStars[tier - 1])
-            if (auto* star = ref.Get())
-                star->SetTint({1, 1, 1, alpha});
-    }
-}
-
-void GameUI::UpdateBestText()
-{
-    auto* token = bestCounter.Get();
-    GameManager* manager = GameManager::Instance();
-    if (!token || !manager)
-        return;
-    const std::optional<int> best = manager->BestPushes(manager->CurrentLevel());
-    token->SetValue(best ? std::to_string(*best) : std::string("-"));
-}
-
 void GameUI::OnLevelBuilt(const StarScore& levelScore)
 {
-    score = levelScore;
-    UpdateMoveText();
-    UpdateStarLimits();
+    ShowLimits(levelScore);
 }
 
 void GameUI::OnMovesChanged(int moveCount)
 {
-    if (auto* moves = movesCounter.Get())
-        moves->SetValue(moveCount);
+    ShowMoves(moveCount);
 }
 
 void GameUI::OnLevelBroken(const std::string& message)
@@ -204,8 +122,7 @@ void GameUI::AlertOkButtonClicked()
 
 void GameUI::OnPushesChanged(int)
 {
-    UpdatePushesCounterText();
-    UpdateStarLimits();
+    ShowPushes();
 }
 
 std::optional<int> GameUI::StarsFor(int pushCount) const
@@ -220,56 +137,12 @@ void GameUI::OnStarsWon(int stars)
 
 void GameUI::OnLevelFinished()
 {
-    GameManager* manager = GameManager::Instance();
-    if (auto* best = newBestText.Get())
-        best->Object().SetActive(manager && manager->FinishWasNewBest());
-    UpdateBestText();
-    ShowSucceedPanel();
-}
-
-void GameUI::EnableStars(int starCount)
-{
-    starsWon = starCount;
+    ShowFinish(*this);
 }
 
 void GameUI::ShowSucceedPanel()
 {
-    if (auto* undo = backMovementButton.Get())
-        undo->SetInteractable(false);
-    RevealSucceedPanel(*this, succeedPanel.Get(), stars, starsWon.value_or(0));
-}
-
-void GameUI::RevealSucceedPanel(engine::Component& owner, WindowHandler* panel,
-                                const std::vector<engine::Ref<engine::Image>>& stars, int starCount)
-{
-    // With reduced motion the panel and its stars are simply there, the count being what tells.
-    const GameManager* manager = GameManager::Instance();
-    const bool still = manager && manager->ReducedMotion();
-    // The last lock is seen settling before the panel covers the board.
-    const float pause = still ? 0 : SUCCEED_PANEL_PAUSE_SECONDS;
-    if (panel)
-    {
-        panel->Show();
-        if (auto* reveal = panel->Object().Get<PanelReveal>(); reveal && pause > 0)
-            reveal->Reveal(pause);
-    }
-    owner.StartRoutine(StarsArrive(stars, starCount, pause, still));
-}
-
-engine::Routine GameUI::StarsArrive(std::vector<engine::Ref<engine::Image>> stars, int starCount, float pause,
-                                    bool still)
-{
-    const int shown = std::min(starCount, static_cast<int>(stars.size()));
-    if (pause > 0)
-        co_await engine::WaitSeconds{pause};
-    for (int i = 0; i < shown; ++i)
-    {
-        if (!still)
-            co_await engine::WaitSeconds{STAR_INTERVAL_SECONDS};
-        if (auto* star = stars[i].Get())
-            star->Object().SetActive(true);
-        engine::EffectPlayer::Instance().Play(Art::Effects::STAR);
-    }
+    ShowSucceedPanelOn(*this);
 }
 
 void GameUI::ShowTutorialDialog()
@@ -331,7 +204,7 @@ void GameUI::ReloadButtonClicked()
     const GameManager* manager = GameManager::Instance();
     WindowHandler* dialog = restartDialog.Get();
     // Nothing is lost before the first push, nor once the level is won and stored.
-    if (dialog && manager && manager->PushCount() > 0 && !starsWon)
+    if (dialog && manager && manager->PushCount() > 0 && !StarsWon())
     {
         if (!dialog->IsActive())
             dialog->Show();
@@ -357,7 +230,7 @@ void GameUI::BackMovementButtonClicked()
 
 void GameUI::RedoButtonClicked()
 {
-    if (GameManager* manager = GameManager::Instance(); manager && !starsWon)
+    if (GameManager* manager = GameManager::Instance(); manager && !StarsWon())
         manager->Redo();
 }
 
@@ -367,7 +240,7 @@ void GameUI::UpdateRedoButton()
     GameManager* manager = GameManager::Instance();
     if (!redo)
         return;
-    const bool usable = manager && manager->CanRedo() && !starsWon;
+    const bool usable = manager && manager->CanRedo() && !StarsWon();
     if (redo->Interactable() != usable)
         redo->SetInteractable(usable);
 }
