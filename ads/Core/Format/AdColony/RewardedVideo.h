@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/Core/Format/SpotwellFormat.h"
+#include "ads/Core/Format/InertFormat.h"
 #include "ads/Core/Util/PlatformIdDictionary.h"
 #include "ads/Core/Util/StringEvent.h"
 
@@ -11,17 +11,12 @@ namespace Spotwell::Core::Format::AdColony
 {
 
 // AdColony's rewarded video. Inert, like the rest of its network: never ready.
-class RewardedVideo : public engine::Cloneable<RewardedVideo, SpotwellFormat>
+class RewardedVideo : public engine::Cloneable<RewardedVideo, InertFormat>
 {
 public:
     RewardedVideo() = default;
     RewardedVideo(const RewardedVideo&) = default;
 
-    void Initialize(const std::string&, bool) override;
-    void Display() override;
-    void Hide() override;
-    void Destroy() override;
-    bool IsReady() override;
     Util::StringEvent& OnRequestRewardedFailedWithZone() { return m_OnRequestRewardedFailedWithZone; }
 
 private:
@@ -31,7 +26,6 @@ private:
     [[maybe_unused]] bool m_ShowPostPopup = false;
     Util::StringEvent m_OnRequestRewardedFailedWithZone;
     std::string m_Platform;
-    bool m_IsReady = false;
 };
 
 } // namespace Spotwell::Core::Format::AdColony

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/Core/Format/SpotwellFormat.h"
+#include "ads/Core/Format/InertFormat.h"
 
 #include <string>
 
@@ -8,17 +8,11 @@ namespace Spotwell::Core::Format::Chartboost
 {
 
 // Chartboost's rewarded video. Inert, like the rest of its network: does nothing and is never ready.
-class RewardedVideo : public engine::Cloneable<RewardedVideo, SpotwellFormat>
+class RewardedVideo : public engine::Cloneable<RewardedVideo, InertFormat>
 {
 public:
     RewardedVideo() = default;
     RewardedVideo(const RewardedVideo&) = default;
-
-    void Initialize(const std::string&, bool) override;
-    void Display() override;
-    void Hide() override;
-    void Destroy() override;
-    bool IsReady() override;
 };
 
 } // namespace Spotwell::Core::Format::Chartboost

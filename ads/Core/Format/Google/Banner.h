@@ -1,10 +1,9 @@
 #pragma once
 
-#include "ads/Core/Format/SpotwellFormat.h"
+#include "ads/Core/Format/InertFormat.h"
 #include "ads/Core/Util/PlatformIdDictionary.h"
 #include "ads/Core/Util/StringEvent.h"
 #include "engine/core/Event.h"
-#include "engine/time/Routine.h"
 
 #include <optional>
 #include <string>
@@ -14,24 +13,17 @@ namespace Spotwell::Core::Format::Google
 
 // Google AdMob's banner. Inert, like the rest of its network: nothing sets it ready; RequestBanner tears it
 // down.
-class Banner : public engine::Cloneable<Banner, SpotwellFormat>
+class Banner : public engine::Cloneable<Banner, InertFormat>
 {
 public:
     Banner() = default;
     Banner(const Banner&) = default;
 
-    void Initialize(const std::string&, bool) override;
-    void Display() override;
-    void Hide() override;
-    void Destroy() override;
-    bool IsReady() override;
     // The network's public test ad unit.
     static constexpr const char* GOOGLE_ADMOB_TEST_AD_UNIT_ID = "ca-app-pub-3940256099942544/6300978111";
-    void RequestBanner();
+    void RequestBanner() { Destroy(); }
 
 private:
-    // The network's waiting routine: polls readiness every 0.5 s of game time; nothing starts it.
-    engine::Routine WaitUntilReady();
     std::optional<Util::PlatformIdDictionary> m_AdUnitIds;
     // A setting of the network that an inert component keeps but never reads.
     [[maybe_unused]] bool m_ShowOnInitialization = true;
@@ -40,7 +32,6 @@ private:
     engine::Event<> m_OnAdOpening;
     engine::Event<> m_OnAdClosed;
     engine::Event<> m_OnAdLeavingApplication;
-    bool m_IsReady = false;
     std::string m_AdUnitId = GOOGLE_ADMOB_TEST_AD_UNIT_ID;
 };
 

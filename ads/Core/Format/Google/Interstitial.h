@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/Core/Format/SpotwellFormat.h"
+#include "ads/Core/Format/InertFormat.h"
 #include "ads/Core/Util/PlatformIdDictionary.h"
 #include "ads/Core/Util/StringEvent.h"
 #include "engine/core/Event.h"
@@ -14,19 +14,15 @@ namespace Spotwell::Core::Format::Google
 
 // Google AdMob's interstitial. Inert, like the rest of its network: never ready, so Display starts a routine
 // that polls every 0.5 s of game time for as long as the object lives.
-class Interstitial : public engine::Cloneable<Interstitial, SpotwellFormat>
+class Interstitial : public engine::Cloneable<Interstitial, InertFormat>
 {
 public:
     Interstitial() = default;
     Interstitial(const Interstitial&) = default;
 
-    void Initialize(const std::string&, bool) override;
     void Display() override;
-    void Hide() override;
-    void Destroy() override;
-    bool IsReady() override;
     static constexpr const char* GOOGLE_ADMOB_TEST_AD_UNIT_ID = "ca-app-pub-3940256099942544/1033173712";
-    void RequestInterstitial();
+    void RequestInterstitial() { Destroy(); }
 
 private:
     engine::Routine DisplayWhenReady();

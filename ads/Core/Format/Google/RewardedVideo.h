@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/Core/Format/SpotwellFormat.h"
+#include "ads/Core/Format/InertFormat.h"
 #include "ads/Core/Util/PlatformIdDictionary.h"
 #include "ads/Core/Util/StringEvent.h"
 #include "engine/core/Event.h"
@@ -12,19 +12,14 @@ namespace Spotwell::Core::Format::Google
 {
 
 // Google AdMob's rewarded video. Inert, like the rest of its network: never ready.
-class RewardedVideo : public engine::Cloneable<RewardedVideo, SpotwellFormat>
+class RewardedVideo : public engine::Cloneable<RewardedVideo, InertFormat>
 {
 public:
     RewardedVideo() = default;
     RewardedVideo(const RewardedVideo&) = default;
 
-    void Initialize(const std::string&, bool) override;
-    void Display() override;
-    void Hide() override;
-    void Destroy() override;
-    bool IsReady() override;
     static constexpr const char* GOOGLE_ADMOB_TEST_AD_UNIT_ID = "ca-app-pub-3940256099942544/5224354917";
-    void RequestRewarded();
+    void RequestRewarded() {}
 
 private:
     std::optional<Util::PlatformIdDictionary> m_AdUnitIds;

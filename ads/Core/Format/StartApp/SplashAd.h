@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/Core/Format/SpotwellFormat.h"
+#include "ads/Core/Format/InertFormat.h"
 
 #include <string>
 
@@ -8,17 +8,11 @@ namespace Spotwell::Core::Format::StartApp
 {
 
 // StartApp's splash advert. Inert, like the rest of its network: does nothing and is never ready.
-class SplashAd : public engine::Cloneable<SplashAd, SpotwellFormat>
+class SplashAd : public engine::Cloneable<SplashAd, InertFormat>
 {
 public:
     SplashAd() = default;
     SplashAd(const SplashAd&) = default;
-
-    void Initialize(const std::string&, bool) override;
-    void Display() override;
-    void Hide() override;
-    void Destroy() override;
-    bool IsReady() override;
 
 private:
     std::string m_AppName;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/Core/Format/SpotwellFormat.h"
+#include "ads/Core/Format/InertFormat.h"
 #include "ads/Core/Util/IntEvent.h"
 #include "ads/Core/Util/PlatformIdDictionary.h"
 
@@ -13,16 +13,12 @@ namespace Spotwell::Core::Format::SuperAwesome
 // What SuperAwesome's three formats share. Inert: they show nothing and are never ready. Outside
 // test mode Initialize reads the platform's placement from m_PlacementIds (completing the map as
 // CorvaneAds does) and parses it as a number; in test mode the placement keeps its value.
-class SuperAwesomeFormat : public SpotwellFormat
+class SuperAwesomeFormat : public InertFormat
 {
 public:
     explicit SuperAwesomeFormat(int placementId) : m_PlacementId(placementId) {}
 
     void Initialize(const std::string& appId, bool testMode) override;
-    void Display() override {}
-    void Hide() override {}
-    void Destroy() override {}
-    bool IsReady() override { return false; }
 
     int PlacementId() const { return m_PlacementId; }
     void SetPlacementIds(std::optional<Util::PlatformIdDictionary> ids) { m_PlacementIds = std::move(ids); }

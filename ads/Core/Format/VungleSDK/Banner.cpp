@@ -15,10 +15,4 @@ void Banner::Display()
     StartRoutine(WaitUntilReady());
 }
 
-engine::Routine Banner::WaitUntilReady()
-{
-    while (!IsReady())
-        co_await engine::WaitSeconds{POLL_SECONDS};
-}
-
 } // namespace Spotwell::Core::Format::VungleSDK

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ads/Core/Format/VungleSDK/VungleFormat.h"
-#include "engine/time/Routine.h"
 
 namespace Spotwell::Core::Format::VungleSDK
 {
@@ -12,8 +11,6 @@ namespace Spotwell::Core::Format::VungleSDK
 class Banner : public engine::Cloneable<Banner, VungleFormat>
 {
 public:
-    static constexpr float POLL_SECONDS = 0.5f;
-
     Banner() = default;
     Banner(const Banner&) = default;
 
@@ -23,8 +20,6 @@ public:
     void SetShowOnInitialization(bool value) { m_ShowOnInitialization = value; }
 
 private:
-    engine::Routine WaitUntilReady();
-
     bool m_ShowOnInitialization = true;
 };
 

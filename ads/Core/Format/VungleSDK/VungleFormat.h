@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/Core/Format/SpotwellFormat.h"
+#include "ads/Core/Format/InertFormat.h"
 #include "ads/Core/Util/PlatformIdDictionary.h"
 #include "ads/Core/Util/StringBoolEvent.h"
 #include "ads/Core/Util/StringEvent.h"
@@ -15,14 +15,10 @@ namespace Spotwell::Core::Format::VungleSDK
 // What Vungle's three formats share. Inert: never ready. Initialize reads the platform's
 // placement from m_PlacementIds (completing the map as CorvaneAds does). The network's three
 // callbacks raise the events: started for any placement, playable for this format's own only.
-class VungleFormat : public SpotwellFormat
+class VungleFormat : public InertFormat
 {
 public:
     void Initialize(const std::string& appId, bool testMode) override;
-    void Display() override {}
-    void Hide() override {}
-    void Destroy() override {}
-    bool IsReady() override { return false; }
 
     void OnAdStarted(const std::string& placementID);
     void OnAdPlayable(const std::string& placementID, bool adPlayable);
