@@ -428,7 +428,7 @@ void WireWindows(engine::Scene& scene, engine::GameObject& canvas, const Wiring&
     auto unlock = [](TutorialUI&, PlayerTutorial& walker) { walker.SetIsMoveable(true); };
 
     // Walking: the pad's right button shines until it is first pressed.
-    on(0,
+    on(TutorialUI::WALK_WINDOW,
        [padShine](TutorialUI& controller, PlayerTutorial& walker)
        {
            walker.SetIsMoveable(true);
@@ -436,19 +436,21 @@ void WireWindows(engine::Scene& scene, engine::GameObject& canvas, const Wiring&
                controller.HandleAnimButton(*flags);
        });
     // A player who walked with the keys never pressed the pad: its shine ends with the lesson.
-    on(1,
+    on(TutorialUI::WALKED_WINDOW,
        [padShine](TutorialUI& controller, PlayerTutorial&)
        {
            if (engine::Animator* flags = padShine.Get())
                controller.StopAnimButton(*flags);
-           controller.ShowTutorial(2);
+           controller.ShowTutorial(TutorialUI::PUSH_WINDOW);
        });
     // Pushing.
-    on(2, unlock);
-    on(3, [](TutorialUI& controller, PlayerTutorial&) { controller.ShowTutorial(4); });
+    on(TutorialUI::PUSH_WINDOW, unlock);
+    on(TutorialUI::PUSHED_WINDOW,
+       [](TutorialUI& controller, PlayerTutorial&) { controller.ShowTutorial(TutorialUI::GOAL_WINDOW); });
     // The goal, then swiping: the next movement that ends shows the undo window.
-    on(4, [](TutorialUI& controller, PlayerTutorial&) { controller.ShowTutorial(5); });
-    on(5,
+    on(TutorialUI::GOAL_WINDOW,
+       [](TutorialUI& controller, PlayerTutorial&) { controller.ShowTutorial(TutorialUI::SWIPE_WINDOW); });
+    on(TutorialUI::SWIPE_WINDOW,
        [chooser, pad](TutorialUI&, PlayerTutorial& walker)
        {
            if (ControlChooserTutorial* schemes = chooser.Get())
@@ -459,7 +461,7 @@ void WireWindows(engine::Scene& scene, engine::GameObject& canvas, const Wiring&
            walker.SetIsMoveable(true);
        });
     // Undo: the player stays locked until an undo has reached it; the undo button shines.
-    on(6,
+    on(TutorialUI::UNDO_WINDOW,
        [undoShine](TutorialUI& controller, PlayerTutorial&)
        {
            controller.SetIsClickEnabled(true);
@@ -467,7 +469,7 @@ void WireWindows(engine::Scene& scene, engine::GameObject& canvas, const Wiring&
                controller.AnimButton(*flags);
        });
     // Finishing.
-    on(7, unlock);
+    on(TutorialUI::UNDONE_WINDOW, unlock);
 }
 
 void AddBoardInput(engine::Scene& scene, PlayerTutorial& player, const Bottom& bottom)

@@ -52,7 +52,7 @@ void CrateTutorial::OnMoved()
         if (PlayerTutorial* pusher = player.Get())
             pusher->SetIsMoveable(false);
         if (TutorialUI* ui = TutorialUI::Instance())
-            ui->ShowTutorial(3);
+            ui->ShowTutorial(TutorialUI::PUSHED_WINDOW);
     }
     const engine::Vec2 position = Object().Position().XY();
     for (const engine::Vec2& goal : switchPositions)

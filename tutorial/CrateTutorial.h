@@ -12,8 +12,8 @@ namespace Tutorial
 class PlayerTutorial;
 
 // The tutorial's crate: pushed one cell a second, blocked by walls and other tutorial crates,
-// with none of the level's floors. Its first movement locks the player and shows window 3; when a
-// movement ends on one of its switch positions it locks itself, shows its success picture, is
+// with none of the level's floors. Its first movement locks the player and shows TutorialUI::PUSHED_WINDOW;
+// when a movement ends on one of its switch positions it locks itself, shows its success picture, is
 // announced as locked (PlayEvents::TutorialCrateLocked, seen and heard as a level crate's lock) and
 // finishes the tutorial. Its picture is the sprite display on its own object.
 class CrateTutorial : public engine::Cloneable<CrateTutorial, MovingObject>

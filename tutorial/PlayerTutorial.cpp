@@ -102,7 +102,7 @@ void PlayerTutorial::OnMoved()
         firstMove = false;
         SetIsMoveable(false);
         if (ui)
-            ui->ShowTutorial(1);
+            ui->ShowTutorial(TutorialUI::WALKED_WINDOW);
     }
     if (firstSwipe)
     {
@@ -110,14 +110,14 @@ void PlayerTutorial::OnMoved()
         SetIsMoveable(false);
         if (ui)
         {
-            ui->ShowTutorial(6);
+            ui->ShowTutorial(TutorialUI::UNDO_WINDOW);
             ui->SetIsBackMovementButtonEnabled(true);
         }
     }
     if (ui && ui->IsBackMovementButtonClicked())
     {
         ui->SetIsBackMovementButtonClicked(false);
-        ui->ShowTutorial(7);
+        ui->ShowTutorial(TutorialUI::UNDONE_WINDOW);
     }
 }
 
@@ -130,7 +130,7 @@ void PlayerTutorial::MoveBack(engine::Vec2 position)
     if (ui && ui->IsBackMovementButtonClicked())
     {
         ui->SetIsBackMovementButtonClicked(false);
-        ui->ShowTutorialWithDelay(7, 0.5f);
+        ui->ShowTutorialWithDelay(TutorialUI::UNDONE_WINDOW, TutorialUI::UNDONE_WINDOW_DELAY);
     }
 }
 

@@ -32,6 +32,24 @@ public:
     static constexpr const char* SHINE = "Shine";
     static constexpr float DEFAULT_WINDOW_DELAY = 0.5f;
 
+    // The script's windows, by their index in tutorialWindows. The player and the crate show four of
+    // them at the script's fixed moments; the layout chains the others through the windows' buttons.
+    static constexpr int WALK_WINDOW = 0;
+    // The player's first movement of the visit has ended.
+    static constexpr int WALKED_WINDOW = 1;
+    static constexpr int PUSH_WINDOW = 2;
+    // The crate's first movement of the visit has ended.
+    static constexpr int PUSHED_WINDOW = 3;
+    static constexpr int GOAL_WINDOW = 4;
+    static constexpr int SWIPE_WINDOW = 5;
+    // The first movement that ended after the swipe lesson: undo opens.
+    static constexpr int UNDO_WINDOW = 6;
+    // An undo press has reached the player (shown UNDONE_WINDOW_DELAY later), or a movement ended
+    // with one still unanswered.
+    static constexpr int UNDONE_WINDOW = 7;
+    // Seconds from an undo that reaches the player to UNDONE_WINDOW.
+    static constexpr float UNDONE_WINDOW_DELAY = 0.5f;
+
     // The controller of the tutorial on show, or nothing.
     static TutorialUI* Instance() { return instance.Get(); }
 
@@ -42,7 +60,8 @@ public:
     // Optional: asks before a restart throws pushes away; without it a restart is at once.
     engine::Ref<WindowHandler> restartDialog;
     engine::Ref<engine::Button> backMovementButton;
-    // Addressed by index; the player and the crate show 1, 3, 6 and 7.
+    // Addressed by index (WALK_WINDOW ... UNDONE_WINDOW); the player and the crate show
+    // WALKED_WINDOW, PUSHED_WINDOW, UNDO_WINDOW and UNDONE_WINDOW.
     std::vector<engine::Ref<WindowHandlerTutorial>> tutorialWindows;
     // Optional: without it no push is counted.
     engine::Ref<engine::LocalisationToken> pushesCounter;
@@ -58,7 +77,7 @@ public:
     // Undo presses are honoured only while this is set; only the layout sets it.
     bool IsClickEnabled() const { return clickEnabled; }
     void SetIsClickEnabled(bool value) { clickEnabled = value; }
-    // An undo press not yet answered by window 7.
+    // An undo press not yet answered by UNDONE_WINDOW.
     bool IsBackMovementButtonClicked() const { return backMovementClicked; }
     void SetIsBackMovementButtonClicked(bool value) { backMovementClicked = value; }
     // The undo button's interactable flag.
