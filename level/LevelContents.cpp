@@ -4,7 +4,6 @@
 #include "level/Tiles.h"
 
 #include <array>
-#include <string_view>
 
 namespace TileTool::Data
 {
@@ -35,26 +34,29 @@ constexpr std::array<const char*, KIND_COUNT> SECOND = {"",
                                                         "a second switch",
                                                         "a second crate"};
 
+// The kind of every byte, looked up at once: the codes of a hostile cell can be millions.
+constexpr std::array<Kind, 256> KINDS = []
+{
+    std::array<Kind, 256> kinds{};
+    kinds[static_cast<unsigned char>(Tiles::PLAYER)] = PLAYER;
+    kinds[static_cast<unsigned char>(Tiles::WALL)] = WALL;
+    kinds[static_cast<unsigned char>(Tiles::HOLE)] = HOLE;
+    kinds[static_cast<unsigned char>(Tiles::ICE)] = ICE;
+    for (char code : {Tiles::ARROW_UP, Tiles::ARROW_DOWN, Tiles::ARROW_LEFT, Tiles::ARROW_RIGHT})
+        kinds[static_cast<unsigned char>(code)] = ARROW;
+    for (char code : {Tiles::BLUE_SWITCH, Tiles::BROWN_SWITCH, Tiles::GREEN_SWITCH, Tiles::GREY_SWITCH,
+                      Tiles::RED_SWITCH})
+        kinds[static_cast<unsigned char>(code)] = SWITCH;
+    for (char code :
+         {Tiles::BLUE_CRATE, Tiles::BROWN_CRATE, Tiles::GREEN_CRATE, Tiles::GREY_CRATE, Tiles::RED_CRATE})
+        kinds[static_cast<unsigned char>(code)] = CRATE;
+    return kinds;
+}();
+
 Kind KindOf(char code, bool arrowsPlace)
 {
-    constexpr std::string_view ARROWS = {"^V<>"};
-    constexpr std::string_view SWITCHES = {"lbgyr"};
-    constexpr std::string_view CRATES = {"LBGYR"};
-    if (code == Tiles::PLAYER)
-        return PLAYER;
-    if (code == Tiles::WALL)
-        return WALL;
-    if (code == Tiles::HOLE)
-        return HOLE;
-    if (code == Tiles::ICE)
-        return ICE;
-    if (arrowsPlace && ARROWS.find(code) != std::string_view::npos)
-        return ARROW;
-    if (SWITCHES.find(code) != std::string_view::npos)
-        return SWITCH;
-    if (CRATES.find(code) != std::string_view::npos)
-        return CRATE;
-    return NO_KIND;
+    const Kind kind = KINDS[static_cast<unsigned char>(code)];
+    return kind == ARROW && !arrowsPlace ? NO_KIND : kind;
 }
 
 std::string AtLine(int line, const std::string& message)
