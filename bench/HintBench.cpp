@@ -1,11 +1,16 @@
 // Hint latency: the fewest-push search a hint runs, from the position halfway through a fewest-push
-// solution of every shipped level (the board in play at its busiest), and from the start.
+// solution of every shipped level (the board in play at its busiest), and from the start. For the
+// generated classic collections, the time to the first hint from the start of each level as the
+// game asks for it (a fresh hint provider, so the level's tables are built too) within the game's
+// limit, and the time to the next hint for a player who followed the first.
 #include "engine/resources/TextResources.h"
 #include "level/LevelCatalog.h"
+#include "tests/support/GeneratedCollections.h"
 #include "tools/Board.h"
 #include "tools/PushDistances.h"
 #include "tools/PushRules.h"
 #include "tools/PushSearch.h"
+#include "tools/SolverHints.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -51,7 +56,7 @@ Solver::Position PartWay(const Prepared& level, double share)
     return position;
 }
 
-void Hint(benchmark::State& state, int levelNumber, const std::string& text, double share)
+void HintSearch(benchmark::State& state, int levelNumber, const std::string& text, double share)
 {
     Prepared level{Solver::Board::FromText(text), nullptr, nullptr};
     level.rules = std::make_unique<Solver::PushRules>(level.board);
@@ -78,6 +83,87 @@ void Hint(benchmark::State& state, int levelNumber, const std::string& text, dou
     }
 }
 
+// The hint limit the game installs (app/main.cpp).
+constexpr double GAME_HINT_SECONDS = 1.0;
+
+BoardPosition StartInPlay(const std::string& text)
+{
+    const Solver::Board board = Solver::Board::FromText(text);
+    BoardPosition play;
+    play.levelText = text;
+    play.player = {board.GridX(board.PlayerStart()), board.GridY(board.PlayerStart())};
+    for (const Solver::Board::CrateStart& crate : board.Crates())
+        play.crates.push_back({{board.GridX(crate.cell), board.GridY(crate.cell)},
+                               Solver::Board::CrateLetter(crate.colour),
+                               BoardPosition::CrateState::Free});
+    return play;
+}
+
+// The position in play after the hinted push.
+BoardPosition Followed(BoardPosition play, const ::Hint& hint)
+{
+    const engine::Cell step = engine::Neighbour(engine::Cell{0, 0}, hint.direction);
+    for (BoardPosition::CratePlace& crate : play.crates)
+        if (crate.cell == hint.crate)
+        {
+            play.player = crate.cell;
+            crate.cell = {crate.cell.x + step.x, crate.cell.y + step.y};
+        }
+    return play;
+}
+
+std::vector<std::pair<std::string, double>> classicFirstHints;
+
+void ClassicHint(benchmark::State& state, const GeneratedLevel& level)
+{
+    const BoardPosition start = StartInPlay(level.text);
+    ::Hint first, next;
+    double worstFirst = 0, worstNext = 0;
+    for (auto _ : state)
+    {
+        Solver::SolverHints hints(GAME_HINT_SECONDS);
+        auto started = std::chrono::steady_clock::now();
+        first = hints.NextPush(start);
+        worstFirst = std::max(
+            worstFirst, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        if (first.kind != Hint::Kind::Push)
+            continue;
+        started = std::chrono::steady_clock::now();
+        next = hints.NextPush(Followed(start, first));
+        worstNext = std::max(
+            worstNext, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    }
+    state.counters["crates"] = level.crates;
+    state.counters["answered"] = first.kind == Hint::Kind::Push ? 1 : 0;
+    state.counters["pushes_left"] = first.kind == Hint::Kind::Push ? first.pushesLeft : -1;
+    state.counters["first_ms"] = worstFirst * 1000;
+    state.counters["next_ms"] = worstNext * 1000;
+    classicFirstHints.push_back({level.name, first.kind == Hint::Kind::Push ? worstFirst : -1});
+}
+
+void PrintClassicSummary()
+{
+    for (const char* tier : {"small", "medium"})
+    {
+        int boards = 0, answered = 0;
+        double worst = 0;
+        for (const auto& [name, seconds] : classicFirstHints)
+            if (name.rfind(tier, 0) == 0)
+            {
+                ++boards;
+                if (seconds >= 0)
+                {
+                    ++answered;
+                    worst = std::max(worst, seconds);
+                }
+            }
+        if (boards > 0)
+            std::printf(
+                "classic %s: first hint from the start on %d of %d boards within %.0f s, slowest %.1f ms\n",
+                tier, answered, boards, GAME_HINT_SECONDS, worst * 1000);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,9 +180,16 @@ int main(int argc, char** argv)
         for (auto [name, share] : {std::pair{"start", 0.0}, std::pair{"halfway", 0.5}})
             benchmark::RegisterBenchmark(
                 ("Hint/" + std::string(name) + "/level_" + std::to_string(level)).c_str(),
-                [level, text = *text, share](benchmark::State& state) { Hint(state, level, text, share); })
+                [level, text = *text, share](benchmark::State& state)
+                { HintSearch(state, level, text, share); })
                 ->Unit(benchmark::kMillisecond);
     }
+    for (const auto& levels : {GeneratedCollections::Small(), GeneratedCollections::Medium()})
+        for (const GeneratedLevel& level : levels)
+            benchmark::RegisterBenchmark(("Hint/classic/" + level.name).c_str(),
+                                         [level](benchmark::State& state) { ClassicHint(state, level); })
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -104,5 +197,6 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     if (worstLevel != 0)
         std::printf("slowest hint: level %d, %.1f ms\n", worstLevel, worstSeconds * 1000);
+    PrintClassicSummary();
     return 0;
 }

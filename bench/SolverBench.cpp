@@ -1,6 +1,9 @@
-// Solver time and positions searched for every shipped level; the summary names the slowest.
+// Solver time and positions searched for every shipped level, and for two generated collections of
+// classic boards (small and medium): positions expanded a second, bytes a stored position. The
+// summary names the slowest shipped level and tells each collection's solved share and times.
 #include "engine/resources/TextResources.h"
 #include "level/LevelCatalog.h"
+#include "tests/support/GeneratedCollections.h"
 #include "tools/Solver.h"
 
 #include <algorithm>
@@ -76,6 +79,72 @@ void KeepTheTimeLimit(benchmark::State& state)
     state.counters["worst_over_limit_pct"] = (worst / limit - 1) * 100;
 }
 
+// Each classic board's search, within this limit.
+constexpr double CLASSIC_SECONDS = 20;
+
+struct ClassicRun
+{
+    std::string tier;
+    bool solved = false;
+    double seconds = 0;
+};
+std::vector<ClassicRun> classicRuns;
+
+void SolveClassic(benchmark::State& state, const std::string& tier, const GeneratedLevel& level)
+{
+    Solver::Result result;
+    for (auto _ : state)
+    {
+        result = Solver::Solve(level.text, {.maxSeconds = CLASSIC_SECONDS});
+        benchmark::DoNotOptimize(result.nodes);
+    }
+    state.counters["crates"] = level.crates;
+    state.counters["pushes"] = result.pushes ? *result.pushes : -1;
+    state.counters["expanded"] = static_cast<double>(result.nodes);
+    state.counters["stored"] = static_cast<double>(result.stored);
+    state.counters["expanded_per_s"] =
+        result.seconds > 0 ? static_cast<double>(result.nodes) / result.seconds : 0;
+    state.counters["bytes_per_stored"] =
+        result.stored > 0 ? static_cast<double>(result.bytes) / static_cast<double>(result.stored) : 0;
+    state.counters["MiB"] = static_cast<double>(result.bytes) / (1 << 20);
+    state.counters["gave_up"] = static_cast<double>(result.gaveUp);
+    classicRuns.push_back({tier, result.pushes.has_value(), result.seconds});
+}
+
+void RegisterClassic(const std::string& tier, const std::vector<GeneratedLevel>& levels)
+{
+    for (const GeneratedLevel& level : levels)
+        benchmark::RegisterBenchmark(("Solve/classic/" + level.name).c_str(),
+                                     [tier, level](benchmark::State& state)
+                                     { SolveClassic(state, tier, level); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+}
+
+void PrintClassicSummary()
+{
+    for (const char* tier : {"small", "medium"})
+    {
+        std::vector<double> times;
+        int boards = 0;
+        for (const ClassicRun& run : classicRuns)
+            if (run.tier == tier)
+            {
+                ++boards;
+                if (run.solved)
+                    times.push_back(run.seconds);
+            }
+        if (boards == 0)
+            continue;
+        std::sort(times.begin(), times.end());
+        std::printf("classic %s: %zu of %d solved within %.0f s", tier, times.size(), boards,
+                    CLASSIC_SECONDS);
+        if (!times.empty())
+            std::printf(", median %.3f s, slowest solved %.3f s", times[times.size() / 2], times.back());
+        std::printf("\n");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,6 +163,8 @@ int main(int argc, char** argv)
                                      { SolveLevel(state, level, text); })
             ->Unit(benchmark::kMillisecond);
     }
+    RegisterClassic("small", GeneratedCollections::Small());
+    RegisterClassic("medium", GeneratedCollections::Medium());
     benchmark::RegisterBenchmark("Solve/time_limit_0.1s/open_82x82_five_crates", KeepTheTimeLimit)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(10);
@@ -109,5 +180,6 @@ int main(int argc, char** argv)
             slowest = level;
     if (slowest != 0)
         std::printf("slowest level: %d, %.1f ms per solve\n", slowest, secondsByLevel[slowest] * 1000);
+    PrintClassicSummary();
     return 0;
 }

@@ -38,6 +38,7 @@ public:
         if (buckets.size() <= f)
             buckets.resize(f + 1);
         buckets[f].push_back(id);
+        lowest = std::min(lowest, f);
         bytes += sizeof(int);
     }
     // The next id and its f, or false when the list is empty.

@@ -1,0 +1,111 @@
+// Hints from the solver on classic boards, without the level screen: the first hint is the first
+// push of a fewest-push solution, following the hints wins in exactly as many pushes as each one
+// promised, and a player who strays from them is hinted from where he stands.
+#include "tools/SolverHints.h"
+
+#include "tests/support/GeneratedCollections.h"
+#include "tools/Board.h"
+#include "tools/PushRules.h"
+#include "tools/Solver.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace
+{
+
+// The board in play for a position of the solver's.
+BoardPosition InPlay(const std::string& text, const Solver::Board& board, const Solver::Position& position)
+{
+    BoardPosition play;
+    play.levelText = text;
+    play.player = {board.GridX(position.player), board.GridY(position.player)};
+    for (std::uint16_t crate : position.crates)
+    {
+        const int cell = Solver::Position::CellOf(crate);
+        play.crates.push_back({{board.GridX(cell), board.GridY(cell)},
+                               Solver::Board::CrateLetter(Solver::Position::ColourOf(crate)),
+                               BoardPosition::CrateState::Free});
+    }
+    return play;
+}
+
+// Plays the push a hint names.
+Solver::Position Follow(const Solver::Board& board, const Solver::PushRules& rules,
+                        const Solver::Position& from, const Hint& hint)
+{
+    std::vector<std::int16_t> occupancy;
+    rules.FillOccupancy(from, occupancy);
+    const int cell = (hint.crate.y - (board.MinY() - 2)) * board.Width() + hint.crate.x - (board.MinX() - 2);
+    Solver::PushRules::Outcome outcome;
+    rules.Push(from, occupancy, occupancy[cell], static_cast<int>(hint.direction), outcome);
+    EXPECT_EQ(outcome.kind, Solver::PushRules::Kind::Moved);
+    return outcome.next;
+}
+
+TEST(SolverHintsOnClassicBoards, FollowingTheHintsWinsInThePushesEachPromised)
+{
+    for (const GeneratedLevel& level : GeneratedCollections::Small())
+    {
+        SCOPED_TRACE(level.name);
+        const Solver::Board board = Solver::Board::FromText(level.text);
+        const Solver::PushRules rules(board);
+        const Solver::Result solved = Solver::Solve(level.text, 30);
+        ASSERT_TRUE(solved.pushes);
+
+        Solver::SolverHints hints(30);
+        Solver::Position position = rules.Start();
+        for (int left = *solved.pushes; left > 0; --left)
+        {
+            const Hint hint = hints.NextPush(InPlay(level.text, board, position));
+            ASSERT_EQ(hint.kind, Hint::Kind::Push);
+            ASSERT_EQ(hint.pushesLeft, left);
+            position = Follow(board, rules, position, hint);
+        }
+        EXPECT_TRUE(rules.IsWon(position));
+        EXPECT_EQ(hints.NextPush(InPlay(level.text, board, position)).kind, Hint::Kind::Unknown)
+            << "nothing left to push";
+    }
+}
+
+TEST(SolverHintsOnClassicBoards, AStrayPushIsHintedFromWhereThePlayerStands)
+{
+    const GeneratedLevel level = GeneratedCollections::Small().front();
+    const Solver::Board board = Solver::Board::FromText(level.text);
+    const Solver::PushRules rules(board);
+    Solver::SolverHints hints(30);
+    const Solver::Position start = rules.Start();
+    const Hint first = hints.NextPush(InPlay(level.text, board, start));
+    ASSERT_EQ(first.kind, Hint::Kind::Push);
+
+    // Some other push than the hinted one, and what the solver says of the position it leaves.
+    std::vector<std::int16_t> occupancy;
+    std::vector<std::uint64_t> region;
+    rules.FillOccupancy(start, occupancy);
+    rules.Reach(start, region);
+    Solver::PushRules::Outcome outcome;
+    for (std::size_t i = 0; i < start.crates.size() && outcome.kind != Solver::PushRules::Kind::Moved; ++i)
+        for (int d = 0; d < Solver::DIRECTION_COUNT; ++d)
+        {
+            const int cell = Solver::Position::CellOf(start.crates[i]);
+            const bool hinted = board.GridX(cell) == first.crate.x && board.GridY(cell) == first.crate.y &&
+                                d == static_cast<int>(first.direction);
+            if (hinted || !Solver::PushRules::InRegion(region, board.Step(cell, Solver::Opposite(d))))
+                continue;
+            rules.Push(start, occupancy, static_cast<int>(i), d, outcome);
+            if (outcome.kind == Solver::PushRules::Kind::Moved)
+                break;
+        }
+    ASSERT_EQ(outcome.kind, Solver::PushRules::Kind::Moved);
+    const BoardPosition strayed = InPlay(level.text, board, outcome.next);
+
+    const Hint after = hints.NextPush(strayed);
+    Solver::SolverHints fresh(30);
+    const Hint expected = fresh.NextPush(strayed);
+    EXPECT_EQ(after.kind, expected.kind);
+    EXPECT_EQ(after.pushesLeft, expected.pushesLeft);
+    EXPECT_EQ(after.crate, expected.crate);
+    EXPECT_EQ(after.direction, expected.direction);
+}
+
+} // namespace
