@@ -3,9 +3,9 @@
 // generated classic collections, the time to the first hint from the start of each level as the
 // game asks for it (a fresh hint provider, so the level's tables are built too) within the game's
 // limit, and the time to the next hint for a player who followed the first.
+#include "GeneratedCollections.h"
 #include "engine/resources/TextResources.h"
 #include "level/LevelCatalog.h"
-#include "tests/support/GeneratedCollections.h"
 #include "tools/Board.h"
 #include "tools/PushDistances.h"
 #include "tools/PushRules.h"

@@ -1,9 +1,9 @@
 // Solver time and positions searched for every shipped level, and for two generated collections of
 // classic boards (small and medium): positions expanded a second, bytes a stored position. The
 // summary names the slowest shipped level and tells each collection's solved share and times.
+#include "GeneratedCollections.h"
 #include "engine/resources/TextResources.h"
 #include "level/LevelCatalog.h"
-#include "tests/support/GeneratedCollections.h"
 #include "tools/Solver.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // The solver under both rule sets, held to a plain exhaustive search on boards made by playing
 // backwards from solved positions, and on hand-made boards where the two rule sets part.
-#include "tests/support/BackwardBoards.h"
 #include "tests/support/ExhaustivePushes.h"
 #include "tests/support/LevelFile.h"
 #include "tests/support/SolutionReplay.h"
+#include "tools/BackwardBoards.h"
 #include "tools/Solver.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 namespace
 {
 
-std::string Describe(const BackwardBoards::Made& made)
+std::string Describe(const Solver::BackwardBoards::Made& made)
 {
     std::string text;
     for (const std::string& row : made.rows)
@@ -44,7 +44,7 @@ void ExpectTheFewestPushes(const std::string& text, const std::string& shown)
 struct MadeCase
 {
     const char* name;
-    BoardRecipe recipe;
+    Solver::BackwardBoards::Recipe recipe;
     std::vector<const char*> ruleSets = {"classic", ""};
     int seeds = 12;
 };
@@ -55,14 +55,14 @@ class BackwardBoardsAgree : public testing::TestWithParam<MadeCase>
 
 TEST_P(BackwardBoardsAgree, WithTheExhaustiveSearchUnderBothRuleSets)
 {
-    BoardRecipe recipe = GetParam().recipe;
+    Solver::BackwardBoards::Recipe recipe = GetParam().recipe;
     for (int seed = 1; seed <= GetParam().seeds; ++seed)
     {
         recipe.seed = GetParam().recipe.seed * 1000 + seed;
         for (const char* rules : GetParam().ruleSets)
         {
             recipe.rules = rules;
-            const BackwardBoards::Made made = BackwardBoards::Make(recipe);
+            const Solver::BackwardBoards::Made made = Solver::BackwardBoards::Make(recipe);
             SCOPED_TRACE(std::string("seed ") + std::to_string(recipe.seed) + " rules '" + rules + "'");
             ExpectTheFewestPushes(made.text, Describe(made));
         }

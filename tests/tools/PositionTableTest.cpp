@@ -2,7 +2,7 @@
 // tells positions apart, on boards whose crates take one byte and on boards where they take two.
 #include "tools/PositionTable.h"
 
-#include "tests/support/BackwardBoards.h"
+#include "tools/BackwardBoards.h"
 #include "tools/Board.h"
 
 #include <algorithm>
@@ -16,7 +16,7 @@ namespace
 struct TableCase
 {
     const char* name;
-    BoardRecipe recipe;
+    Solver::BackwardBoards::Recipe recipe;
     int keyBytes; // at most
 };
 
@@ -27,7 +27,7 @@ class PositionTableKeys : public testing::TestWithParam<TableCase>
 TEST_P(PositionTableKeys, GiveBackEveryPositionAndFindItAgain)
 {
     const TableCase& c = GetParam();
-    const Solver::Board board = Solver::Board::FromText(BackwardBoards::Make(c.recipe).text);
+    const Solver::Board board = Solver::Board::FromText(Solver::BackwardBoards::Make(c.recipe).text);
     // The floor within the level's walls, where the pieces can be.
     std::vector<int> floor{board.PlayerStart()};
     std::vector<char> seen(board.CellCount(), 0);

@@ -2,7 +2,7 @@
 // afresh, for every push of a random walk over many-crate boards under both rule sets.
 #include "tools/PushBound.h"
 
-#include "tests/support/BackwardBoards.h"
+#include "tools/BackwardBoards.h"
 #include "tools/Board.h"
 #include "tools/PushRules.h"
 
@@ -18,13 +18,13 @@ TEST(PushBound, ARepairedChildBoundEqualsOneSolvedAfresh)
     for (const char* rules : {"classic", ""})
         for (int seed = 1; seed <= 4; ++seed)
         {
-            const auto made = BackwardBoards::Make({.width = 10,
-                                                    .height = 9,
-                                                    .crates = 9 + seed,
-                                                    .wallPercent = 12,
-                                                    .pulls = 200,
-                                                    .seed = static_cast<std::uint64_t>(seed),
-                                                    .rules = rules});
+            const auto made = Solver::BackwardBoards::Make({.width = 10,
+                                                            .height = 9,
+                                                            .crates = 9 + seed,
+                                                            .wallPercent = 12,
+                                                            .pulls = 200,
+                                                            .seed = static_cast<std::uint64_t>(seed),
+                                                            .rules = rules});
             const Solver::Board board = Solver::Board::FromText(made.text);
             const Solver::PushRules pushRules(board);
             const Solver::PushDistances distances(board);

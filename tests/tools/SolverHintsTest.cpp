@@ -3,7 +3,7 @@
 // promised, and a player who strays from them is hinted from where he stands.
 #include "tools/SolverHints.h"
 
-#include "tests/support/GeneratedCollections.h"
+#include "tools/BackwardBoards.h"
 #include "tools/Board.h"
 #include "tools/PushRules.h"
 #include "tools/Solver.h"
@@ -13,6 +13,23 @@
 
 namespace
 {
+
+// Small classic boards with their switches in a goal room.
+std::vector<std::string> SmallBoards()
+{
+    std::vector<std::string> texts;
+    for (std::uint64_t seed = 1; seed <= 6; ++seed)
+        texts.push_back(Solver::BackwardBoards::Make({.width = 7,
+                                                      .height = 6,
+                                                      .crates = 5,
+                                                      .wallPercent = 15,
+                                                      .pulls = 300,
+                                                      .seed = seed,
+                                                      .walks = 30,
+                                                      .goalRoom = true})
+                            .text);
+    return texts;
+}
 
 // The board in play for a position of the solver's.
 BoardPosition InPlay(const std::string& text, const Solver::Board& board, const Solver::Position& position)
@@ -45,37 +62,37 @@ Solver::Position Follow(const Solver::Board& board, const Solver::PushRules& rul
 
 TEST(SolverHintsOnClassicBoards, FollowingTheHintsWinsInThePushesEachPromised)
 {
-    for (const GeneratedLevel& level : GeneratedCollections::Small())
+    for (const std::string& text : SmallBoards())
     {
-        SCOPED_TRACE(level.name);
-        const Solver::Board board = Solver::Board::FromText(level.text);
+        SCOPED_TRACE(text);
+        const Solver::Board board = Solver::Board::FromText(text);
         const Solver::PushRules rules(board);
-        const Solver::Result solved = Solver::Solve(level.text, 30);
+        const Solver::Result solved = Solver::Solve(text, 30);
         ASSERT_TRUE(solved.pushes);
 
         Solver::SolverHints hints(30);
         Solver::Position position = rules.Start();
         for (int left = *solved.pushes; left > 0; --left)
         {
-            const Hint hint = hints.NextPush(InPlay(level.text, board, position));
+            const Hint hint = hints.NextPush(InPlay(text, board, position));
             ASSERT_EQ(hint.kind, Hint::Kind::Push);
             ASSERT_EQ(hint.pushesLeft, left);
             position = Follow(board, rules, position, hint);
         }
         EXPECT_TRUE(rules.IsWon(position));
-        EXPECT_EQ(hints.NextPush(InPlay(level.text, board, position)).kind, Hint::Kind::Unknown)
+        EXPECT_EQ(hints.NextPush(InPlay(text, board, position)).kind, Hint::Kind::Unknown)
             << "nothing left to push";
     }
 }
 
 TEST(SolverHintsOnClassicBoards, AStrayPushIsHintedFromWhereThePlayerStands)
 {
-    const GeneratedLevel level = GeneratedCollections::Small().front();
-    const Solver::Board board = Solver::Board::FromText(level.text);
+    const std::string text = SmallBoards().front();
+    const Solver::Board board = Solver::Board::FromText(text);
     const Solver::PushRules rules(board);
     Solver::SolverHints hints(30);
     const Solver::Position start = rules.Start();
-    const Hint first = hints.NextPush(InPlay(level.text, board, start));
+    const Hint first = hints.NextPush(InPlay(text, board, start));
     ASSERT_EQ(first.kind, Hint::Kind::Push);
 
     // Some other push than the hinted one, and what the solver says of the position it leaves.
@@ -97,7 +114,7 @@ TEST(SolverHintsOnClassicBoards, AStrayPushIsHintedFromWhereThePlayerStands)
                 break;
         }
     ASSERT_EQ(outcome.kind, Solver::PushRules::Kind::Moved);
-    const BoardPosition strayed = InPlay(level.text, board, outcome.next);
+    const BoardPosition strayed = InPlay(text, board, outcome.next);
 
     const Hint after = hints.NextPush(strayed);
     Solver::SolverHints fresh(30);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/BackwardBoards.h"
+#include "tools/BackwardBoards.h"
 
 #include <string>
 #include <vector>
@@ -45,8 +45,8 @@ public:
     }
 
 private:
-    static void Add(std::vector<GeneratedLevel>& levels, const std::string& tier, BoardRecipe recipe,
-                    int seed)
+    static void Add(std::vector<GeneratedLevel>& levels, const std::string& tier,
+                    Solver::BackwardBoards::Recipe recipe, int seed)
     {
         recipe.seed = static_cast<std::uint64_t>(seed);
         recipe.walks = 30;
@@ -55,6 +55,6 @@ private:
                                  std::to_string(recipe.height) + "_" + std::to_string(recipe.crates) +
                                  "_crates/" + std::to_string(seed);
         levels.push_back(
-            {name, BackwardBoards::Make(recipe).text, recipe.crates, recipe.width, recipe.height});
+            {name, Solver::BackwardBoards::Make(recipe).text, recipe.crates, recipe.width, recipe.height});
     }
 };
