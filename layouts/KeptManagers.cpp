@@ -9,7 +9,7 @@
 #include "engine/audio/MusicSource.h"
 #include "engine/core/Scene.h"
 #include "game/GameManager.h"
-#include "layouts/ComposedMusic.h"
+#include "art/ComposedMusic.h"
 #include "layouts/GameLanguages.h"
 #include "level/LevelCatalog.h"
 #include "screens/kept/AudioManager.h"
