@@ -1,5 +1,5 @@
 #include "Commands.h"
-#include "tools/LevelCommands.h"
+#include "tools/levels/LevelCommands.h"
 
 #include <iostream>
 

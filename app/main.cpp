@@ -4,9 +4,9 @@
 #include "game/DeadlockProvider.h"
 #include "game/HintProvider.h"
 #include "game/SolutionProvider.h"
-#include "tools/SolverDeadlocks.h"
-#include "tools/SolverHints.h"
-#include "tools/SolverSolutions.h"
+#include "tools/aids/SolverDeadlocks.h"
+#include "tools/aids/SolverHints.h"
+#include "tools/aids/SolverSolutions.h"
 
 #include <iostream>
 #include <map>

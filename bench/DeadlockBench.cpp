@@ -10,7 +10,7 @@
 #include "level/TileToolLoader.h"
 #include "screens/aids/BoardReader.h"
 #include "screens/controller/GameUI.h"
-#include "tools/SolverDeadlocks.h"
+#include "tools/aids/SolverDeadlocks.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

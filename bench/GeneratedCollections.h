@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/BackwardBoards.h"
+#include "tools/levels/BackwardBoards.h"
 
 #include <string>
 #include <vector>

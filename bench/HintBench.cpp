@@ -6,11 +6,11 @@
 #include "GeneratedCollections.h"
 #include "engine/resources/TextResources.h"
 #include "level/LevelCatalog.h"
-#include "tools/Board.h"
-#include "tools/PushDistances.h"
-#include "tools/PushRules.h"
-#include "tools/PushSearch.h"
-#include "tools/SolverHints.h"
+#include "tools/aids/SolverHints.h"
+#include "tools/solver/Board.h"
+#include "tools/solver/PushDistances.h"
+#include "tools/solver/PushRules.h"
+#include "tools/solver/PushSearch.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

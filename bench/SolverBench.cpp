@@ -4,7 +4,7 @@
 #include "GeneratedCollections.h"
 #include "engine/resources/TextResources.h"
 #include "level/LevelCatalog.h"
-#include "tools/Solver.h"
+#include "tools/solver/Solver.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

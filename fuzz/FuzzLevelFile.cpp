@@ -23,8 +23,8 @@
 #include "level/TileToolBuilder.h"
 #include "rules/Player.h"
 #include "screens/controller/GameUI.h"
-#include "tools/Board.h"
-#include "tools/PushRules.h"
+#include "tools/solver/Board.h"
+#include "tools/solver/PushRules.h"
 
 #include <cstddef>
 #include <cstdint>

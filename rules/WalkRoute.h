@@ -11,7 +11,7 @@ class Player;
 // as it stands: a breadth-first search over the cells a plain step could enter now, each tested
 // with the step's own blocking test (walls, crates, open holes, a cell another piece's step has
 // claimed) and the player's refusal of arrow floors. (The solver's walks between the pushes of a
-// solution are planned on its own tables instead: tools/WalkPlanner.)
+// solution are planned on its own tables instead: tools/solver/WalkPlanner.)
 class WalkRoute
 {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tools/Board.h"
-#include "tools/PositionTable.h"
-#include "tools/PushRules.h"
+#include "tools/solver/Board.h"
+#include "tools/solver/PositionTable.h"
+#include "tools/solver/PushRules.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/Board.h"
-#include "tools/PushRules.h"
+#include "tools/solver/Board.h"
+#include "tools/solver/PushRules.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "tools/PlayPosition.h"
+#include "tools/aids/PlayPosition.h"
 
 #include <algorithm>
 #include <cstdint>

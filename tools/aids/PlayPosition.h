@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/BoardPosition.h"
-#include "tools/Board.h"
-#include "tools/Position.h"
+#include "tools/solver/Board.h"
+#include "tools/solver/Position.h"
 
 #include <optional>
 

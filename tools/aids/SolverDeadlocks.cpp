@@ -1,7 +1,7 @@
-#include "tools/SolverDeadlocks.h"
+#include "tools/aids/SolverDeadlocks.h"
 
-#include "tools/LevelTables.h"
-#include "tools/PlayPosition.h"
+#include "tools/aids/PlayPosition.h"
+#include "tools/solver/LevelTables.h"
 
 #include <array>
 #include <exception>

@@ -1,7 +1,7 @@
-#include "tools/SolverHints.h"
+#include "tools/aids/SolverHints.h"
 
-#include "tools/LevelTables.h"
-#include "tools/PlayPosition.h"
+#include "tools/aids/PlayPosition.h"
+#include "tools/solver/LevelTables.h"
 
 #include <algorithm>
 #include <exception>

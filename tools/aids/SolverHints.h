@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/HintProvider.h"
-#include "tools/Board.h"
-#include "tools/Position.h"
-#include "tools/PushSearch.h"
-#include "tools/SearchLimits.h"
+#include "tools/solver/Board.h"
+#include "tools/solver/Position.h"
+#include "tools/solver/PushSearch.h"
+#include "tools/solver/SearchLimits.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "tools/SolverSolutions.h"
+#include "tools/aids/SolverSolutions.h"
 
-#include "tools/Solver.h"
+#include "tools/solver/Solver.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "tools/BackwardBoards.h"
+#include "tools/levels/BackwardBoards.h"
 
 #include <algorithm>
 

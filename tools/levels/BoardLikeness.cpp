@@ -1,4 +1,4 @@
-#include "tools/BoardLikeness.h"
+#include "tools/levels/BoardLikeness.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,10 +1,10 @@
-#include "tools/LevelChecker.h"
+#include "tools/levels/LevelChecker.h"
 
 #include "engine/core/ErrorText.h"
 #include "level/BoardArea.h"
 #include "level/LevelText.h"
-#include "tools/LevelFraming.h"
-#include "tools/StarLimits.h"
+#include "tools/levels/LevelFraming.h"
+#include "tools/levels/StarLimits.h"
 
 #include <sstream>
 #include <stdexcept>

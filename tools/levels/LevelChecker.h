@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tools/Board.h"
-#include "tools/LevelScorer.h"
-#include "tools/Solver.h"
+#include "tools/levels/LevelScorer.h"
+#include "tools/solver/Board.h"
+#include "tools/solver/Solver.h"
 
 #include <optional>
 #include <string>

@@ -1,12 +1,12 @@
-#include "tools/LevelCommands.h"
+#include "tools/levels/LevelCommands.h"
 
 #include "engine/core/ErrorText.h"
 #include "engine/resources/TextResources.h"
 #include "level/LevelCatalog.h"
-#include "tools/BoardLikeness.h"
-#include "tools/LevelChecker.h"
-#include "tools/LevelDesigner.h"
-#include "tools/Solver.h"
+#include "tools/levels/BoardLikeness.h"
+#include "tools/levels/LevelChecker.h"
+#include "tools/levels/LevelDesigner.h"
+#include "tools/solver/Solver.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,6 +1,6 @@
-#include "tools/LevelDesigner.h"
+#include "tools/levels/LevelDesigner.h"
 
-#include "tools/LevelChecker.h"
+#include "tools/levels/LevelChecker.h"
 
 #include <algorithm>
 #include <cmath>

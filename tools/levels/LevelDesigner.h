@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/LevelScorer.h"
-#include "tools/LevelSketch.h"
+#include "tools/levels/LevelScorer.h"
+#include "tools/levels/LevelSketch.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "tools/LevelFraming.h"
+#include "tools/levels/LevelFraming.h"
 
 #include "level/BoardArea.h"
 

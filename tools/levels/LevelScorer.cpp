@@ -1,8 +1,8 @@
-#include "tools/LevelScorer.h"
+#include "tools/levels/LevelScorer.h"
 
-#include "tools/Board.h"
-#include "tools/PushRules.h"
-#include "tools/SolutionTrace.h"
+#include "tools/solver/Board.h"
+#include "tools/solver/PushRules.h"
+#include "tools/solver/SolutionTrace.h"
 
 #include <algorithm>
 

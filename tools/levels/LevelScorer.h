@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/Solver.h"
-#include "tools/SpecialFloors.h"
+#include "tools/levels/SpecialFloors.h"
+#include "tools/solver/Solver.h"
 
 #include <array>
 #include <optional>

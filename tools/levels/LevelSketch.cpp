@@ -1,8 +1,8 @@
-#include "tools/LevelSketch.h"
+#include "tools/levels/LevelSketch.h"
 
 #include "level/LevelText.h"
-#include "tools/LevelFraming.h"
-#include "tools/StarLimits.h"
+#include "tools/levels/LevelFraming.h"
+#include "tools/levels/StarLimits.h"
 
 #include <algorithm>
 #include <charconv>

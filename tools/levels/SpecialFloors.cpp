@@ -1,4 +1,4 @@
-#include "tools/SpecialFloors.h"
+#include "tools/levels/SpecialFloors.h"
 
 #include "level/LevelText.h"
 #include "level/Tiles.h"

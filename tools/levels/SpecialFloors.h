@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/Board.h"
+#include "tools/solver/Board.h"
 
 #include <array>
 #include <string>

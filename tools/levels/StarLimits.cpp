@@ -1,4 +1,4 @@
-#include "tools/StarLimits.h"
+#include "tools/levels/StarLimits.h"
 
 #include <algorithm>
 

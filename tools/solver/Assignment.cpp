@@ -1,4 +1,4 @@
-#include "tools/Assignment.h"
+#include "tools/solver/Assignment.h"
 
 #include <algorithm>
 #include <limits>

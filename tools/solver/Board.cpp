@@ -1,4 +1,4 @@
-#include "tools/Board.h"
+#include "tools/solver/Board.h"
 
 #include "level/LevelText.h"
 #include "level/Tiles.h"

@@ -1,4 +1,4 @@
-#include "tools/CorralPruning.h"
+#include "tools/solver/CorralPruning.h"
 
 namespace Solver
 {

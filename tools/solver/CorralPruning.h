@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/PushRules.h"
+#include "tools/solver/PushRules.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "tools/LevelTables.h"
+#include "tools/solver/LevelTables.h"
 
 namespace Solver
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tools/Board.h"
-#include "tools/PushDistances.h"
-#include "tools/PushRules.h"
+#include "tools/solver/Board.h"
+#include "tools/solver/PushDistances.h"
+#include "tools/solver/PushRules.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "tools/PositionTable.h"
+#include "tools/solver/PositionTable.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "tools/PushBound.h"
+#include "tools/solver/PushBound.h"
 
 #include <algorithm>
 

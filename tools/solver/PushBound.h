@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/Assignment.h"
-#include "tools/PushDistances.h"
+#include "tools/solver/Assignment.h"
+#include "tools/solver/PushDistances.h"
 
 #include <array>
 #include <cstdint>

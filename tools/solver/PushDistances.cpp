@@ -1,6 +1,6 @@
-#include "tools/PushDistances.h"
+#include "tools/solver/PushDistances.h"
 
-#include "tools/PushRules.h"
+#include "tools/solver/PushRules.h"
 
 #include <algorithm>
 #include <bit>

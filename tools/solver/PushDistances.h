@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tools/Board.h"
-#include "tools/Deadline.h"
-#include "tools/Position.h"
-#include "tools/SideDistances.h"
+#include "tools/solver/Board.h"
+#include "tools/solver/Deadline.h"
+#include "tools/solver/Position.h"
+#include "tools/solver/SideDistances.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "tools/PushRules.h"
+#include "tools/solver/PushRules.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/Board.h"
-#include "tools/Position.h"
+#include "tools/solver/Board.h"
+#include "tools/solver/Position.h"
 
 #include <cstdint>
 #include <vector>

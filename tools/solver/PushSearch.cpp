@@ -1,8 +1,8 @@
-#include "tools/PushSearch.h"
+#include "tools/solver/PushSearch.h"
 
-#include "tools/CorralPruning.h"
-#include "tools/PositionTable.h"
-#include "tools/PushBound.h"
+#include "tools/solver/CorralPruning.h"
+#include "tools/solver/PositionTable.h"
+#include "tools/solver/PushBound.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tools/Deadline.h"
-#include "tools/PushDistances.h"
-#include "tools/PushRules.h"
-#include "tools/SearchLimits.h"
+#include "tools/solver/Deadline.h"
+#include "tools/solver/PushDistances.h"
+#include "tools/solver/PushRules.h"
+#include "tools/solver/SearchLimits.h"
 
 #include <vector>
 

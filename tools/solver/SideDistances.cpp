@@ -1,4 +1,4 @@
-#include "tools/SideDistances.h"
+#include "tools/solver/SideDistances.h"
 
 #include <algorithm>
 

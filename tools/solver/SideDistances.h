@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/Board.h"
-#include "tools/Deadline.h"
+#include "tools/solver/Board.h"
+#include "tools/solver/Deadline.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "tools/SolutionTrace.h"
+#include "tools/solver/SolutionTrace.h"
 
 #include "engine/tiles/Direction.h"
 

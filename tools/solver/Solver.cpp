@@ -1,11 +1,11 @@
-#include "tools/Solver.h"
+#include "tools/solver/Solver.h"
 
-#include "tools/Board.h"
-#include "tools/Deadline.h"
-#include "tools/PushDistances.h"
-#include "tools/PushRules.h"
-#include "tools/PushSearch.h"
-#include "tools/WalkPlanner.h"
+#include "tools/solver/Board.h"
+#include "tools/solver/Deadline.h"
+#include "tools/solver/PushDistances.h"
+#include "tools/solver/PushRules.h"
+#include "tools/solver/PushSearch.h"
+#include "tools/solver/WalkPlanner.h"
 
 #include <chrono>
 

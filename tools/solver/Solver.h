@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/SearchLimits.h"
+#include "tools/solver/SearchLimits.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "tools/WalkPlanner.h"
+#include "tools/solver/WalkPlanner.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/PushRules.h"
-#include "tools/PushSearch.h"
+#include "tools/solver/PushRules.h"
+#include "tools/solver/PushSearch.h"
 
 #include <string>
 #include <vector>

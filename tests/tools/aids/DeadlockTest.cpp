@@ -6,7 +6,7 @@
 #include "screens/aids/DeadlockMarks.h"
 #include "tests/support/LevelFile.h"
 #include "tests/support/TimedPlayFixture.h"
-#include "tools/SolverDeadlocks.h"
+#include "tools/aids/SolverDeadlocks.h"
 
 #include <gtest/gtest.h>
 #include <set>

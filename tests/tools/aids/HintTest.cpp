@@ -18,10 +18,10 @@
 #include "screens/controller/WindowHandler.h"
 #include "tests/support/LevelFile.h"
 #include "tests/support/LevelScreen.h"
-#include "tools/Board.h"
-#include "tools/PushRules.h"
-#include "tools/Solver.h"
-#include "tools/SolverHints.h"
+#include "tools/aids/SolverHints.h"
+#include "tools/solver/Board.h"
+#include "tools/solver/PushRules.h"
+#include "tools/solver/Solver.h"
 
 #include <deque>
 #include <filesystem>

@@ -22,8 +22,8 @@
 #include "rules/Player.h"
 #include "screens/controller/GameUI.h"
 #include "screens/controller/WindowHandler.h"
-#include "tools/Solver.h"
-#include "tools/SolverSolutions.h"
+#include "tools/aids/SolverSolutions.h"
+#include "tools/solver/Solver.h"
 
 #include <future>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // Hints from the solver on classic boards, without the level screen: the first hint is the first
 // push of a fewest-push solution, following the hints wins in exactly as many pushes as each one
 // promised, and a player who strays from them is hinted from where he stands.
-#include "tools/SolverHints.h"
+#include "tools/aids/SolverHints.h"
 
-#include "tools/BackwardBoards.h"
-#include "tools/Board.h"
-#include "tools/PushRules.h"
-#include "tools/Solver.h"
+#include "tools/levels/BackwardBoards.h"
+#include "tools/solver/Board.h"
+#include "tools/solver/PushRules.h"
+#include "tools/solver/Solver.h"
 
 #include <gtest/gtest.h>
 #include <string>

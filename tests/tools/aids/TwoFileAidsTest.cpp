@@ -19,10 +19,10 @@
 #include "screens/controller/GameUI.h"
 #include "tests/support/LevelScreen.h"
 #include "tests/support/ReplayFixture.h"
-#include "tools/Solver.h"
-#include "tools/SolverDeadlocks.h"
-#include "tools/SolverHints.h"
-#include "tools/SolverSolutions.h"
+#include "tools/aids/SolverDeadlocks.h"
+#include "tools/aids/SolverHints.h"
+#include "tools/aids/SolverSolutions.h"
+#include "tools/solver/Solver.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "game/SolutionProvider.h"
 #include "screens/aids/SolutionWatch.h"
 #include "tests/support/FlowFixture.h"
-#include "tools/SolverSolutions.h"
+#include "tools/aids/SolverSolutions.h"
 
 namespace
 {

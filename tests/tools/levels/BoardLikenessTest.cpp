@@ -1,7 +1,7 @@
-#include "tools/BoardLikeness.h"
+#include "tools/levels/BoardLikeness.h"
 
 #include "tests/support/LevelFile.h"
-#include "tools/Board.h"
+#include "tools/solver/Board.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,9 +1,9 @@
-#include "tools/LevelCommands.h"
+#include "tools/levels/LevelCommands.h"
 
 #include "level/LevelCatalog.h"
 #include "tests/support/LevelFile.h"
-#include "tools/LevelChecker.h"
-#include "tools/LevelSketch.h"
+#include "tools/levels/LevelChecker.h"
+#include "tools/levels/LevelSketch.h"
 
 #include <filesystem>
 #include <fstream>

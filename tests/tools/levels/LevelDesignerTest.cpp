@@ -1,7 +1,7 @@
-#include "tools/LevelDesigner.h"
+#include "tools/levels/LevelDesigner.h"
 
 #include "tests/support/LevelFile.h"
-#include "tools/LevelChecker.h"
+#include "tools/levels/LevelChecker.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

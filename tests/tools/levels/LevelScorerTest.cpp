@@ -1,11 +1,11 @@
-#include "tools/LevelScorer.h"
+#include "tools/levels/LevelScorer.h"
 
 #include "level/LevelText.h"
 #include "tests/support/LevelFile.h"
-#include "tools/Board.h"
-#include "tools/PushRules.h"
-#include "tools/SolutionTrace.h"
-#include "tools/SpecialFloors.h"
+#include "tools/levels/SpecialFloors.h"
+#include "tools/solver/Board.h"
+#include "tools/solver/PushRules.h"
+#include "tools/solver/SolutionTrace.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

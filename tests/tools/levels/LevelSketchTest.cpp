@@ -1,10 +1,10 @@
-#include "tools/LevelSketch.h"
+#include "tools/levels/LevelSketch.h"
 
 #include "level/LevelCatalog.h"
 #include "level/LevelText.h"
 #include "tests/support/LevelFile.h"
-#include "tools/LevelFraming.h"
-#include "tools/StarLimits.h"
+#include "tools/levels/LevelFraming.h"
+#include "tools/levels/StarLimits.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

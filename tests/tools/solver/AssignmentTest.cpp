@@ -1,5 +1,5 @@
 // The Hungarian method against every permutation, and its one-row repair against solving afresh.
-#include "tools/Assignment.h"
+#include "tools/solver/Assignment.h"
 
 #include <algorithm>
 #include <cstdint>

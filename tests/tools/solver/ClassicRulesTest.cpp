@@ -3,8 +3,8 @@
 #include "tests/support/ExhaustivePushes.h"
 #include "tests/support/LevelFile.h"
 #include "tests/support/SolutionReplay.h"
-#include "tools/BackwardBoards.h"
-#include "tools/Solver.h"
+#include "tools/levels/BackwardBoards.h"
+#include "tools/solver/Solver.h"
 
 #include <gtest/gtest.h>
 #include <optional>

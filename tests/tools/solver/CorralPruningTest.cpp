@@ -1,10 +1,10 @@
 // Corrals the player cannot reach: the pushes they narrow the search to, the positions they prove
 // dead, and the corrals they must leave alone.
-#include "tools/CorralPruning.h"
+#include "tools/solver/CorralPruning.h"
 
 #include "tests/support/LevelFile.h"
-#include "tools/Board.h"
-#include "tools/PushRules.h"
+#include "tools/solver/Board.h"
+#include "tools/solver/PushRules.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The compact transposition table gives every position back as it was put in, finds it again, and
 // tells positions apart, on boards whose crates take one byte and on boards where they take two.
-#include "tools/PositionTable.h"
+#include "tools/solver/PositionTable.h"
 
-#include "tools/BackwardBoards.h"
-#include "tools/Board.h"
+#include "tools/levels/BackwardBoards.h"
+#include "tools/solver/Board.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

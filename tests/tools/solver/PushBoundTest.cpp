@@ -1,10 +1,10 @@
 // The search's bound repaired from a parent along one augmenting path equals the bound solved
 // afresh, for every push of a random walk over many-crate boards under both rule sets.
-#include "tools/PushBound.h"
+#include "tools/solver/PushBound.h"
 
-#include "tools/BackwardBoards.h"
-#include "tools/Board.h"
-#include "tools/PushRules.h"
+#include "tools/levels/BackwardBoards.h"
+#include "tools/solver/Board.h"
+#include "tools/solver/PushRules.h"
 
 #include <gtest/gtest.h>
 #include <string>

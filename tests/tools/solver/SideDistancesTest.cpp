@@ -1,10 +1,10 @@
 // Push distances that know the player's side of the crate: where the crate's cell cuts the floor,
 // the side he stands on decides the pushes, and the plain distances are the floor under them.
-#include "tools/SideDistances.h"
+#include "tools/solver/SideDistances.h"
 
 #include "tests/support/LevelFile.h"
-#include "tools/Board.h"
-#include "tools/PushDistances.h"
+#include "tools/solver/Board.h"
+#include "tools/solver/PushDistances.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,12 +1,12 @@
-#include "tools/Solver.h"
+#include "tools/solver/Solver.h"
 
 #include "level/LevelText.h"
 #include "tests/support/LevelFile.h"
 #include "tests/support/SolutionReplay.h"
-#include "tools/Board.h"
-#include "tools/PushDistances.h"
-#include "tools/PushRules.h"
-#include "tools/WalkPlanner.h"
+#include "tools/solver/Board.h"
+#include "tools/solver/PushDistances.h"
+#include "tools/solver/PushRules.h"
+#include "tools/solver/WalkPlanner.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "level/LevelCatalog.h"
 #include "level/LevelText.h"
-#include "tools/Solver.h"
+#include "tools/solver/Solver.h"
 
 #include <algorithm>
 #include <array>
