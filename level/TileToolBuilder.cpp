@@ -149,6 +149,9 @@ void TileToolBuilder::BuildLevel(const std::string& content)
         for (std::size_t column = 0; column < parsed.rows[row].size(); ++column)
             for (char code : parsed.rows[row][column])
                 Place(code, parsed.GridX(static_cast<int>(column)), parsed.GridY(static_cast<int>(row)));
+        // A placed row's text goes at once, so the cells read and the pieces made are never all
+        // held together.
+        std::vector<std::string>().swap(parsed.rows[row]);
         // Reading the text took about a tenth of the build; placing the rows takes the rest.
         if (platform)
             platform->ShowProgress(0.1f + 0.85f * static_cast<float>(row + 1) / static_cast<float>(rows));
