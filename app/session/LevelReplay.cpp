@@ -199,6 +199,10 @@ nlohmann::ordered_json LevelReplay::Run(const Options& options)
     screen.manager->SetIsSwipeControl(!options.padScheme);
     screen.manager->SetIsOnscreenControl(options.padScheme);
     screen.manager->SetCurrentLevel(options.level);
+    // The screen's parts are found by kind once the board stands: their kinds are asked for now,
+    // while the world is small, so a big board is never walked to find them.
+    runtime.World().FindComponent<TileTool::Loader::TileToolLoader>();
+    runtime.World().FindComponent<LevelLoader>();
     runtime.Scenes().Load(GameUI::LEVEL);
     runner.Step();
 

@@ -100,6 +100,11 @@ void FirstMeetings::OnCreate()
     if (!instance)
         instance = this;
     PlayEvents::Listen(*this);
+    // Asked for while the screen is still small, the kinds are kept as the board is built, rather
+    // than found by a walk over every piece of a big board once it stands.
+    const engine::Scene& world = engine::Runtime::Current().World();
+    world.FindComponents<Crate>();
+    world.FindComponents<Hole>();
 }
 
 std::vector<FirstMeetings::Kind> FirstMeetings::FindKinds() const

@@ -35,6 +35,13 @@ std::optional<engine::Vec2> Clickable::CanvasPointOf(engine::Vec2 world)
                         engine::CANVAS_HEIGHT / 2 - (world.y - eye.y) / unitsPerPixel};
 }
 
+void Clickable::OnCreate()
+{
+    // The camera is looked for by kind; asked for before the board is built, it is never looked
+    // for by a walk over every piece of a big board.
+    engine::Runtime::Current().World().FindComponent<engine::Camera>();
+}
+
 void Clickable::OnFrame()
 {
     const engine::Input& input = engine::Runtime::Current().GetInput();

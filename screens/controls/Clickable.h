@@ -31,5 +31,6 @@ public:
     static std::optional<engine::Vec2> CanvasPointOf(engine::Vec2 world);
 
 protected:
+    void OnCreate() override;
     void OnFrame() override;
 };
