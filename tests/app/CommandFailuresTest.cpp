@@ -39,8 +39,9 @@ TEST_F(CommandFailures, MemoryRunningOutIsOneLineAndStatusTwoNeverACrash)
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #endif
     WriteLevel(2, BigRows());
-    // Room for the game, not for the board.
-    const std::string limit = "ulimit -v 150000";
+    // Room for the game (a small level's replay takes under 30 MB of address space), not for the
+    // board (some 125 MB).
+    const std::string limit = "ulimit -v 80000";
     const auto [small, smallStatus] = GameBinary::Run("replay --level 1 --moves r" + LevelsOption(), limit);
     ASSERT_EQ(smallStatus, 0) << "the limit leaves room for a small level: " << small;
     const auto [big, bigStatus] = GameBinary::Run("replay --level 2 --moves r" + LevelsOption(), limit);
