@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/tiles/TileLayer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "layouts/BoardLayout.h"
@@ -41,7 +42,7 @@ FirstMeetings& AddCard(engine::Scene& scene, engine::GameObject& canvas, const B
 
     const float rowWidth =
         FirstMeetings::PICTURE_COUNT * CELL + (FirstMeetings::PICTURE_COUNT - 1) * CELL_GAP;
-    const float rowX = (engine::CANVAS_WIDTH - rowWidth) / 2;
+    const float rowX = (engine::Canvas::PORTRAIT.x - rowWidth) / 2;
     for (std::size_t i = 0; i < FirstMeetings::PICTURE_COUNT; ++i)
     {
         const engine::Rect cell{rowX + static_cast<float>(i) * (CELL + CELL_GAP), CARD.y + 190, CELL, CELL};
@@ -61,7 +62,7 @@ FirstMeetings& AddCard(engine::Scene& scene, engine::GameObject& canvas, const B
 
     // Last, so that it lies over the whole card: a tap anywhere closes it.
     auto& close = scene.Create("FirstMeetingCloseButton", &root).Add<engine::Button>();
-    close.SetRect({0, 0, engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT});
+    close.SetRect({0, 0, engine::Canvas::PORTRAIT.x, engine::Canvas::PORTRAIT.y});
     close.OnClick(Call(meetings, &FirstMeetings::Close));
     root.Add<DefaultButton>().button = close;
     return meetings;

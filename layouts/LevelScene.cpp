@@ -9,6 +9,7 @@
 #include "engine/text/LocalisationToken.h"
 #include "engine/tiles/TileLayer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -464,11 +465,11 @@ void AddScreen(engine::Scene& scene, const BoardLayout::Board& board)
 
     // The HUD comes first so that the panels are drawn over it; the panels come before the
     // controller so that they have hidden themselves when it starts (see CommonPanels).
-    engine::GameObject& canvas = scene.Create("Canvas");
+    engine::GameObject& canvas = AddScreenRoot(scene, board.camera->Get<engine::Camera>());
     engine::GameObject& hud = scene.Create("Hud", &canvas);
     // Over the HUD, under every dialog.
-    WindowHandler& watchPanel =
-        AddPanel(scene, "WatchPanel", &canvas, {0, 0, engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT});
+    WindowHandler& watchPanel = AddPanel(scene, "WatchPanel", &canvas,
+                                         {0, 0, engine::Canvas::PORTRAIT.x, engine::Canvas::PORTRAIT.y});
     watchPanel.Object().Get<engine::Image>()->SetPointerTarget(true);
     WindowHandler& succeed = AddDialog(scene, "SucceedPanel", &canvas, SUCCEED_CARD, "success_title");
     WindowHandler& congratulations =

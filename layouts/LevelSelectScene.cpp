@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/text/LocalisationToken.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "layouts/CommonPanels.h"
@@ -182,7 +183,7 @@ void Build(engine::Scene& scene)
 {
     // The screen's content comes first so that the dialogs are drawn over it; the dialogs come
     // before the controller so that they have hidden themselves when it starts (see CommonPanels).
-    engine::GameObject& canvas = scene.Create("Canvas");
+    engine::GameObject& canvas = AddScreenRoot(scene, nullptr);
     engine::GameObject& content = scene.Create("Content", &canvas);
     WindowHandler& starsNeeded =
         AddDialog(scene, "StarsNeededDialog", &canvas, STARS_NEEDED_CARD, "stars_needed_title");
@@ -191,8 +192,8 @@ void Build(engine::Scene& scene)
     GameUI& ui = scene.Create("GameUI").Add<GameUI>();
     LevelSelect& pager = scene.Create("LevelSelect").Add<LevelSelect>();
 
-    AddDecoration(scene, "Background", &content, {0, 0, engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT},
-                  Art::MENU_BACKGROUND)
+    AddDecoration(scene, "Background", &content,
+                  {0, 0, engine::Canvas::PORTRAIT.x, engine::Canvas::PORTRAIT.y}, Art::MENU_BACKGROUND)
         .SetPreserveAspect(false);
     AddHeader(scene, content);
     AddPages(scene, ui, content, pager);

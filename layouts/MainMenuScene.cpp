@@ -13,6 +13,7 @@
 #include "engine/text/Localisation.h"
 #include "engine/tiles/TileLayer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -68,7 +69,7 @@ void AddStrip(engine::Scene& scene)
 {
     engine::GameObject& camera = scene.Create("MenuCamera");
     camera.Add<engine::Camera>().SetOrthographicSize(CAMERA_SIZE);
-    const float cellsAcross = engine::CANVAS_WIDTH / (engine::CANVAS_HEIGHT / (2 * CAMERA_SIZE));
+    const float cellsAcross = engine::Canvas::PORTRAIT.x / (engine::Canvas::PORTRAIT.y / (2 * CAMERA_SIZE));
     camera.SetPosition({cellsAcross / 2, CAMERA_SIZE, -10});
 
     engine::GameObject& strip = scene.Create("MenuBoard");
@@ -139,8 +140,8 @@ engine::Text& Heading(engine::Text& text, engine::Color color, bool bold)
 
 void AddFront(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas, WindowHandler& options)
 {
-    auto& backdrop = AddDecoration(scene, "Background", &canvas, {0, 0, engine::CANVAS_WIDTH, STRIP_TOP},
-                                   Art::MENU_BACKGROUND);
+    auto& backdrop = AddDecoration(scene, "Background", &canvas,
+                                   {0, 0, engine::Canvas::PORTRAIT.x, STRIP_TOP}, Art::MENU_BACKGROUND);
     backdrop.SetPreserveAspect(false);
     AddDecoration(scene, "Logo", &canvas, {270, 100, 540, 540}, Art::LOGO);
     Heading(AddLocalisedText(scene, "TitleText", &canvas, {MARGIN, 670, 1080 - 2 * MARGIN, 120}, "game_title",
@@ -289,7 +290,7 @@ void Build(engine::Scene& scene)
 
     // The front comes first so that the dialogs are drawn over it; the dialogs come before the
     // controller so that they have hidden themselves when it starts (see CommonPanels).
-    engine::GameObject& canvas = scene.Create("Canvas");
+    engine::GameObject& canvas = AddScreenRoot(scene, scene.Find("MenuCamera")->Get<engine::Camera>());
     engine::GameObject& front = scene.Create("Front", &canvas);
     WindowHandler& options = AddDialog(scene, "OptionsPanel", &canvas, OPTIONS_CARD, "options_title");
     WindowHandler& tutorial = AddDialog(scene, "TutorialDialog", &canvas, TUTORIAL_CARD, "tutorial_title");

@@ -3,9 +3,13 @@
 #include "art/ArtNames.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/render/PictureLibrary.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CameraFrame.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetGroup.h"
 #include "layouts/ScreenStyle.h"
@@ -24,6 +28,20 @@ engine::PictureRef Picture(const std::string& name)
 engine::GameObject& Object(engine::Scene& scene, const std::string& name, engine::GameObject* parent)
 {
     return scene.Create(name, parent);
+}
+
+engine::GameObject& AddScreenRoot(engine::Scene& scene, engine::Camera* camera)
+{
+    engine::GameObject& root = scene.Create("Canvas");
+    root.Add<engine::Image>().SetPointerTarget(false);
+    root.Add<engine::Layout>(engine::Place::At(engine::Anchor::Centre, engine::Canvas::PORTRAIT).Fitted());
+    if (camera)
+    {
+        engine::GameObject& frameObject = scene.Create("ScreenCameraFrame", &root);
+        frameObject.Add<engine::Layout>(engine::Place::Fill());
+        frameObject.Add<engine::CameraFrame>().camera = *camera;
+    }
+    return root;
 }
 
 engine::Image& AddImage(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
@@ -108,7 +126,7 @@ WindowHandler& AddDialog(engine::Scene& scene, const std::string& name, engine::
                          engine::Rect card, const std::string& titleKey)
 {
     WindowHandler& dialog =
-        AddPanel(scene, name, parent, {0, 0, engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT});
+        AddPanel(scene, name, parent, {0, 0, engine::Canvas::PORTRAIT.x, engine::Canvas::PORTRAIT.y});
     engine::GameObject& root = dialog.Object();
     // The full-canvas backdrop, darkened, is what keeps touches from reaching the screen below.
     auto* dim = root.Get<engine::Image>();

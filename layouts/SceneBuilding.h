@@ -11,6 +11,7 @@
 
 namespace engine
 {
+class Camera;
 class Scene;
 class Image;
 class Text;
@@ -30,6 +31,10 @@ engine::PictureRef Picture(const std::string& name);
 
 engine::GameObject& Object(engine::Scene& scene, const std::string& name,
                            engine::GameObject* parent = nullptr);
+// The root of a screen's widgets ("Canvas"), its portrait design centred on the canvas and shrunk
+// to fit it; the board camera, when there is one, shows its picture in the same place
+// ("ScreenCameraFrame").
+engine::GameObject& AddScreenRoot(engine::Scene& scene, engine::Camera* camera);
 engine::Image& AddImage(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
                         engine::Rect rect, const std::string& picture);
 // An image that only decorates: touches pass through it.

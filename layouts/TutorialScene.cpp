@@ -13,6 +13,7 @@
 #include "engine/text/LocalisationToken.h"
 #include "engine/tiles/TileLayer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetGroup.h"
@@ -92,10 +93,10 @@ struct Board
 void AddCamera(engine::Scene& scene)
 {
     engine::GameObject& camera = scene.Create("Main Camera");
-    camera.Add<engine::Camera>().SetOrthographicSize(engine::CANVAS_HEIGHT / (2 * CELL_PIXELS));
+    camera.Add<engine::Camera>().SetOrthographicSize(engine::Canvas::PORTRAIT.y / (2 * CELL_PIXELS));
     const float boardMiddle = static_cast<float>(CORRIDOR_ROW) + 0.5f;
     camera.SetPosition({static_cast<float>(BOARD_WIDTH) / 2,
-                        boardMiddle - (engine::CANVAS_HEIGHT / 2 - BOARD_CENTRE_Y) / CELL_PIXELS, -10});
+                        boardMiddle - (engine::Canvas::PORTRAIT.y / 2 - BOARD_CENTRE_Y) / CELL_PIXELS, -10});
 }
 
 // A corridor one cell high, walled all round, with the crate's switch near its far end.
@@ -326,7 +327,7 @@ WindowHandlerTutorial& AddWindow(engine::Scene& scene, engine::GameObject& canva
     const engine::Rect card = WINDOW_CARD;
     engine::GameObject& root = scene.Create(name, &canvas);
     auto& dim = root.Add<engine::Image>(Picture(Art::MENU_BACKGROUND));
-    dim.SetRect({0, 0, engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT});
+    dim.SetRect({0, 0, engine::Canvas::PORTRAIT.x, engine::Canvas::PORTRAIT.y});
     dim.SetPreserveAspect(false);
     dim.SetTint(WINDOW_DIM);
     root.Add<engine::WidgetGroup>();
@@ -493,7 +494,7 @@ void Build(engine::Scene& scene)
     Board board = AddBoard(scene);
 
     // The HUD comes first so that the windows and the success panel are drawn over it.
-    engine::GameObject& canvas = scene.Create("Canvas");
+    engine::GameObject& canvas = AddScreenRoot(scene, scene.Find("Main Camera")->Get<engine::Camera>());
     engine::GameObject& hud = scene.Create("Hud", &canvas);
     TutorialUI& ui = scene.Create("TutorialUI").Add<TutorialUI>();
     scene.Create("SoundCues").Add<SoundCues>();

@@ -32,8 +32,9 @@
 namespace
 {
 
-// Where a swipe starts (the middle of the board) and how far and in how many frames it goes.
-constexpr engine::Vec2 SWIPE_START{540, 1000};
+// Where a swipe starts (the middle of the board, as a share of the canvas) and how far and in how
+// many frames it goes.
+constexpr engine::Vec2 SWIPE_START{0.5f, 1000.0f / 1920};
 constexpr float SWIPE_LENGTH = 300;
 constexpr int SWIPE_FRAMES = 3;
 
@@ -47,6 +48,14 @@ std::filesystem::path MakeTemporaryFolder()
 
 // A board cell the driver names lies on the grid a level may use.
 constexpr int MAX_CELL = TileTool::Data::LevelText::MAX_CELL;
+
+// A canvas length as a player reads it: "1080", "1437.5".
+std::string Decimal(float value)
+{
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
 
 std::string Quoted(const std::string& text)
 {
@@ -154,11 +163,11 @@ bool Driver::Dispatch(const std::string& command, const Arguments& args, std::os
 {
     // Commands and how many words follow them.
     static const std::map<std::string, std::pair<std::size_t, std::size_t>> ARITY = {
-        {"tap", {1, 2}},        {"touch", {2, 2}}, {"hover", {2, 2}},  {"press", {1, 1}},
-        {"release", {1, 1}},    {"swipe", {1, 1}}, {"key", {1, 1}},    {"choose", {2, 2}},
-        {"wait", {1, 1}},       {"pause", {0, 0}}, {"resume", {0, 0}}, {"screen", {0, 0}},
-        {"dump", {0, 0}},       {"state", {0, 0}}, {"store", {0, 0}},  {"quit", {0, 0}},
-        {"screenshot", {1, 3}}, {"advert", {0, 1}}};
+        {"tap", {1, 2}},        {"touch", {2, 2}},  {"hover", {2, 2}},  {"press", {1, 1}},
+        {"release", {1, 1}},    {"swipe", {1, 1}},  {"key", {1, 1}},    {"choose", {2, 2}},
+        {"wait", {1, 1}},       {"pause", {0, 0}},  {"resume", {0, 0}}, {"screen", {0, 0}},
+        {"dump", {0, 0}},       {"state", {0, 0}},  {"store", {0, 0}},  {"quit", {0, 0}},
+        {"screenshot", {1, 3}}, {"advert", {0, 1}}, {"resize", {2, 2}}, {"canvas", {0, 0}}};
     auto arity = ARITY.find(command);
     if (arity == ARITY.end())
     {
@@ -173,6 +182,8 @@ bool Driver::Dispatch(const std::string& command, const Arguments& args, std::os
     engine::Runtime& runtime = Runtime();
     if (command == "quit")
         return false;
+    // What a command reads or touches is where the screen's layout puts it now.
+    runtime.Ui().ApplyLayouts();
     if (command == "tap" && args.size() == 2)
         TapCell(args, out);
     else if (command == "tap")
@@ -190,13 +201,27 @@ bool Driver::Dispatch(const std::string& command, const Arguments& args, std::os
     }
     else if (command == "touch")
     {
-        auto x = CommandWords::Number(args[0], 0, engine::CANVAS_WIDTH);
-        auto y = CommandWords::Number(args[1], 0, engine::CANVAS_HEIGHT);
+        const engine::Vec2 canvas = runtime.Ui().CanvasSize();
+        auto x = CommandWords::Number(args[0], 0, canvas.x);
+        auto y = CommandWords::Number(args[1], 0, canvas.y);
         if (!x || !y)
-            Error(out, "touch takes a canvas point, x from 0 to 1080 and y from 0 to 1920, not " +
-                           Quoted(args[0]) + " " + Quoted(args[1]));
+            Error(out, "touch takes a canvas point, x from 0 to " + Decimal(canvas.x) + " and y from 0 to " +
+                           Decimal(canvas.y) + ", not " + Quoted(args[0]) + " " + Quoted(args[1]));
         else
             Tap({static_cast<float>(*x), static_cast<float>(*y)});
+    }
+    else if (command == "resize")
+    {
+        if (auto size = WindowSize(args, "resize", out))
+        {
+            runtime.Ui().FitCanvasTo(size->x, size->y);
+            runner->Step();
+        }
+    }
+    else if (command == "canvas")
+    {
+        const engine::Vec2 canvas = runtime.Ui().CanvasSize();
+        out << Decimal(canvas.x) << " " << Decimal(canvas.y) << std::endl;
     }
     else if (command == "press")
     {
@@ -334,12 +359,14 @@ void Driver::Swipe(const std::string& direction, std::ostream& out)
         Error(out, "a finger is already down; release it first");
         return;
     }
-    runner->FingerDown(SWIPE_START);
+    const engine::Vec2 canvas = Runtime().Ui().CanvasSize();
+    const engine::Vec2 start{canvas.x * SWIPE_START.x, canvas.y * SWIPE_START.y};
+    runner->FingerDown(start);
     runner->Step();
-    engine::Vec2 at = SWIPE_START;
+    engine::Vec2 at = start;
     for (int i = 1; i <= SWIPE_FRAMES; ++i)
     {
-        at = SWIPE_START + found->second * (SWIPE_LENGTH * static_cast<float>(i) / SWIPE_FRAMES);
+        at = start + found->second * (SWIPE_LENGTH * static_cast<float>(i) / SWIPE_FRAMES);
         runner->FingerMove(at);
         runner->Step();
     }
@@ -463,35 +490,53 @@ void Driver::Advert(const Arguments& args, std::ostream& out)
         Tap(button->CanvasRect().Centre());
 }
 
+std::optional<engine::Vec2> Driver::WindowSize(const Arguments& args, const char* command,
+                                               std::ostream& out) const
+{
+    auto w = CommandWords::WholeNumber(args[0], 1, MAX_SCREENSHOT_SIDE);
+    auto h = CommandWords::WholeNumber(args[1], 1, MAX_SCREENSHOT_SIDE);
+    if (!w || !h)
+    {
+        Error(out, std::string(command) + " sizes are whole numbers from 1 to " +
+                       std::to_string(MAX_SCREENSHOT_SIDE) + ", not " + Quoted(args[0]) + " " +
+                       Quoted(args[1]));
+        return std::nullopt;
+    }
+    return engine::Vec2{static_cast<float>(*w), static_cast<float>(*h)};
+}
+
 void Driver::TakeScreenshot(const Arguments& args, std::ostream& out)
 {
-    int width = 540;
-    int height = 960;
-    if (args.size() == 3)
-    {
-        auto w = CommandWords::WholeNumber(args[1], 1, MAX_SCREENSHOT_SIDE);
-        auto h = CommandWords::WholeNumber(args[2], 1, MAX_SCREENSHOT_SIDE);
-        if (!w || !h)
-        {
-            Error(out, "screenshot sizes are whole numbers from 1 to " + std::to_string(MAX_SCREENSHOT_SIDE) +
-                           ", not " + Quoted(args[1]) + " " + Quoted(args[2]));
-            return;
-        }
-        width = *w;
-        height = *h;
-    }
-    else if (args.size() == 2)
+    if (args.size() == 2)
     {
         Error(out, "screenshot takes a file, or a file, a width and a height");
         return;
+    }
+    engine::UiSystem& ui = Runtime().Ui();
+    const engine::Vec2 canvas = ui.CanvasSize();
+    engine::Vec2 size{std::round(canvas.x / 2), std::round(canvas.y / 2)};
+    if (args.size() == 3)
+    {
+        const auto asked = WindowSize({args[1], args[2]}, "screenshot", out);
+        if (!asked)
+            return;
+        size = *asked;
     }
     if (!screenshot)
     {
         Error(out, "screenshots are not available in this build");
         return;
     }
+    // Laid out for the picture's shape, then back to the screen's own: a layout is a function of
+    // the canvas, so nothing of the game moves.
+    ui.FitCanvasTo(size.x, size.y);
+    ui.ApplyLayouts();
     std::string problem;
-    if (!screenshot(Runtime(), args[0], problem, width, height))
+    const bool taken =
+        screenshot(Runtime(), args[0], problem, static_cast<int>(size.x), static_cast<int>(size.y));
+    ui.SetCanvasSize(canvas);
+    ui.ApplyLayouts();
+    if (!taken)
         Error(out, "screenshot " + Quoted(args[0]) + ": " + problem);
 }
 

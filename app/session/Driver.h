@@ -25,9 +25,10 @@ class GameSession;
 //   tap NAME            a finger down and up on the centre of the shown widget NAME
 //   tap X Y             the same on the centre of the board cell (X, Y) (x right, y up)
 //   hover X Y           the mouse comes to rest over the centre of the board cell (X, Y)
-//   touch X Y           a finger down and up at a canvas point (0 to 1080, 0 to 1920, y down)
+//   touch X Y           a finger down and up at a canvas point (from 0 to the canvas's width and
+//                       height, y down; 1080 x 1920 until resized)
 //   press NAME          a finger down on NAME, held          release NAME   that finger up
-//   swipe up|down|left|right   a quick drag across the middle of the canvas
+//   swipe up|down|left|right   a quick drag across the middle of the board's part of the canvas
 //   key KEY             a key pressed and released: escape (back), up, down, left, right,
 //                       w, a, s, d, z, r, enter, space
 //   choose NAME INDEX   opens the drop-down list NAME and taps its entry INDEX (from 0)
@@ -38,7 +39,13 @@ class GameSession;
 //   state               the level on show, as JSON          store   the settings store, as JSON
 //   advert close|skip   waits until the advert on show offers its close (or skip) button, then taps it
 //   advert              the advert on show, as JSON ({"placement": null} when there is none)
-//   screenshot FILE [WIDTH HEIGHT]                          quit
+//   resize WIDTH HEIGHT the window becomes WIDTH x HEIGHT pixels: the canvas takes its shape
+//                       (see engine::Canvas), the screen lays itself out again, one frame runs
+//   canvas              the canvas's width and height
+//   screenshot FILE [WIDTH HEIGHT]   a PNG of the screen as a window of WIDTH x HEIGHT pixels shows
+//                       it, laid out for that shape (half the canvas's size when not given); the
+//                       screen keeps its own shape afterwards
+//   quit
 // Input commands run the frames their input needs plus one, so a screen change they cause has
 // taken place when the next command runs. A bad command, a number that is not finite or not in
 // its range, a line longer than CommandWords::MAX_LINE_BYTES or a missing widget prints one line
@@ -106,6 +113,9 @@ private:
     void State(std::ostream& out) const;
     void Advert(const Arguments& args, std::ostream& out);
     void TakeScreenshot(const Arguments& args, std::ostream& out);
+    // A window size from two words (1 to MAX_SCREENSHOT_SIDE each), or nothing (told).
+    std::optional<engine::Vec2> WindowSize(const Arguments& args, const char* command,
+                                           std::ostream& out) const;
 
     std::filesystem::path dataDir;
     bool temporaryDataDir = false;

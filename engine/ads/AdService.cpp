@@ -8,6 +8,7 @@
 #include "engine/render/PictureLibrary.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayer.h"
 
@@ -26,27 +27,27 @@ constexpr int BANNER_LAYER = 900;
 constexpr float BANNER_WIDTH = 960;
 constexpr float BANNER_HEIGHT = 150;
 
-Rect BannerRect(BannerPosition position)
+// Where the strip lies on the canvas, whatever its shape.
+Place BannerPlace(BannerPosition position)
 {
-    const float left = 0, centre = (CANVAS_WIDTH - BANNER_WIDTH) / 2, right = CANVAS_WIDTH - BANNER_WIDTH;
-    const float top = 0, middle = (CANVAS_HEIGHT - BANNER_HEIGHT) / 2, bottom = CANVAS_HEIGHT - BANNER_HEIGHT;
+    const Vec2 size{BANNER_WIDTH, BANNER_HEIGHT};
     switch (position)
     {
     case BannerPosition::TopLeft:
-        return {left, top, BANNER_WIDTH, BANNER_HEIGHT};
+        return Place::At(Anchor::TopLeft, size);
     case BannerPosition::TopCenter:
-        return {centre, top, BANNER_WIDTH, BANNER_HEIGHT};
+        return Place::At(Anchor::Top, size);
     case BannerPosition::TopRight:
-        return {right, top, BANNER_WIDTH, BANNER_HEIGHT};
+        return Place::At(Anchor::TopRight, size);
     case BannerPosition::BottomLeft:
-        return {left, bottom, BANNER_WIDTH, BANNER_HEIGHT};
+        return Place::At(Anchor::BottomLeft, size);
     case BannerPosition::BottomRight:
-        return {right, bottom, BANNER_WIDTH, BANNER_HEIGHT};
+        return Place::At(Anchor::BottomRight, size);
     case BannerPosition::Center:
-        return {centre, middle, BANNER_WIDTH, BANNER_HEIGHT};
+        return Place::At(Anchor::Centre, size);
     case BannerPosition::BottomCenter:
     default:
-        return {centre, bottom, BANNER_WIDTH, BANNER_HEIGHT};
+        return Place::At(Anchor::Bottom, size);
     }
 }
 
@@ -56,9 +57,8 @@ GameObject& BuildBannerStrip(Scene& scene, const AdService::Look& look, BannerPo
     GameObject& root = scene.Create(BANNER_OBJECT);
     root.Add<UiLayer>(BANNER_LAYER, false);
     scene.KeepAcrossLoads(root);
-    const Rect strip = BannerRect(position);
     auto& face = root.Add<Image>();
-    face.SetRect(strip);
+    root.Add<Layout>(BannerPlace(position));
     face.SetTint({0.97f, 0.97f, 0.95f, 1});
     auto& badge = scene.Create("AdBannerBadge", &root).Add<Image>();
     badge.SetRect({12, 12, 230, BANNER_HEIGHT - 24});

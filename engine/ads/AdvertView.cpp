@@ -6,7 +6,9 @@
 #include "engine/render/PictureLibrary.h"
 #include "engine/text/Localisation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayer.h"
 
@@ -87,16 +89,19 @@ AdvertView& AdvertView::Build(Scene& scene, AdService& service, const std::strin
 
 void AdvertView::Lay(Scene& scene, const AdService::Look& look)
 {
-    GameObject& root = Object();
-    // The backdrop catches every touch that misses the advert's buttons.
-    AddImage(scene, "AdvertBackdrop", root, {0, 0, CANVAS_WIDTH, CANVAS_HEIGHT}, "", BACKDROP);
+    // The backdrop over the whole canvas catches every touch that misses the advert's buttons; the
+    // advert itself keeps its portrait design, centred and shrunk to fit a smaller canvas.
+    AddImage(scene, "AdvertBackdrop", Object(), {}, "", BACKDROP).Object().Add<Layout>(Place::Fill());
+    GameObject& root = scene.Create("AdvertFrame", &Object());
+    root.Add<Image>().SetPointerTarget(false);
+    root.Add<Layout>(Place::At(Anchor::Centre, Canvas::PORTRAIT).Fitted());
     AddImage(scene, "AdvertCard", root, CARD, look.card, CARD_FILL).SetPointerTarget(false);
     AddImage(scene, "AdvertBadge", root, BADGE, "", BADGE_FILL).SetPointerTarget(false);
     AddText(scene, "AdvertBadgeText", root, BADGE, AdService::TEXT_BADGE, 52, INK, true);
     AddImage(scene, "AdvertEmblem", root, EMBLEM, look.emblem, BADGE_FILL).SetPointerTarget(false);
     const auto count = static_cast<float>(look.showcase.size());
     const float rowWidth = count * SHOWCASE_SIZE + std::max(0.0f, count - 1) * SHOWCASE_GAP;
-    float x = (CANVAS_WIDTH - rowWidth) / 2;
+    float x = (Canvas::PORTRAIT.x - rowWidth) / 2;
     for (std::size_t i = 0; i < look.showcase.size(); ++i)
     {
         AddImage(scene, "AdvertShowcase" + std::to_string(i), root,

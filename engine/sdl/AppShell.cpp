@@ -8,6 +8,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiSystem.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -78,7 +79,7 @@ void AppShell::ShowProgress(float fraction)
     }
     if (!due || hidden)
         return;
-    renderer.BeginFrame();
+    renderer.BeginFrame(runtime.Ui().CanvasSize());
     progressCard.Draw(renderer, fraction);
     renderer.EndFrame();
     SDL_RenderPresent(window.Renderer());
@@ -93,7 +94,10 @@ void AppShell::ShowProgress(float fraction)
 void AppShell::UpdateView()
 {
     const Vec2 points = window.SizeInPoints(), pixels = window.SizeInPixels();
-    input.SetView(Letterbox(pixels.x, pixels.y), points.x > 0 ? pixels.x / points.x : 1);
+    // The canvas takes the window's shape; the screens lay themselves out again when it changes.
+    runtime.Ui().FitCanvasTo(pixels.x, pixels.y);
+    input.SetView(Letterbox(pixels.x, pixels.y, runtime.Ui().CanvasSize()),
+                  points.x > 0 ? pixels.x / points.x : 1);
 }
 
 void AppShell::HandleWindowEvent(int windowEvent)
@@ -192,7 +196,9 @@ void AppShell::Render()
         drawnLoadCount = runtime.Scenes().LoadCount();
         renderer.DropUnusedPictures();
     }
-    renderer.BeginFrame();
+    // The board's camera may be framed by the layout.
+    runtime.Ui().ApplyLayouts();
+    renderer.BeginFrame(runtime.Ui().CanvasSize());
     // Under the opaque splash the very first frame need not draw the screen: it shows sooner, and
     // the screen's textures are made in the frames that follow, still under the splash.
     if (opacity < 1 || framesPresented > 0)

@@ -45,7 +45,7 @@ public:
     // Installs the frame loop's render step; a frame that would look as the last one is drawn anyway
     // unless `drawOnlyChanges`.
     void Attach(bool drawOnlyChanges);
-    // Tells input where the letterboxed canvas lies in the window now.
+    // Gives the canvas the window's shape and tells input where it lies in the window now.
     void UpdateView();
     void HandleWindowEvent(int windowEvent);
     void Hide();

@@ -5,9 +5,9 @@
 namespace engine
 {
 
-Letterbox::Letterbox(float outputWidth, float outputHeight, float canvasWidth, float canvasHeight)
+Letterbox::Letterbox(float outputWidth, float outputHeight, Vec2 canvasSize)
     : outputWidth(std::max(outputWidth, 0.0f)), outputHeight(std::max(outputHeight, 0.0f)),
-      canvasWidth(canvasWidth), canvasHeight(canvasHeight)
+      canvasWidth(canvasSize.x), canvasHeight(canvasSize.y)
 {
     if (canvasWidth <= 0 || canvasHeight <= 0)
         return;
@@ -37,7 +37,12 @@ Rect Letterbox::CanvasToOutput(const Rect& canvasRect) const
 
 bool Letterbox::OnCanvas(Vec2 outputPoint) const
 {
-    return scale > 0 && viewport.Contains(outputPoint);
+    // Half a pixel of slack: a canvas of the output's own shape reaches its edge pixels, whatever
+    // the rounding of its scale left between them and the viewport.
+    constexpr float SLACK = 0.5f;
+    const Rect reach{viewport.x - SLACK, viewport.y - SLACK, viewport.width + 2 * SLACK,
+                     viewport.height + 2 * SLACK};
+    return scale > 0 && reach.Contains(outputPoint);
 }
 
 Vec2 Letterbox::ClampToCanvas(Vec2 canvasPoint) const

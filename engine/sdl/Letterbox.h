@@ -6,17 +6,18 @@
 namespace engine
 {
 
-// How the portrait canvas sits in an output of any size: scaled uniformly to the largest size that
-// fits, centred, with bars on the two sides that are left over. Output coordinates are pixels of
-// the render target, origin top-left, y down; canvas coordinates are those of Rect.
+// How the canvas sits in an output of any size: scaled uniformly to the largest size that fits,
+// centred, with bars on the two sides that are left over (none when the canvas has the output's
+// shape, as it has once the UI system fitted it to the output; see Canvas). Output coordinates are
+// pixels of the render target, origin top-left, y down; canvas coordinates are those of Rect.
 class Letterbox
 {
 public:
-    Letterbox(float outputWidth, float outputHeight, float canvasWidth = CANVAS_WIDTH,
-              float canvasHeight = CANVAS_HEIGHT);
+    Letterbox(float outputWidth, float outputHeight, Vec2 canvasSize);
 
     float OutputWidth() const { return outputWidth; }
     float OutputHeight() const { return outputHeight; }
+    Vec2 CanvasSize() const { return {canvasWidth, canvasHeight}; }
     // Output pixels per canvas pixel (0 for an empty output).
     float Scale() const { return scale; }
     // Where the canvas lies in the output, in output pixels.

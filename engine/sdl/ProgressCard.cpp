@@ -22,12 +22,13 @@ void ProgressCard::Draw(SceneRenderer& renderer, float fraction) const
 {
     // NaN lands on an empty bar.
     const float filled = std::isfinite(fraction) ? std::clamp(fraction, 0.0f, 1.0f) : 0.0f;
-    renderer.FillRect({0, 0, CANVAS_WIDTH, CANVAS_HEIGHT}, BACKGROUND);
-    const float top = CANVAS_HEIGHT / 2 - LOGO_SIDE - 40;
+    const Vec2 canvas = renderer.View().CanvasSize();
+    renderer.FillRect({0, 0, canvas.x, canvas.y}, BACKGROUND);
+    const float top = canvas.y / 2 - LOGO_SIDE - 40;
     if (logo)
-        renderer.DrawPicture(logo, {(CANVAS_WIDTH - LOGO_SIDE) / 2, top, LOGO_SIDE, LOGO_SIDE}, {1, 1, 1, 1},
+        renderer.DrawPicture(logo, {(canvas.x - LOGO_SIDE) / 2, top, LOGO_SIDE, LOGO_SIDE}, {1, 1, 1, 1},
                              true);
-    const Rect track{(CANVAS_WIDTH - BAR_WIDTH) / 2, CANVAS_HEIGHT / 2 + 40, BAR_WIDTH, BAR_HEIGHT};
+    const Rect track{(canvas.x - BAR_WIDTH) / 2, canvas.y / 2 + 40, BAR_WIDTH, BAR_HEIGHT};
     renderer.FillRect(track, TRACK);
     // Whole canvas pixels, so a bar that did not move draws the same frame.
     const float width = std::round(BAR_WIDTH * filled);

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/sdl/Letterbox.h"
+#include "engine/ui/Canvas.h"
 
 #include <cstdint>
 #include <map>
@@ -46,7 +47,7 @@ private:
     int FreeFinger() const;
 
     Input& input;
-    Letterbox view{0, 0};
+    Letterbox view{0, 0, Canvas::PORTRAIT};
     float pixelsPerPoint = 1;
     bool mouseDown = false;
     struct TouchFinger

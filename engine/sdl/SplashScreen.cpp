@@ -27,23 +27,23 @@ void SplashScreen::Draw(SceneRenderer& renderer, float opacity) const
 {
     if (opacity <= 0)
         return;
-    renderer.FillRect({0, 0, CANVAS_WIDTH, CANVAS_HEIGHT},
-                      {BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, opacity});
+    const Vec2 canvas = renderer.View().CanvasSize();
+    renderer.FillRect({0, 0, canvas.x, canvas.y}, {BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, opacity});
     // The emblem and name are gone by the middle of the fade, so they never show through the
     // screen beneath, which has its own; then the dark veil lifts.
     const float content = std::clamp(2 * opacity - 1, 0.0f, 1.0f);
     if (content <= 0)
         return;
-    const float top = CANVAS_HEIGHT / 2 - LOGO_SIDE / 2 - 140;
+    const float top = canvas.y / 2 - LOGO_SIDE / 2 - 140;
     if (logo)
-        renderer.DrawPicture(logo, {(CANVAS_WIDTH - LOGO_SIDE) / 2, top, LOGO_SIDE, LOGO_SIDE},
+        renderer.DrawPicture(logo, {(canvas.x - LOGO_SIDE) / 2, top, LOGO_SIDE, LOGO_SIDE},
                              {1, 1, 1, content}, true);
     TextStyle style;
     style.fontSize = 96;
     style.bold = true;
     style.color = {TITLE.r, TITLE.g, TITLE.b, content};
     style.wrap = false;
-    renderer.DrawText("CRATE SWITCH", {0, top + LOGO_SIDE + 60, CANVAS_WIDTH, 140}, style);
+    renderer.DrawText("CRATE SWITCH", {0, top + LOGO_SIDE + 60, canvas.x, 140}, style);
 }
 
 } // namespace engine

@@ -59,6 +59,7 @@ void FrameLoop::RunFrame(double frameSeconds, int maxFixedSteps)
     runtime.GetInput().SetWithheld(runtime.Ui().ModalActive());
     StartPending();
     FixedSteps(maxFixedSteps);
+    runtime.Ui().ApplyLayouts();
     runtime.Ui().DispatchPointer();
     FrameHooks();
     runtime.Routines().RunFrameRoutines(time.now, time.frameCount);

@@ -4,7 +4,10 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutPass.h"
 #include "engine/ui/UiLayer.h"
 #include "engine/ui/Widget.h"
 
@@ -35,6 +38,16 @@ bool IsModalRoot(const GameObject& root)
 {
     const UiLayer* layer = root.Get<UiLayer>();
     return layer && layer->Modal() && root.ActiveInHierarchy();
+}
+
+// The topmost widget above the widget's own object, if any.
+const Widget* RootWidgetAbove(const Widget& widget)
+{
+    const Widget* top = nullptr;
+    for (const GameObject* at = widget.Object().Parent(); at; at = at->Parent())
+        if (const Widget* above = at->Get<Widget>())
+            top = above;
+    return top;
 }
 
 const GameObject& RootOf(const GameObject& object)
@@ -77,9 +90,33 @@ const std::vector<Widget*>& UiSystem::AllWidgets() const
                          [](const GameObject* a, const GameObject* b) { return OrderOf(*a) < OrderOf(*b); });
         for (auto* root : roots)
             Collect(*root, allWidgets);
+        widgetRoots = std::move(roots);
         allWidgetsVersion = world.StructureVersion();
     }
     return allWidgets;
+}
+
+void UiSystem::FitCanvasTo(float outputWidth, float outputHeight)
+{
+    SetCanvasSize(Canvas::SizeFor(outputWidth, outputHeight));
+}
+
+void UiSystem::SetCanvasSize(Vec2 size)
+{
+    if (size == canvasSize || !(size.x > 0) || !(size.y > 0))
+        return;
+    canvasSize = size;
+    ++canvasChanges;
+}
+
+void UiSystem::ApplyLayouts() const
+{
+    AllWidgets();
+    const LaidOut now{world.StructureVersion(), canvasChanges, Layout::Changes()};
+    if (now == laidOut)
+        return;
+    laidOut = now;
+    LayoutPass::Apply(widgetRoots, canvasSize);
 }
 
 bool UiSystem::ModalActive() const
@@ -93,6 +130,7 @@ bool UiSystem::ModalActive() const
 
 std::vector<Widget*> UiSystem::DrawOrder() const
 {
+    ApplyLayouts();
     std::vector<Widget*> order;
     for (Widget* widget : AllWidgets())
         if (widget->Object().ActiveInHierarchy())
@@ -121,8 +159,10 @@ bool UiSystem::IsCanvasCovered() const
         if (!widget->CatchesPointer())
             continue;
         const Rect rect = widget->CanvasRect();
-        if (rect.x <= 0 && rect.y <= 0 && rect.x + rect.width >= CANVAS_WIDTH &&
-            rect.y + rect.height >= CANVAS_HEIGHT)
+        const Widget* screen = RootWidgetAbove(*widget);
+        const Rect covered = screen ? screen->CanvasRect() : Rect{0, 0, canvasSize.x, canvasSize.y};
+        if (rect.x <= covered.x && rect.y <= covered.y && rect.x + rect.width >= covered.x + covered.width &&
+            rect.y + rect.height >= covered.y + covered.height)
             return true;
     }
     return false;

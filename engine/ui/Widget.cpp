@@ -6,16 +6,29 @@
 namespace engine
 {
 
+void Widget::SetRect(Rect value)
+{
+    rect = value;
+    placed = value.Scaled(parentScale);
+}
+
+void Widget::Place(Rect local, float scaleAbove, float ownScale)
+{
+    rect = local;
+    parentScale = scaleAbove;
+    placed = local.Scaled(scaleAbove);
+    scale = scaleAbove * ownScale;
+}
+
 Rect Widget::CanvasRect() const
 {
-    Rect result = rect;
     for (const GameObject* above = Object().Parent(); above; above = above->Parent())
         if (const Widget* parentWidget = above->Get<Widget>())
         {
             Rect parentRect = parentWidget->CanvasRect();
-            return result.Offset({parentRect.x, parentRect.y});
+            return placed.Offset({parentRect.x, parentRect.y});
         }
-    return result;
+    return placed;
 }
 
 namespace

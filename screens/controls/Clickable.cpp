@@ -5,34 +5,40 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 #include "engine/tiles/TileLayer.h"
-#include "engine/ui/Rect.h"
+#include "engine/ui/UiSystem.h"
+
+namespace
+{
+// The first camera's view of the canvas, laid out as it is now.
+std::optional<engine::CameraView> BoardView()
+{
+    engine::Runtime& runtime = engine::Runtime::Current();
+    const engine::Camera* camera = runtime.World().FindComponent<engine::Camera>();
+    if (!camera)
+        return std::nullopt;
+    runtime.Ui().ApplyLayouts();
+    return engine::CameraView::Of(*camera, runtime.Ui().CanvasSize());
+}
+} // namespace
 
 std::optional<engine::Cell> Clickable::CellUnder(engine::Vec2 canvasPoint)
 {
-    const engine::Camera* camera = engine::Runtime::Current().World().FindComponent<engine::Camera>();
-    if (!camera)
+    const auto view = BoardView();
+    if (!view || !view->IsValid())
         return std::nullopt;
-    // The orthographic camera shows 2 * size world units over the canvas height, centred on it.
-    const float unitsPerPixel = 2 * camera->OrthographicSize() / engine::CANVAS_HEIGHT;
-    const engine::Vec3 eye = camera->Object().Position();
-    const engine::Vec3 origin{eye.x + (canvasPoint.x - engine::CANVAS_WIDTH / 2) * unitsPerPixel,
-                              eye.y - (canvasPoint.y - engine::CANVAS_HEIGHT / 2) * unitsPerPixel, eye.z};
-    const engine::Vec3 direction{0, 0, 1};
-    const float distance = -origin.z / direction.z;
-    const engine::Vec3 onPlane{origin.x + direction.x * distance, origin.y + direction.y * distance, 0};
-    return engine::TileLayer::WorldToCell(onPlane);
+    // A ray from the camera straight into the board meets the plane z = 0 under the point.
+    const engine::Vec2 onPlane = view->CanvasToWorld(canvasPoint);
+    return engine::TileLayer::WorldToCell({onPlane.x, onPlane.y, 0});
 }
 
 std::optional<engine::Vec2> Clickable::CanvasPointOf(engine::Vec2 world)
 {
-    const engine::Camera* camera = engine::Runtime::Current().World().FindComponent<engine::Camera>();
-    if (!camera)
+    const auto view = BoardView();
+    if (!view)
         return std::nullopt;
-    const float unitsPerPixel = 2 * camera->OrthographicSize() / engine::CANVAS_HEIGHT;
-    const engine::Vec3 eye = camera->Object().Position();
-    return engine::Vec2{engine::CANVAS_WIDTH / 2 + (world.x - eye.x) / unitsPerPixel,
-                        engine::CANVAS_HEIGHT / 2 - (world.y - eye.y) / unitsPerPixel};
+    return view->WorldToCanvas(world);
 }
 
 void Clickable::OnCreate()

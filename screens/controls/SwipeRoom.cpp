@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
 #include "game/GameManager.h"
 #include "screens/controller/WindowHandler.h"
@@ -57,7 +58,7 @@ void SwipeRoom::Apply(bool roomyFraming)
 SwipeRoom::Framing SwipeRoom::Frame(const Extent& board, const engine::Rect& area, float levelSize)
 {
     // Canvas pixels per world unit: the camera shows 2 * size units over the canvas height.
-    const float levelScale = engine::CANVAS_HEIGHT / (2 * levelSize);
+    const float levelScale = engine::Canvas::PORTRAIT.y / (2 * levelSize);
     const float width = board.right - board.left + 2 * MARGIN_CELLS;
     const float height = board.top - board.bottom + 2 * MARGIN_CELLS;
     const float fits = std::min(area.width / width, area.height / height);
@@ -66,6 +67,7 @@ SwipeRoom::Framing SwipeRoom::Frame(const Extent& board, const engine::Rect& are
     const engine::Vec2 centre = area.Centre();
     const float boardX = (board.left + board.right) / 2;
     const float boardY = (board.bottom + board.top) / 2;
-    return {engine::CANVAS_HEIGHT / (2 * scale), boardX - (centre.x - engine::CANVAS_WIDTH / 2) / scale,
-            boardY + (centre.y - engine::CANVAS_HEIGHT / 2) / scale};
+    return {engine::Canvas::PORTRAIT.y / (2 * scale),
+            boardX - (centre.x - engine::Canvas::PORTRAIT.x / 2) / scale,
+            boardY + (centre.y - engine::Canvas::PORTRAIT.y / 2) / scale};
 }

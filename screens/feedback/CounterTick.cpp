@@ -37,7 +37,6 @@ void CounterTick::OnPushesChanged(int)
     // A tick over a tick keeps the place and colour the text rests at.
     if (playing && playingEpoch == Object().RoutineEpoch())
         return;
-    restRect = text->LocalRect();
     restColor = text->TextColor();
     playing = true;
     playingEpoch = Object().RoutineEpoch();
@@ -58,9 +57,7 @@ bool CounterTick::Apply()
         return false;
     const double now = Now();
     const float lift = engine::Tween::OutAndBack(tick.Progress(now));
-    engine::Rect rect = restRect;
-    rect.y -= RISE * lift;
-    text->SetRect(rect);
+    text->SetDrawOffset({0, -RISE * lift});
     const engine::Color accent = Art::Palette::WithAlpha(Art::Palette::PLAYER, restColor.a);
     text->SetTextColor(Art::Palette::Mix(restColor, accent, lift));
     return tick.Running(now);

@@ -3,7 +3,6 @@
 #include "engine/core/Component.h"
 #include "engine/render/Picture.h"
 #include "engine/time/Tween.h"
-#include "engine/ui/Rect.h"
 #include "game/PlayListener.h"
 
 namespace engine
@@ -23,7 +22,8 @@ public:
     CounterTick(const CounterTick& other) : Cloneable(other) {}
 
     static constexpr float TICK_SECONDS = 0.24f;
-    // Canvas pixels the text rises at the top of the hop.
+    // Design units the text's drawing rises at the top of the hop; its rectangle stays put, so
+    // the layout may move it meanwhile.
     static constexpr float RISE = 12;
 
     void OnPushesChanged(int pushCount) override;
@@ -37,7 +37,6 @@ private:
     bool Apply();
 
     engine::Tween tick;
-    engine::Rect restRect;
     engine::Color restColor;
     bool playing = false;
     unsigned playingEpoch = 0;

@@ -2,11 +2,12 @@
 // into its hole and an undo gliding the pieces back show pictures in between the two still ones;
 // with reduced motion the board is at once what it will stay. And a held button sinks and darkens.
 #include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/SpriteDisplay.h"
-#include "engine/sdl/render/CameraView.h"
 #include "engine/sdl/render/Screenshot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "game/SettingsKeys.h"
 #include "screens/feedback/PlayMotion.h"
 #include "tests/support/FlowFixture.h"
@@ -79,7 +80,7 @@ protected:
     std::pair<int, int> BoardRows()
     {
         const auto* camera = World().FindComponent<engine::Camera>();
-        const engine::CameraView view = engine::CameraView::Of(*camera);
+        const engine::CameraView view = engine::CameraView::Of(*camera, driver->Runtime().Ui().CanvasSize());
         const float centre = view.WorldToCanvas({3.5f, 1.5f}).y;
         const float half = view.PixelsPerUnit() * 0.75f;
         const float scale = Frame::HEIGHT / 1920.0f;

@@ -1,6 +1,7 @@
 // With swipes there is no pad: the buttons gather into one row along the bottom and a tall board
 // is drawn larger in the room the pad leaves; with the pad the level screen is as the level frames it.
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
 #include "level/BoardArea.h"
 #include "screens/controller/WindowHandler.h"
@@ -62,9 +63,10 @@ protected:
     // Where the board's top and bottom edges are drawn, in canvas pixels (y down).
     std::pair<float, float> BoardTopAndBottom() const
     {
-        const float scale = engine::CANVAS_HEIGHT / (2 * Camera().OrthographicSize());
+        const float scale = engine::Canvas::PORTRAIT.y / (2 * Camera().OrthographicSize());
         const float centreY = Camera().Object().Position().y;
-        auto canvasY = [&](float worldY) { return engine::CANVAS_HEIGHT / 2 - (worldY - centreY) * scale; };
+        auto canvasY = [&](float worldY)
+        { return engine::Canvas::PORTRAIT.y / 2 - (worldY - centreY) * scale; };
         return {canvasY(1), canvasY(1 - ROWS)};
     }
 };
@@ -95,7 +97,7 @@ TEST_F(SwipeRoomFlow, WithSwipesATallBoardTakesThePadsRoom)
         SCOPED_TRACE(name);
         const engine::Rect button = RectOf(name);
         EXPECT_GT(button.y, moves.y + moves.height);
-        EXPECT_LE(button.y + button.height, engine::CANVAS_HEIGHT);
+        EXPECT_LE(button.y + button.height, engine::Canvas::PORTRAIT.y);
     }
     EXPECT_GT(RectOf("ReloadButton").x, RectOf("HelpButton").x) << "restart at the far end, away from undo";
     // Play is as before: the one push wins.

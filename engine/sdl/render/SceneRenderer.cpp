@@ -3,9 +3,9 @@
 #include "engine/app/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteDisplay.h"
-#include "engine/sdl/render/CameraView.h"
 #include "engine/tiles/TileLayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -121,11 +121,9 @@ struct SceneRenderer::Command
     const DrawList* sprites = nullptr;
     std::uint64_t listIdentity = 0, spriteStamp = 0;
     int order = 0;
-    Vec2 cameraCentre;
-    float cameraSize = 0;
+    CameraView camera;
 
     bool operator==(const Command&) const = default;
-    CameraView Camera() const { return {cameraCentre, cameraSize}; }
 
     void SetColor(Color color)
     {
@@ -163,18 +161,20 @@ SceneRenderer::~SceneRenderer()
 
 void SceneRenderer::Draw(Runtime& runtime)
 {
-    BeginFrame();
+    // The board's camera may be framed by the layout.
+    runtime.Ui().ApplyLayouts();
+    BeginFrame(runtime.Ui().CanvasSize());
     DrawWorld(runtime.World());
     DrawWidgets(runtime.Ui());
     EndFrame();
 }
 
-void SceneRenderer::BeginFrame()
+void SceneRenderer::BeginFrame(Vec2 canvasSize)
 {
     now = static_cast<double>(SDL_GetTicks64()) / 1000.0;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
-    view = Letterbox(static_cast<float>(width), static_cast<float>(height));
+    view = Letterbox(static_cast<float>(width), static_cast<float>(height), canvasSize);
     commands.clear();
     Command clear;
     clear.kind = Command::Kind::Clear;
@@ -340,8 +340,7 @@ void SceneRenderer::ExecuteInBoxes()
 
 bool SceneRenderer::SpritesChanged(const Command& before, const Command& now, Command& covered) const
 {
-    if (before.listIdentity != now.listIdentity || before.order != now.order ||
-        before.cameraCentre != now.cameraCentre || before.cameraSize != now.cameraSize)
+    if (before.listIdentity != now.listIdentity || before.order != now.order || before.camera != now.camera)
         return false;
     Vec2 low, high;
     if (!now.sprites->ChangedSince(now.order, before.spriteStamp, low, high))
@@ -351,7 +350,7 @@ bool SceneRenderer::SpritesChanged(const Command& before, const Command& now, Co
         covered.kind = Command::Kind::Fill;
         return true;
     }
-    const CameraView camera = now.Camera();
+    const CameraView& camera = now.camera;
     const Vec2 a = view.CanvasToOutput(camera.WorldToCanvas(low));
     const Vec2 b = view.CanvasToOutput(camera.WorldToCanvas(high));
     // Far beyond the output is as good as its edge; what is not a number is not drawn in a box.
@@ -463,7 +462,7 @@ void SceneRenderer::DrawWorld(const Scene& world)
     const Camera* camera = world.FindComponent<Camera>();
     if (!camera)
         return;
-    const CameraView cameraView = CameraView::Of(*camera);
+    const CameraView cameraView = CameraView::Of(*camera, view.CanvasSize());
     if (!cameraView.IsValid())
         return;
     // Tile layers are few: found and ordered here. Sprites come from the scene's draw list, by
@@ -488,8 +487,7 @@ void SceneRenderer::DrawWorld(const Scene& world)
         command.listIdentity = sprites.Identity();
         command.spriteStamp = sprites.Stamp(order);
         command.order = order;
-        command.cameraCentre = cameraView.Centre();
-        command.cameraSize = cameraView.OrthographicSize();
+        command.camera = cameraView;
         commands.push_back(std::move(command));
     }
     for (; layer != layers.end(); ++layer)
@@ -520,7 +518,7 @@ void SceneRenderer::DrawTileLayer(const TileLayer& layer, const CameraView& came
     placement.unit = static_cast<double>(camera.PixelsPerUnit()) * view.Scale();
     if (!(placement.unit > 0))
         return;
-    const Vec2 centre = view.CanvasToOutput(Vec2{CANVAS_WIDTH / 2, CANVAS_HEIGHT / 2});
+    const Vec2 centre = view.CanvasToOutput(camera.CentreOnCanvas());
     placement.centreX = centre.x;
     placement.centreY = centre.y;
     placement.cameraX = camera.Centre().x;
@@ -579,7 +577,7 @@ void SceneRenderer::DrawTiles(const Command& tiles)
 
 void SceneRenderer::DrawSprites(const Command& sprites)
 {
-    const CameraView camera = sprites.Camera();
+    const CameraView& camera = sprites.camera;
     Vec2 low = camera.VisibleMin(), high = camera.VisibleMax();
     if (boxed)
     {
@@ -624,7 +622,8 @@ void SceneRenderer::DrawWidgets(const UiSystem& ui)
         if (!widget->IsShown())
             continue;
         const float alpha = widget->EffectiveAlpha();
-        const Vec2 sink{0, PressedLook::SinkOf(*widget)};
+        // A held button's sink and an animation's lift are in the widget's own design units.
+        const Vec2 sink = (Vec2{0, PressedLook::SinkOf(*widget)} + widget->DrawOffset()) * widget->Scale();
         if (auto* image = dynamic_cast<const Image*>(widget))
             DrawImage(*image, alpha, sink);
         else if (auto* button = dynamic_cast<const Button*>(widget))
@@ -673,7 +672,7 @@ void SceneRenderer::DrawButton(const Button& button, float alpha, Vec2 sink)
 void SceneRenderer::DrawTextWidget(const engine::Text& text, float alpha, Vec2 sink)
 {
     TextStyle style;
-    style.fontSize = text.FontSize();
+    style.fontSize = text.FontSize() * text.Scale();
     style.color = WithAlpha(text.TextColor(), alpha);
     style.align = text.Align();
     style.bold = text.Bold();

@@ -5,6 +5,7 @@
 #include "engine/sdl/render/FontLibrary.h"
 #include "engine/sdl/render/TextCache.h"
 #include "engine/sdl/render/TextureCache.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 
@@ -43,8 +44,8 @@ struct TextStyle
     bool wrap = true;
 };
 
-// Draws the world into an SDL renderer at whatever size its output has, with the 1080 x 1920
-// canvas letterboxed and centred. Order: bars and canvas background; the board through the first
+// Draws the world into an SDL renderer at whatever size its output has, with the canvas
+// letterboxed and centred. Order: bars and canvas background; the board through the first
 // active camera (tile layers and sprites by sorting order, a tile layer before a sprite of the same
 // order); then the widgets in the UI system's drawing order; open drop-down lists last, above all.
 // Textures are made on first use per picture and output size, each picture painted at the size
@@ -68,8 +69,9 @@ public:
     void Draw(Runtime& runtime);
 
     // The steps of Draw, for a caller that draws more over the canvas before EndFrame.
-    // BeginFrame reads the output size, clears it and keeps drawing inside the canvas.
-    void BeginFrame();
+    // BeginFrame reads the output size, clears it and keeps drawing inside the canvas, letterboxed
+    // in the output (without bars when the canvas has the output's shape).
+    void BeginFrame(Vec2 canvasSize);
     void DrawWorld(const Scene& world);
     void DrawWidgets(const UiSystem& ui);
     // Draws the frame; returns whether it drew (false only for an unchanged frame when drawing
@@ -158,7 +160,7 @@ private:
     // Pictures are copied to whole output pixels at the size they were painted at (the software
     // renderer, which samples the nearest pixel when it scales).
     bool resizeFirst = false;
-    Letterbox view{0, 0};
+    Letterbox view{0, 0, Canvas::PORTRAIT};
     double now = 0;
     double lastEviction = 0;
     std::vector<Command> commands;

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
 
@@ -118,7 +119,7 @@ TEST_F(AdServiceTest, TheInterstitialTakesThePointerAndTheBackKeyAndOffersItsClo
 {
     auto& reader = runtime.World().Create("Reader").Add<GameReader>();
     auto& beneath = runtime.World().Create("Beneath").Add<Button>();
-    beneath.SetRect({0, 0, CANVAS_WIDTH, CANVAS_HEIGHT});
+    beneath.SetRect({0, 0, Canvas::PORTRAIT.x, Canvas::PORTRAIT.y});
     int beneathClicks = 0;
     beneath.OnClick([&] { ++beneathClicks; });
     InitialiseAndWait();
@@ -173,8 +174,10 @@ TEST_F(AdServiceTest, TheAdvertStaysOverTheNextScreen)
     ASSERT_FALSE(order.empty());
     EXPECT_EQ(order.front()->Object().Name(), "AdvertBackdrop");
     runtime.World().Create("LateScreenWidget").Add<Button>().SetRect({0, 0, 10, 10});
-    EXPECT_EQ(runtime.Ui().DrawOrder().back()->Object().Parent()->Name(), AdvertView::ROOT)
-        << "drawn above widgets made after it";
+    const GameObject* root = &runtime.Ui().DrawOrder().back()->Object();
+    while (root->Parent())
+        root = root->Parent();
+    EXPECT_EQ(root->Name(), AdvertView::ROOT) << "drawn above widgets made after it";
 }
 
 TEST_F(AdServiceTest, TheRewardedVideoCountsDownAndFinishes)
@@ -252,8 +255,8 @@ TEST_F(AdServiceTest, TheBannerStripSitsAtItsAnchorAndReportsShownAndHidden)
     Ads().ShowBanner("banner", nullptr, [&] { events.push_back("hidden again"); });
     strip = Shown("AdBanner");
     ASSERT_NE(strip, nullptr);
-    EXPECT_EQ(strip->CanvasRect().y + strip->CanvasRect().height, CANVAS_HEIGHT);
-    EXPECT_EQ(strip->CanvasRect().Centre().x, CANVAS_WIDTH / 2);
+    EXPECT_EQ(strip->CanvasRect().y + strip->CanvasRect().height, Canvas::PORTRAIT.y);
+    EXPECT_EQ(strip->CanvasRect().Centre().x, Canvas::PORTRAIT.x / 2);
     Ads().HideBanner(true);
     EXPECT_FALSE(Ads().IsBannerLoaded());
     EXPECT_EQ(events, (std::vector<std::string>{"loaded", "shown", "hidden", "hidden again"}));

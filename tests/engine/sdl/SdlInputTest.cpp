@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "engine/ui/Canvas.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ SDL_Event KeyEvent(Uint32 type, SDL_Keycode key, bool repeat = false)
 class SdlInputTest : public ::testing::Test
 {
 protected:
-    SdlInputTest() { sdl.SetView(Letterbox(800, 960), 2); }
+    SdlInputTest() { sdl.SetView(Letterbox(800, 960, Canvas::PORTRAIT), 2); }
 
     const Touch* Only()
     {
@@ -107,6 +108,27 @@ TEST_F(SdlInputTest, PressesInTheBarsAreIgnoredAndDragsIntoThemClamped)
     ASSERT_NE(touch, nullptr);
     EXPECT_EQ(touch->position.x, 1080);
     EXPECT_EQ(touch->position.y, 0);
+}
+
+TEST_F(SdlInputTest, ACanvasOfTheWindowsShapeHasNoBarsAndReachesEveryCorner)
+{
+    // The same window with the canvas fitted to its shape: 1080 x 1296 units, and no bars.
+    sdl.SetView(Letterbox(800, 960, Canvas::SizeFor(800, 960)), 2);
+    struct Case
+    {
+        float x, y;
+        Vec2 canvas;
+    };
+    for (const Case& c : {Case{0, 0, {0, 0}}, Case{399, 479, {1077.3f, 1293.3f}}, Case{200, 240, {540, 648}}})
+    {
+        sdl.Handle(Mouse(SDL_MOUSEBUTTONDOWN, static_cast<int>(c.x), static_cast<int>(c.y)));
+        const Touch* touch = Only();
+        ASSERT_NE(touch, nullptr) << c.x << ", " << c.y;
+        EXPECT_NEAR(touch->position.x, c.canvas.x, 0.01);
+        EXPECT_NEAR(touch->position.y, c.canvas.y, 0.01);
+        sdl.Handle(Mouse(SDL_MOUSEBUTTONUP, static_cast<int>(c.x), static_cast<int>(c.y)));
+        Only();
+    }
 }
 
 TEST_F(SdlInputTest, TouchesAreFingersOfTheirOwnAndTheirMouseCopiesAreIgnored)

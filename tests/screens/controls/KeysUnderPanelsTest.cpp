@@ -2,6 +2,7 @@
 // level (arrows, W A S D, Z for undo) do nothing beneath it, in both control schemes; once it is
 // gone they play again. Any such panel counts, also one the level screen's layout does not know.
 #include "engine/ads/AdvertView.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/WidgetGroup.h"
 #include "screens/controller/WindowHandler.h"
@@ -21,7 +22,7 @@ const std::string OPEN_ROOM =
 WindowHandler& AddCard(engine::Runtime& runtime)
 {
     engine::GameObject& card = runtime.World().Create("LateCard");
-    card.Add<engine::Image>().SetRect({0, 0, engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT});
+    card.Add<engine::Image>().SetRect({0, 0, engine::Canvas::PORTRAIT.x, engine::Canvas::PORTRAIT.y});
     card.Add<engine::WidgetGroup>();
     return card.Add<WindowHandler>();
 }

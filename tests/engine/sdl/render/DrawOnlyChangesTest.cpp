@@ -6,6 +6,7 @@
 #include "engine/render/SpriteDisplay.h"
 #include "engine/sdl/render/SceneRenderer.h"
 #include "engine/tiles/TileLayer.h"
+#include "engine/ui/Canvas.h"
 
 #include <SDL.h>
 #include <cstring>
@@ -82,7 +83,7 @@ protected:
     }
     static bool WorldFrame(SceneRenderer& r, const Scene& world)
     {
-        r.BeginFrame();
+        r.BeginFrame(Canvas::PORTRAIT);
         r.DrawWorld(world);
         return r.EndFrame();
     }
@@ -90,7 +91,7 @@ protected:
     // Whether a frame with what `draw` draws over the canvas was drawn.
     bool Frame(const std::function<void(SceneRenderer&)>& draw)
     {
-        renderer->BeginFrame();
+        renderer->BeginFrame(Canvas::PORTRAIT);
         draw(*renderer);
         return renderer->EndFrame();
     }
@@ -197,7 +198,7 @@ TEST_F(DrawOnlyChangesTest, DrawingEveryFrameIsTheDefault)
     SceneRenderer every(target);
     for (int i = 0; i < 3; ++i)
     {
-        every.BeginFrame();
+        every.BeginFrame(Canvas::PORTRAIT);
         every.FillRect({0, 0, 10, 10}, {});
         EXPECT_TRUE(every.EndFrame());
     }
@@ -213,7 +214,7 @@ TEST_F(DrawOnlyChangesTest, DrawingOnlyTheChangedPartGivesTheWholeFramesPixels)
     piece.Add<SpriteDisplay>(red);
     auto scene = [&](SceneRenderer& r, const char* words, float triangleX)
     {
-        r.BeginFrame();
+        r.BeginFrame(Canvas::PORTRAIT);
         r.FillRect({0, 0, 1080, 300}, {0.2f, 0.3f, 0.4f, 0.7f});
         r.DrawWorld(runtime.World());
         TextStyle style;

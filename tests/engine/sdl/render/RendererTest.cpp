@@ -1,9 +1,10 @@
+#include "engine/render/CameraView.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SplashScreen.h"
-#include "engine/sdl/render/CameraView.h"
 #include "engine/sdl/render/PictureScaler.h"
 #include "engine/sdl/render/PictureSurface.h"
 #include "engine/sdl/render/TextCache.h"
+#include "engine/ui/Canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ class LetterboxTest : public ::testing::TestWithParam<LetterboxCase>
 TEST_P(LetterboxTest, FitsTheCanvasCentredWithBarsOnTheSpareSides)
 {
     const LetterboxCase& c = GetParam();
-    Letterbox box(c.width, c.height);
+    Letterbox box(c.width, c.height, Canvas::PORTRAIT);
     EXPECT_NEAR(box.Scale(), c.scale, 1e-4);
     EXPECT_NEAR(box.Viewport().x, c.viewport.x, 1e-2);
     EXPECT_NEAR(box.Viewport().y, c.viewport.y, 1e-2);
@@ -46,7 +47,7 @@ TEST_P(LetterboxTest, FitsTheCanvasCentredWithBarsOnTheSpareSides)
 TEST_P(LetterboxTest, MapsOutputAndCanvasBothWays)
 {
     const LetterboxCase& c = GetParam();
-    Letterbox box(c.width, c.height);
+    Letterbox box(c.width, c.height, Canvas::PORTRAIT);
     for (Vec2 canvas : {Vec2{0, 0}, Vec2{540, 960}, Vec2{1080, 1920}, Vec2{13.5f, 1777}, Vec2{1000, 3}})
         ExpectNear(box.OutputToCanvas(box.CanvasToOutput(canvas)), canvas, "round trip");
     ExpectNear(box.CanvasToOutput(Vec2{540, 960}), {c.width / 2, c.height / 2}, "centre");
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(OutputSizes, LetterboxTest,
 
 TEST(LetterboxTest, TellsBarsFromCanvasAndClampsToItsEdge)
 {
-    Letterbox box(800, 960);
+    Letterbox box(800, 960, Canvas::PORTRAIT);
     EXPECT_FALSE(box.OnCanvas({129, 480}));
     EXPECT_TRUE(box.OnCanvas({131, 480}));
     EXPECT_TRUE(box.OnCanvas({669, 10}));
@@ -76,7 +77,7 @@ TEST(LetterboxTest, TellsBarsFromCanvasAndClampsToItsEdge)
 
 TEST(LetterboxTest, AnEmptyOutputShowsNothingAndMapsSafely)
 {
-    Letterbox box(0, 0);
+    Letterbox box(0, 0, Canvas::PORTRAIT);
     EXPECT_EQ(box.Scale(), 0);
     EXPECT_FALSE(box.OnCanvas({0, 0}));
     ExpectNear(box.OutputToCanvas({5, 5}), {0, 0}, "no division by zero");
@@ -84,7 +85,7 @@ TEST(LetterboxTest, AnEmptyOutputShowsNothingAndMapsSafely)
 
 TEST(CameraViewTest, PutsTheCameraAtTheCentreAndTwoSizesFromBottomToTop)
 {
-    CameraView view({3, 4}, 5);
+    CameraView view({3, 4}, 5, Canvas::PORTRAIT);
     EXPECT_FLOAT_EQ(view.PixelsPerUnit(), 192);
     struct Case
     {
@@ -102,7 +103,7 @@ TEST(CameraViewTest, PutsTheCameraAtTheCentreAndTwoSizesFromBottomToTop)
 
 TEST(CameraViewTest, ASizeOfZeroShowsNothing)
 {
-    CameraView view({1, 1}, 0);
+    CameraView view({1, 1}, 0, Canvas::PORTRAIT);
     EXPECT_FALSE(view.IsValid());
     EXPECT_EQ(view.PixelsPerUnit(), 0);
     ExpectNear(view.CanvasToWorld({100, 100}), {1, 1}, "no division by zero");

@@ -9,6 +9,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/WidgetGroup.h"
 
 #include <SDL.h>
@@ -216,6 +217,23 @@ TEST_F(ScreenshotTest, LetterboxesAWideOutputWithDarkBars)
     }
     EXPECT_TRUE(Near(shot.AtCanvas(828, 672), RED));
     EXPECT_TRUE(Near(shot.AtCanvas(540, 384), GREEN));
+}
+
+TEST_F(ScreenshotTest, ACanvasOfTheOutputsShapeFillsItWithoutBars)
+{
+    // A landscape canvas, 1920 x 1080 units, drawn at half size: the camera's ten units span the
+    // height, its origin in the middle, and nothing of the output is bar.
+    runtime.Ui().FitCanvasTo(960, 540);
+    Shot shot(Save("landscape", 960, 540));
+    ASSERT_TRUE(shot.Loaded());
+    for (int x : {0, 5, 954, 959})
+    {
+        Rgb edge = shot.At(x, 270);
+        EXPECT_GT(edge.r + edge.g + edge.b, 100) << "x " << x << " " << Describe(edge);
+    }
+    // Cell (1, 1) at canvas (960 + 1.5 * 108, 540 - 1.5 * 108), half that in the picture.
+    EXPECT_TRUE(Near(shot.At(561, 189), RED)) << Describe(shot.At(561, 189));
+    EXPECT_TRUE(Near(shot.At(480, 108), GREEN)) << Describe(shot.At(480, 108));
 }
 
 TEST_F(ScreenshotTest, TilesMeetWithoutSeamsAtAnyScaleAndDistanceFromTheOrigin)
