@@ -2,6 +2,8 @@
 
 #include "engine/sdl/DynamicLibrary.h"
 
+#include <system_error>
+
 namespace engine
 {
 
@@ -53,6 +55,23 @@ const TtfFunctions* TtfFunctions::Get(std::string& error)
         return nullptr;
     }
     return &functions;
+}
+
+std::jthread TtfFunctions::LoadAhead()
+{
+    try
+    {
+        return std::jthread(
+            []
+            {
+                std::string ignored;
+                Get(ignored);
+            });
+    }
+    catch (const std::system_error&)
+    {
+        return {};
+    }
 }
 
 } // namespace engine
