@@ -17,41 +17,51 @@ double Now()
 }
 } // namespace
 
+PieceMotion::~PieceMotion() = default;
+
+PieceMotion::Motion& PieceMotion::Made()
+{
+    if (!motion)
+        motion = std::make_unique<Motion>();
+    return *motion;
+}
+
 void PieceMotion::Glide(engine::Vec2 from)
 {
     const double now = Now();
     // A glide that meets the next undo goes on from where it is drawn, not from a jump.
-    glideStart = from + GlideOffset(now) - Object().Position().XY();
-    glide = engine::Tween(now, GLIDE_SECONDS);
+    const engine::Vec2 start = from + GlideOffset(now) - Object().Position().XY();
+    Made().glideStart = start;
+    motion->glide = engine::Tween(now, GLIDE_SECONDS);
     EnsurePlaying();
 }
 
 void PieceMotion::Bump(engine::Vec2 way)
 {
-    bumpWay = way;
-    bump = engine::Tween(Now(), BUMP_SECONDS);
+    Made().bumpWay = way;
+    motion->bump = engine::Tween(Now(), BUMP_SECONDS);
     EnsurePlaying();
 }
 
 void PieceMotion::Settle()
 {
-    settle = engine::Tween(Now(), SETTLE_SECONDS);
+    Made().settle = engine::Tween(Now(), SETTLE_SECONDS);
     EnsurePlaying();
 }
 
 bool PieceMotion::IsGliding() const
 {
-    return glide.Running(Now());
+    return motion && motion->glide.Running(Now());
 }
 
 bool PieceMotion::IsBumping() const
 {
-    return bump.Running(Now());
+    return motion && motion->bump.Running(Now());
 }
 
 bool PieceMotion::IsSettling() const
 {
-    return settle.Running(Now());
+    return motion && motion->settle.Running(Now());
 }
 
 void PieceMotion::EnsurePlaying()
@@ -73,21 +83,22 @@ engine::Routine PieceMotion::Play()
 
 engine::Vec2 PieceMotion::GlideOffset(double now) const
 {
-    if (!glide.Running(now))
+    if (!motion || !motion->glide.Running(now))
         return {};
-    return glideStart * (1 - engine::Tween::EaseOut(glide.Progress(now)));
+    return motion->glideStart * (1 - engine::Tween::EaseOut(motion->glide.Progress(now)));
 }
 
 bool PieceMotion::Apply()
 {
     const double now = Now();
+    const Motion& look = Made();
     engine::Vec2 offset = GlideOffset(now);
-    if (bump.Running(now))
-        offset = offset + bumpWay * (BUMP_DISTANCE * engine::Tween::OutAndBack(bump.Progress(now)));
+    if (look.bump.Running(now))
+        offset = offset + look.bumpWay * (BUMP_DISTANCE * engine::Tween::OutAndBack(look.bump.Progress(now)));
     float scale = 1;
-    if (settle.Running(now))
+    if (look.settle.Running(now))
     {
-        const float t = settle.Progress(now);
+        const float t = look.settle.Progress(now);
         const float left = (1 - t) * (1 - t);
         scale = 1 + SETTLE_GROWTH * left * std::cos(2 * std::numbers::pi_v<float> * t);
     }

@@ -4,6 +4,8 @@
 #include "engine/core/Vector.h"
 #include "engine/time/Tween.h"
 
+#include <memory>
+
 namespace engine
 {
 class Routine;
@@ -15,12 +17,14 @@ class SpriteDisplay;
 // Only the draw offset and draw scale of the sprite on its object change; the piece's position,
 // its steps and every rule stay exactly as they are. While anything plays it runs as a routine
 // waiting for each next frame, so a resting frame loop keeps drawing until the look is over.
-// Times are seconds of game time, distances world units (cells).
+// Times are seconds of game time, distances world units (cells). A piece that has never moved so
+// holds no motion at all, so the idle crates of a big board cost a pointer each.
 class PieceMotion : public engine::Cloneable<PieceMotion>
 {
 public:
     PieceMotion() = default;
     PieceMotion(const PieceMotion& other) : Cloneable(other) {}
+    ~PieceMotion() override;
 
     static constexpr float GLIDE_SECONDS = 0.14f;
     static constexpr float BUMP_SECONDS = 0.16f;
@@ -48,9 +52,16 @@ private:
     bool Apply();
     engine::Vec2 GlideOffset(double now) const;
 
-    engine::Tween glide, bump, settle;
-    engine::Vec2 glideStart;
-    engine::Vec2 bumpWay;
+    struct Motion
+    {
+        engine::Tween glide, bump, settle;
+        engine::Vec2 glideStart;
+        engine::Vec2 bumpWay;
+    };
+    // Made with the first look played.
+    Motion& Made();
+
+    std::unique_ptr<Motion> motion;
     bool playing = false;
     unsigned playingEpoch = 0;
 };
