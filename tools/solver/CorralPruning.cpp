@@ -73,7 +73,13 @@ CorralPruning::Verdict CorralPruning::Examine(const Position& position,
         if (!inward || !mustMove)
             continue;
         if (found.empty())
+        {
+            deadCorral.clear();
+            for (int cell : queue)
+                if (occupancy[cell] != PushRules::EMPTY)
+                    deadCorral.push_back(occupancy[cell]);
             return Verdict::Dead;
+        }
         if (verdict == Verdict::None || found.size() < pushes.size())
         {
             pushes = found;

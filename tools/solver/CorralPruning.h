@@ -42,6 +42,8 @@ public:
     // `occupancy` as PushRules fills it and `reached` as PushRules::Reach fills it, for `position`.
     Verdict Examine(const Position& position, const std::vector<std::int16_t>& occupancy,
                     const std::vector<std::uint64_t>& reached, std::vector<Push>& pushes);
+    // After Examine said Dead: the indices of the crates of the corral that can never open.
+    const std::vector<int>& DeadCorral() const { return deadCorral; }
 
 private:
     const PushRules& rules;
@@ -49,6 +51,7 @@ private:
     std::vector<int> area; // by cell: the corral it belongs to, -1 when none yet
     std::vector<int> queue;
     std::vector<Push> found;
+    std::vector<int> deadCorral;
 };
 
 } // namespace Solver

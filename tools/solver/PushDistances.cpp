@@ -22,6 +22,7 @@ static_assert(SideDistances::UNREACHABLE == PushDistances::UNREACHABLE);
 
 PushDistances::PushDistances(const Board& board, const Deadline& deadline) : board(board)
 {
+    JudgeCratesAlone();
     const auto& switches = board.SwitchCells();
     toSwitch.assign(switches.size(), std::vector<std::uint16_t>(board.CellCount(), UNREACHABLE));
     std::vector<int> distance;
@@ -163,8 +164,27 @@ bool PushDistances::IsFrozen(const Position& position, const std::vector<std::in
 bool PushDistances::IsFrozenCrate(const Position& position, const std::vector<std::int16_t>& occupancy,
                                   int cell) const
 {
+    // With no crate beside it only walls and arrows hold a crate: the answer of the bare board.
+    bool alone = true;
+    for (int d = 0; d < DIRECTION_COUNT; ++d)
+        alone = alone && occupancy[board.Step(cell, d)] == PushRules::EMPTY;
+    if (alone)
+        return frozenAlone[cell] != 0;
     assumedWalls.clear();
     return IsFrozen(position, occupancy, cell, assumedWalls);
+}
+
+void PushDistances::JudgeCratesAlone()
+{
+    const std::vector<std::int16_t> bare(board.CellCount(), PushRules::EMPTY);
+    const Position nothing;
+    frozenAlone.assign(board.CellCount(), 0);
+    for (int cell = 0; cell < board.CellCount(); ++cell)
+        if (!board.At(cell).wall)
+        {
+            assumedWalls.clear();
+            frozenAlone[cell] = IsFrozen(nothing, bare, cell, assumedWalls) ? 1 : 0;
+        }
 }
 
 } // namespace Solver

@@ -56,11 +56,15 @@ private:
     void ComputeFrom(int start, std::vector<int>& distance) const;
     bool IsFrozen(const Position& position, const std::vector<std::int16_t>& occupancy, int cell,
                   std::vector<int>& assumedWalls) const;
+    // Fills frozenAlone.
+    void JudgeCratesAlone();
 
     const Board& board;
     bool complete = false;
     std::vector<std::vector<std::uint16_t>> toSwitch;
     std::unique_ptr<SideDistances> sides;
+    // By cell: whether a crate there with no other crate beside it is frozen (walls and arrows).
+    std::vector<char> frozenAlone;
     // Reused between calls so a test costs no allocation; one search uses one instance at a time.
     mutable std::vector<int> assumedWalls;
 };
