@@ -27,9 +27,10 @@ Usage:
       Plays level N headless and prints where everything ended, as one line of JSON.
   crateswitch drive [--data-dir DIR] [--levels-dir DIR [--two-file]]
       Runs the whole game headless, reading commands from standard input.
-  crateswitch solve --level N [--levels-dir DIR] [--max-seconds S]
-      Finds a solution with the fewest pushes, searching for at most S seconds (60 unless told);
-      a search that stops before it can tell says why ("gaveUp": "time" or "memory").
+  crateswitch solve --level N [--levels-dir DIR] [--max-seconds S] [--max-megabytes M]
+      Finds a solution with the fewest pushes, searching for at most S seconds (60 unless told)
+      and keeping at most M megabytes of positions (512 unless told); a search that stops before
+      it can tell says why ("gaveUp": "time" or "memory").
   crateswitch check-levels [--levels-dir DIR] [--max-seconds S]
       Proves every shipped level solvable with sound star thresholds, searching each level for
       at most S seconds (20 unless told).

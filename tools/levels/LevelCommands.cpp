@@ -34,6 +34,7 @@ struct Options
     std::optional<std::string> levelsDir;
     std::optional<std::string> sketch;
     double maxSeconds = 0;
+    std::size_t maxBytes = SearchLimits::DEFAULT_MAX_BYTES;
     int steps = 0;
     unsigned seed = 1;
     long maxNodes = LevelDesigner::Options{}.maxNodes;
@@ -122,6 +123,15 @@ std::optional<Options> ReadOptions(std::vector<std::string> args, const std::str
                 return fail("--level needs a level number from 1 up, got '" + value + "'");
             options.level = static_cast<int>(*level);
         }
+        else if (name == "--max-megabytes")
+        {
+            // Up to a tebibyte: beyond it a machine's memory ends long before the limit.
+            const auto megabytes = WholeNumber(value, 1);
+            if (!megabytes || *megabytes > (1L << 20))
+                return fail("--max-megabytes needs a whole number of megabytes from 1 to 1048576, got '" +
+                            value + "'");
+            options.maxBytes = static_cast<std::size_t>(*megabytes) << 20;
+        }
         else if (name == "--steps" || name == "--seed" || name == "--max-nodes")
         {
             const auto number = WholeNumber(value, name == "--max-nodes" ? 1 : 0);
@@ -172,7 +182,8 @@ std::string Where(const Options& options, int level)
 
 int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    const auto options = ReadOptions(args, "solve", {"--level", "--levels-dir", "--max-seconds"}, 60, err);
+    const auto options =
+        ReadOptions(args, "solve", {"--level", "--levels-dir", "--max-seconds", "--max-megabytes"}, 60, err);
     if (!options)
         return 2;
     const int level = *options->level;
@@ -186,7 +197,7 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
     Result result;
     try
     {
-        result = Solve(*reading.text, options->maxSeconds);
+        result = Solve(*reading.text, {.maxSeconds = options->maxSeconds, .maxBytes = options->maxBytes});
     }
     catch (const std::exception& error)
     {

@@ -122,6 +122,20 @@ TEST_F(LevelsFolder, ASearchThatGivesUpSaysItsTimeRanOut)
     EXPECT_EQ(answer["gaveUp"], "time");
 }
 
+TEST_F(LevelsFolder, ASearchThatGivesUpSaysItsMemoryRanOut)
+{
+    // Six crates in an open room: far more positions than a megabyte holds.
+    Write(1,
+          LevelText(2, 4, 8,
+                    {"#;#;#;#;#;#;#;#;#;#", "#;;;;;;;;;#", "#;;L;;B;;G;;;#", "#;;;;;;;;;#", "#;;Y;;R;;L;;P;#",
+                     "#;;;;;;;;;#", "#;;r;;g;;b;;;#", "#;;l;;y;;l;;;#", "#;#;#;#;#;#;#;#;#;#"}));
+    ASSERT_EQ(Solve({"--level", "1", "--levels-dir", folder.string(), "--max-megabytes", "1"}), 0)
+        << err.str();
+    const auto answer = nlohmann::json::parse(out.str());
+    EXPECT_TRUE(answer["solvable"].is_null());
+    EXPECT_EQ(answer["gaveUp"], "memory");
+}
+
 struct BadArguments
 {
     const char* name;
@@ -160,6 +174,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {"--level", "1", "--max-seconds", "inf"},
                      "--max-seconds needs a positive, finite number of seconds, got 'inf'"},
         BadArguments{"NoSeconds", {"--level", "1", "--max-seconds", "nan"}, "--max-seconds needs a positive"},
+        BadArguments{"NoMegabytes",
+                     {"--level", "1", "--max-megabytes", "0"},
+                     "--max-megabytes needs a whole number of megabytes from 1 to 1048576, got '0'"},
+        BadArguments{
+            "MegabytesBeyondAMachine", {"--level", "1", "--max-megabytes", "99999999"}, "got '99999999'"},
         BadArguments{"UnknownArgument", {"--level", "1", "--fast"}, "unknown argument '--fast'"},
         BadArguments{"MissingFile", {"--level", "5", "--levels-dir", "DIR"}, "cannot read level 5"},
         BadArguments{"FolderForAFile",
