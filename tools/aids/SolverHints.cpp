@@ -79,7 +79,7 @@ Hint SolverHints::NextPush(const BoardPosition& position)
         if (known != along.end())
             return HintAt(static_cast<std::size_t>(known - along.begin()));
 
-        PushSearch search(level->rules, level->distances, MAX_BYTES);
+        PushSearch search(level->rules, level->distances, SearchLimits::IN_GAME_MAX_BYTES);
         const PushSearch::Outcome outcome = search.Run(Deadline(maxSeconds), *start);
         if (!outcome.found)
         {

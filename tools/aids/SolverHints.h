@@ -24,9 +24,6 @@ struct LevelTables;
 class SolverHints : public HintProvider
 {
 public:
-    // The memory a hint's search may keep: it runs beside the game.
-    static constexpr std::size_t MAX_BYTES = std::size_t{256} << 20;
-
     // `maxSeconds` bounds each search's wall-clock time.
     explicit SolverHints(double maxSeconds = 1.0);
     ~SolverHints() override;

@@ -13,7 +13,8 @@ std::optional<std::string> SolverSolutions::Solve(const std::string& levelText)
 {
     try
     {
-        const Result result = Solver::Solve(levelText, maxSeconds);
+        const Result result =
+            Solver::Solve(levelText, {.maxSeconds = maxSeconds, .maxBytes = SearchLimits::IN_GAME_MAX_BYTES});
         if (result.pushes && !result.moves.empty())
             return result.moves;
     }

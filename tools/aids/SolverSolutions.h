@@ -6,7 +6,8 @@ namespace Solver
 {
 
 // Solutions to watch, from the solver: its fewest-push solution with the walks between pushes
-// (the shipped levels take well under half a second each).
+// (the shipped levels take well under half a second each), searched within the in-game memory
+// limit (SearchLimits::IN_GAME_MAX_BYTES).
 class SolverSolutions : public SolutionProvider
 {
 public:

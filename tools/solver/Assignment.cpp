@@ -1,6 +1,7 @@
 #include "tools/solver/Assignment.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 namespace Solver
@@ -80,6 +81,25 @@ Assignment::Cost Assignment::Solve(int size, const Cost* matrix)
     for (int j = 1; j <= n; ++j)
         total += costOf(solved.rowOfColumn[j] - 1, j - 1);
     return total;
+}
+
+Assignment::Cost Assignment::Cheapest(int n, const Cost* costs)
+{
+    constexpr int SUBSETS_UP_TO = 4;
+    if (n > SUBSETS_UP_TO)
+        return Assignment().Solve(n, costs);
+    // best[mask]: the cheapest way to give the first popcount(mask) rows the columns in mask.
+    Cost best[1 << SUBSETS_UP_TO];
+    best[0] = 0;
+    for (int mask = 1; mask < (1 << n); ++mask)
+    {
+        const int row = std::popcount(static_cast<unsigned>(mask)) - 1;
+        best[mask] = INFINITE;
+        for (int column = 0; column < n; ++column)
+            if (mask >> column & 1)
+                best[mask] = std::min(best[mask], best[mask ^ (1 << column)] + costs[row * n + column]);
+    }
+    return best[(1 << n) - 1];
 }
 
 Assignment::Cost Assignment::WithRow(int row, const Cost* rowCosts) const

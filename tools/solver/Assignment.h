@@ -20,6 +20,10 @@ public:
 
     // Solves the n x n problem of `costs` (row-major, n * n entries) and keeps it.
     Cost Solve(int n, const Cost* costs);
+    // Keeps no problem (an empty one).
+    void Clear() { n = 0; }
+    // The cheapest total of a problem that is not kept: small ones by every subset of columns.
+    static Cost Cheapest(int n, const Cost* costs);
     // The cheapest total of the kept problem with row `row`'s costs replaced by `rowCosts`
     // (n entries); the kept solution stays as it is.
     Cost WithRow(int row, const Cost* rowCosts) const;

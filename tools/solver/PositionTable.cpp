@@ -20,18 +20,45 @@ int BytesFor(std::uint64_t values)
     return bytes;
 }
 
+// Little-endian, in `bytes` bytes; one and two bytes, the crates' widths, take no loop.
 void Put(std::uint64_t value, int bytes, std::uint8_t*& out)
 {
-    for (int i = 0; i < bytes; ++i)
-        *out++ = static_cast<std::uint8_t>(value >> (8 * i));
+    switch (bytes)
+    {
+    case 0:
+        return;
+    case 1:
+        *out++ = static_cast<std::uint8_t>(value);
+        return;
+    case 2:
+        out[0] = static_cast<std::uint8_t>(value);
+        out[1] = static_cast<std::uint8_t>(value >> 8);
+        out += 2;
+        return;
+    default:
+        for (int i = 0; i < bytes; ++i)
+            *out++ = static_cast<std::uint8_t>(value >> (8 * i));
+    }
 }
 
 std::uint64_t Take(int bytes, const std::uint8_t*& in)
 {
     std::uint64_t value = 0;
-    for (int i = 0; i < bytes; ++i)
-        value |= std::uint64_t{*in++} << (8 * i);
-    return value;
+    switch (bytes)
+    {
+    case 0:
+        return 0;
+    case 1:
+        return *in++;
+    case 2:
+        value = in[0] | std::uint64_t{in[1]} << 8;
+        in += 2;
+        return value;
+    default:
+        for (int i = 0; i < bytes; ++i)
+            value |= std::uint64_t{*in++} << (8 * i);
+        return value;
+    }
 }
 
 } // namespace

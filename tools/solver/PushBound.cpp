@@ -48,16 +48,15 @@ bool PushBound::Gather(const Position& position, const std::vector<std::int16_t>
     return true;
 }
 
-void PushBound::CostsOf(const Problem& problem, int cell, int player,
-                        std::vector<Assignment::Cost>& row) const
+void PushBound::CostsOf(const Problem& problem, int cell, int player, Assignment::Cost* row) const
 {
     const std::size_t n = std::max(problem.rows.size(), problem.columns.size());
-    row.assign(n, 0);
     for (std::size_t j = 0; j < problem.columns.size(); ++j)
     {
         const int distance = distances.ToSwitch(problem.columns[j], cell, player);
         row[j] = distance == PushDistances::UNREACHABLE ? Assignment::BIG : distance;
     }
+    std::fill(row + problem.columns.size(), row + n, 0);
 }
 
 void PushBound::Solve(Problem& problem)
@@ -66,18 +65,23 @@ void PushBound::Solve(Problem& problem)
     // Nothing to match: no switch left open (ours) or no crate left to place (classic).
     if (problem.rows.empty() || problem.columns.empty())
     {
-        problem.assignment.Solve(0, nullptr);
+        problem.assignment.Clear();
         return;
     }
     const int n = static_cast<int>(std::max(problem.rows.size(), problem.columns.size()));
     // The smaller side is padded with rows or columns that cost nothing: spare crates (ours) or
     // spare switches (classic).
-    matrixScratch.assign(static_cast<std::size_t>(n) * n, 0);
+    matrixScratch.resize(static_cast<std::size_t>(n) * n);
     for (std::size_t i = 0; i < problem.rows.size(); ++i)
+        CostsOf(problem, problem.rows[i], problem.player, &matrixScratch[i * n]);
+    std::fill(matrixScratch.begin() + static_cast<std::ptrdiff_t>(problem.rows.size()) * n,
+              matrixScratch.end(), 0);
+    // Small problems are never repaired (Child solves them afresh): only their total is kept.
+    if (n <= SMALL)
     {
-        CostsOf(problem, problem.rows[i], problem.player, rowScratch);
-        std::copy(rowScratch.begin(), rowScratch.end(),
-                  matrixScratch.begin() + static_cast<std::ptrdiff_t>(i) * n);
+        problem.assignment.Clear();
+        problem.total = Assignment::Cheapest(n, matrixScratch.data());
+        return;
     }
     problem.total = problem.assignment.Solve(n, matrixScratch.data());
 }
@@ -162,7 +166,8 @@ int PushBound::Child(const Position& position, const std::vector<std::int16_t>& 
             after.total = before.total;
         else if (differences == 2 && gone >= 0 && come >= 0)
         {
-            CostsOf(before, come, after.player, rowScratch);
+            rowScratch.resize(std::max(before.rows.size(), before.columns.size()));
+            CostsOf(before, come, after.player, rowScratch.data());
             after.total = before.assignment.WithRow(gone, rowScratch.data());
         }
         else

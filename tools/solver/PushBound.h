@@ -52,7 +52,7 @@ private:
                 std::array<Problem, COLOUR_COUNT>& problems) const;
     void Solve(Problem& problem);
     // The row of a crate on `cell` with the player on `player`.
-    void CostsOf(const Problem& problem, int cell, int player, std::vector<Assignment::Cost>& row) const;
+    void CostsOf(const Problem& problem, int cell, int player, Assignment::Cost* row) const;
     static int Total(const std::array<Problem, COLOUR_COUNT>& problems);
 
     const PushDistances& distances;

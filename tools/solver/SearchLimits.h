@@ -12,6 +12,8 @@ struct SearchLimits
 {
     // About ten million positions of a twenty-crate board.
     static constexpr std::size_t DEFAULT_MAX_BYTES = std::size_t{512} << 20;
+    // For the searches the game runs beside play (hints, the solution to watch).
+    static constexpr std::size_t IN_GAME_MAX_BYTES = std::size_t{256} << 20;
 
     double maxSeconds = 60;
     std::size_t maxBytes = DEFAULT_MAX_BYTES;
