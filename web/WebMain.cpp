@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/PictureLibrary.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/store/DurableFile.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/web/BrowserApp.h"
@@ -60,12 +61,14 @@ void StartGame()
     }
     try
     {
+        // Every player file (the settings and the files of their own beside them) is copied to
+        // the browser's storage after each change.
+        engine::DurableFile::SetOnWritten(&engine::BrowserStorage::Sync);
         GameSession::Options options;
         options.dataDir = DATA_FOLDER;
         game->session = std::make_unique<GameSession>(options);
         engine::Runtime& runtime = game->session->Runtime();
         runtime.SetPlatform(std::make_unique<engine::BrowserPlatform>());
-        runtime.Store().SetOnFilesChanged(&engine::BrowserStorage::Sync);
         // Opening the store may have set a damaged file aside or restored the backup.
         engine::BrowserStorage::Sync();
         game->session->Start();

@@ -21,6 +21,7 @@ GameSession::GameSession(const Options& options)
         auto file =
             options.dataDir ? *options.dataDir / "settings.json" : engine::SettingsStore::DefaultFile();
         runtime.SetStore(std::make_unique<engine::SettingsStore>(file));
+        runtime.SetDataFolder(file.parent_path());
     }
     if (options.levelsDir && options.twoFileLevels)
     {

@@ -14,7 +14,8 @@ class GameSession
 public:
     struct Options
     {
-        // Folder of the settings file; nothing means the platform's data folder.
+        // Folder of the settings file and the player's other files (Runtime::DataFolder); nothing
+        // means the platform's data folder.
         std::optional<std::filesystem::path> dataDir;
         // A settings store in memory only (replays without --data-dir, tests).
         bool memoryStore = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 namespace engine
@@ -52,6 +53,11 @@ public:
     void SetStore(std::unique_ptr<SettingsStore> newStore);
     void SetPlatform(std::unique_ptr<Platform> newPlatform);
 
+    // The folder of the player's files (the settings file and the files of their own beside it,
+    // each a DurableFile); empty while they live in memory only (tests, replays).
+    const std::filesystem::path& DataFolder() const { return dataFolder; }
+    void SetDataFolder(std::filesystem::path folder) { dataFolder = std::move(folder); }
+
     // The start-up splash screen's finished flag (touches before it are ignored by the menu).
     bool SplashFinished() const { return splashFinished; }
     void SetSplashFinished(bool finished) { splashFinished = finished; }
@@ -71,6 +77,7 @@ private:
     std::unique_ptr<PictureLibrary> pictures;
     std::unique_ptr<Platform> platform;
     std::unique_ptr<AdService> ads;
+    std::filesystem::path dataFolder;
     bool splashFinished = true;
 };
 

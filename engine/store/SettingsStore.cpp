@@ -1,21 +1,13 @@
 #include "engine/store/SettingsStore.h"
 
 #include "engine/core/Log.h"
-#include "engine/resources/FileText.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
-#include <fcntl.h>
-#include <fstream>
 #include <limits>
 #include <pwd.h>
-#include <sstream>
 #include <stdexcept>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine
@@ -36,115 +28,6 @@ public:
 std::string Quoted(const fs::path& path)
 {
     return "\"" + path.string() + "\"";
-}
-
-std::string ErrnoText()
-{
-    return std::strerror(errno);
-}
-
-fs::path WithSuffix(const fs::path& path, const std::string& suffix)
-{
-    fs::path result = path;
-    result += suffix;
-    return result;
-}
-
-fs::path FolderOf(const fs::path& file)
-{
-    return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
-
-bool WriteAll(int fd, const std::string& text)
-{
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0)
-    {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-// Writes the whole text and forces it to the disk before returning, so that a later rename can
-// only ever expose complete content.
-bool WriteSynced(const fs::path& path, const std::string& text, std::string& problem)
-{
-    // Created fresh, never through a link or over whatever else stands at the name: a link
-    // planted there must not lead the write into another file.
-    std::error_code ignored;
-    fs::remove(path, ignored);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0)
-    {
-        problem = "cannot create " + Quoted(path) + ": " + ErrnoText();
-        return false;
-    }
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    if (!ok)
-        problem = "cannot write " + Quoted(path) + ": " + ErrnoText();
-    if (::close(fd) != 0 && ok)
-    {
-        problem = "cannot write " + Quoted(path) + ": " + ErrnoText();
-        ok = false;
-    }
-    return ok;
-}
-
-// Makes the renames inside the folder survive a power cut.
-bool SyncFolder(const fs::path& folder, std::string& problem)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-    {
-        problem = "cannot open folder " + Quoted(folder) + ": " + ErrnoText();
-        return false;
-    }
-    const bool ok = ::fsync(fd) == 0;
-    if (!ok)
-        problem = "cannot flush folder " + Quoted(folder) + ": " + ErrnoText();
-    ::close(fd);
-    return ok;
-}
-
-// A settings file is read only when it is a regular file of at most MAX_FILE_BYTES: a pipe would
-// block start-up, a device could be endless, a huge file would slow every start and change.
-bool ReadWhole(const fs::path& path, std::string& text, std::string& problem)
-{
-    std::optional<std::string> content = FileText::Read(path, SettingsStore::MAX_FILE_BYTES, problem);
-    if (!content)
-    {
-        problem = "it " + problem;
-        return false;
-    }
-    text = std::move(*content);
-    return true;
-}
-
-void RemoveIfThere(const fs::path& path)
-{
-    std::error_code ignored;
-    fs::remove(path, ignored);
-}
-
-// Renames a damaged file out of the way without ever replacing an earlier damaged one.
-void SetAside(const fs::path& damaged)
-{
-    const fs::path base = WithSuffix(damaged, ".damaged-" + std::to_string(std::time(nullptr)));
-    fs::path target = base;
-    std::error_code ec;
-    for (int n = 1; fs::exists(target, ec) && n < 1000; ++n)
-        target = WithSuffix(base, "-" + std::to_string(n));
-    if (::rename(damaged.c_str(), target.c_str()) != 0)
-        Log::Error("could not set aside the damaged settings file " + Quoted(damaged) + ": " + ErrnoText());
-    else
-        Log::Error("set aside the damaged settings file " + Quoted(damaged) + " as " + Quoted(target));
 }
 
 // Floats are written in their shortest decimal form when that reads back to the same float, and
@@ -209,17 +92,11 @@ template <class T, class Map> const T* FindAs(const Map& values, const std::stri
 
 SettingsStore::SettingsStore() = default;
 
-SettingsStore::SettingsStore(fs::path file) : file(std::move(file))
+SettingsStore::SettingsStore(fs::path file) : durable(file, "settings file", MAX_FILE_BYTES)
 {
-    try
+    if (!durable.Refusal().empty())
     {
-        this->file = FileBehindLinks(this->file);
-    }
-    catch (const std::exception& error)
-    {
-        // Writing would replace the link by a file of its own; nothing is written instead.
-        refusal = std::string("it is a link that leads to no file: ") + error.what();
-        Log::Error("the settings file " + Quoted(this->file) + " cannot be used (" + refusal +
+        Log::Error("the settings file " + Quoted(durable.File()) + " cannot be used (" + durable.Refusal() +
                    "); the settings are kept for this run only");
         return;
     }
@@ -231,30 +108,19 @@ SettingsStore::SettingsStore(fs::path file) : file(std::move(file))
     {
         // Only an unforeseen system failure gets here; the game still runs, from defaults.
         values.clear();
-        Log::Error("could not open the settings file " + Quoted(this->file) + " (" + error.what() +
+        Log::Error("could not open the settings file " + Quoted(durable.File()) + " (" + error.what() +
                    "); starting from default settings");
     }
 }
 
 fs::path SettingsStore::FileBehindLinks(const fs::path& path)
 {
-    constexpr int MAX_LINKS = 40;
-    fs::path at = path;
-    for (int links = 0; links < MAX_LINKS; ++links)
-    {
-        // What cannot be looked at is no link; reading it says what is wrong with it.
-        std::error_code unseen;
-        if (!fs::is_symlink(fs::symlink_status(at, unseen)))
-            return at;
-        const fs::path target = fs::read_symlink(at);
-        at = target.is_absolute() ? target : FolderOf(at) / target;
-    }
-    throw std::runtime_error("more than " + std::to_string(MAX_LINKS) + " links in a row, or a loop of them");
+    return DurableFile::FileBehindLinks(path);
 }
 
 fs::path SettingsStore::BackupFile(const fs::path& file)
 {
-    return WithSuffix(file, ".bak");
+    return DurableFile::BackupFile(file);
 }
 
 fs::path SettingsStore::DefaultFile()
@@ -459,24 +325,16 @@ std::map<std::string, SettingsStore::Value> SettingsStore::FromFileJson(const nl
 
 void SettingsStore::Load()
 {
-    std::error_code ec;
-    fs::create_directories(FolderOf(file), ec);
-    if (ec)
-        Log::Error("could not create the settings folder " + Quoted(FolderOf(file)) + ": " + ec.message());
-    // Left behind by a write that was cut short; never a source of truth.
-    RemoveIfThere(WithSuffix(file, ".tmp"));
-    RemoveIfThere(WithSuffix(BackupFile(file), ".tmp"));
-
-    const bool missing = fs::symlink_status(file, ec).type() == fs::file_type::not_found;
-    const bool backupMissing = fs::symlink_status(BackupFile(file), ec).type() == fs::file_type::not_found;
+    durable.Prepare();
+    const fs::path& file = durable.File();
     std::string problem;
-    if (missing && backupMissing)
+    if (!durable.FileExists() && !durable.BackupExists())
     {
         Log::Info("no settings file at " + Quoted(file) +
                   " yet: a fresh install, starting from default settings");
         return;
     }
-    if (missing)
+    if (!durable.FileExists())
     {
         Log::Error("the settings file " + Quoted(file) + " is missing but its backup is there; restoring it");
         RestoreBackup();
@@ -490,21 +348,21 @@ void SettingsStore::Load()
             MendFromBackup(dropped);
             return;
         }
-        fileIsGood = true;
+        durable.MarkGood();
         fileHoldsValues = true;
         Log::Info("loaded " + std::to_string(values.size()) + " settings from " + Quoted(file));
         return;
     }
     Log::Error("the settings file " + Quoted(file) + " cannot be read (" + problem +
                "); restoring its backup");
-    SetAside(file);
+    durable.SetAside(file);
     RestoreBackup();
 }
 
 bool SettingsStore::TryLoad(const fs::path& from, std::string& problem, std::vector<std::string>& dropped)
 {
     std::string text;
-    if (!ReadWhole(from, text, problem))
+    if (!durable.ReadWhole(from, text, problem))
         return false;
     try
     {
@@ -523,12 +381,13 @@ bool SettingsStore::TryLoad(const fs::path& from, std::string& problem, std::vec
 // file's good entries, being newer, win. The file itself is kept aside as it was.
 void SettingsStore::MendFromBackup(const std::vector<std::string>& dropped)
 {
+    const fs::path& file = durable.File();
     for (const std::string& problem : dropped)
         Log::Error("the settings file " + Quoted(file) + " has an entry that cannot be read (" + problem +
                    "); dropping that entry only");
     std::map<std::string, Value> good = std::move(values);
-    SetAside(file);
-    const fs::path backup = BackupFile(file);
+    durable.SetAside(file);
+    const fs::path backup = durable.Backup();
     std::string problem;
     std::vector<std::string> droppedFromBackup;
     if (TryLoad(backup, problem, droppedFromBackup))
@@ -549,7 +408,7 @@ void SettingsStore::MendFromBackup(const std::vector<std::string>& dropped)
 
 void SettingsStore::RestoreBackup()
 {
-    const fs::path backup = BackupFile(file);
+    const fs::path backup = durable.Backup();
     std::string problem;
     std::vector<std::string> dropped;
     if (TryLoad(backup, problem, dropped))
@@ -565,99 +424,49 @@ void SettingsStore::RestoreBackup()
     values.clear();
     Log::Error("the settings backup " + Quoted(backup) + " cannot be read either (" + problem +
                "); starting from default settings");
-    std::error_code ec;
-    if (fs::symlink_status(backup, ec).type() != fs::file_type::not_found)
-        SetAside(backup);
+    if (durable.BackupExists())
+        durable.SetAside(backup);
 }
 
 void SettingsStore::Flush()
 {
     WriteOrFail();
-    if (filesChanged && !file.empty())
+    if (filesChanged && !durable.InMemory())
         filesChanged();
 }
 
 bool SettingsStore::WriteOrFail()
 {
-    if (file.empty())
+    if (durable.InMemory())
         return true;
-    if (!refusal.empty())
-        return SaveFailed(refusal);
-    try
-    {
-        return WriteThrough();
-    }
-    catch (const std::exception& error)
-    {
-        return SaveFailed(error.what());
-    }
-}
-
-bool SettingsStore::SaveFailed(const std::string& problem)
-{
-    Log::Error("could not save settings to " + Quoted(file) + " (" + problem +
-               "); the change is kept for this run only");
-    writeProblem = problem;
-    return false;
-}
-
-// Order matters for crash safety: the new content is complete on disk before any name changes,
-// the backup is swapped in by rename, and the new file replaces the old one by rename.
-bool SettingsStore::WriteThrough()
-{
-    const fs::path temporary = WithSuffix(file, ".tmp");
+    if (!durable.Refusal().empty())
+        return SaveFailed(durable.Refusal());
     // Invalid UTF-8 in a key or text must not stop the save: such bytes are written replaced.
-    const std::string text = ExportText();
     std::string problem;
-    if (!WriteSynced(temporary, text, problem))
+    switch (durable.Write(ExportText(), problem))
     {
-        RemoveIfThere(temporary);
+    case DurableFile::Written::Not:
         return SaveFailed(problem);
-    }
-    // A missing backup costs less than a lost change, so a failure here does not stop the save.
-    if (fileIsGood && !KeepBackup(problem))
-        Log::Error("could not keep a backup of the settings file " + Quoted(file) + " (" + problem + ")");
-    if (::rename(temporary.c_str(), file.c_str()) != 0)
-    {
-        problem = ErrnoText();
-        RemoveIfThere(temporary);
-        return SaveFailed(problem);
-    }
-    fileIsGood = true;
-    // In the file, if not yet certain to outlast a power cut.
-    writeProblem.clear();
-    if (!SyncFolder(FolderOf(file), problem))
-    {
-        Log::Error("saved settings to " + Quoted(file) + " but could not flush the folder (" + problem + ")");
+    case DurableFile::Written::NotFlushed:
+        // In the file, if not yet certain to outlast a power cut.
+        writeProblem.clear();
+        Log::Error("saved settings to " + Quoted(durable.File()) + " but could not flush the folder (" +
+                   problem + ")");
         return false;
+    case DurableFile::Written::Durably:
+        break;
     }
+    writeProblem.clear();
     fileHoldsValues = true;
     return true;
 }
 
-bool SettingsStore::KeepBackup(std::string& problem) const
+bool SettingsStore::SaveFailed(const std::string& problem)
 {
-    const fs::path backup = BackupFile(file);
-    const fs::path temporary = WithSuffix(backup, ".tmp");
-    RemoveIfThere(temporary);
-    // A hard link keeps the current file's content without copying it; the rename that follows
-    // then swaps the backup in one step.
-    if (::link(file.c_str(), temporary.c_str()) != 0)
-    {
-        std::string text;
-        if (!ReadWhole(file, text, problem) || !WriteSynced(temporary, text, problem))
-        {
-            RemoveIfThere(temporary);
-            return false;
-        }
-    }
-    if (::rename(temporary.c_str(), backup.c_str()) != 0)
-    {
-        problem = "cannot rename " + Quoted(temporary) + ": " + ErrnoText();
-        RemoveIfThere(temporary);
-        return false;
-    }
-    return true;
+    Log::Error("could not save settings to " + Quoted(durable.File()) + " (" + problem +
+               "); the change is kept for this run only");
+    writeProblem = problem;
+    return false;
 }
 
 } // namespace engine

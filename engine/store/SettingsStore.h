@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/store/DurableFile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -14,7 +16,8 @@ namespace engine
 
 // The player's settings: a map from text keys to values of three kinds (32-bit int, 32-bit float,
 // text), each value keeping the kind it was written with. A store opened on a file loads it and
-// writes every change through at once, atomically and with a backup of the last good file, so a
+// writes every change through at once as a DurableFile does (atomically, with a backup of the
+// last good file, through symbolic links), so a
 // crash or power cut at any moment leaves either the old or the new state on disk. A damaged file
 // is set aside (never deleted) and the backup restored; only when neither can be read does the
 // store start empty, and it logs that. Only a regular file of at most MAX_FILE_BYTES is read: a
@@ -92,7 +95,7 @@ public:
     // {"key": value, ...}: ints as integers, floats as numbers, texts as strings (for debugging).
     nlohmann::json ToJson() const;
     // The file written through to (behind any links); empty for an in-memory store.
-    const std::filesystem::path& File() const { return file; }
+    const std::filesystem::path& File() const { return durable.File(); }
     // Why the last write did not reach the file, or nothing when it did (or none was needed):
     // every write holds the whole state, so only the last one tells whether the file has it.
     const std::string& WriteProblem() const { return writeProblem; }
@@ -116,29 +119,23 @@ private:
     bool TryLoad(const std::filesystem::path& from, std::string& problem, std::vector<std::string>& dropped);
     void RestoreBackup();
     void MendFromBackup(const std::vector<std::string>& dropped);
-    bool WriteThrough();
     // Writes the values through and tells whoever listens for changed files.
     void Flush();
     bool WriteOrFail();
     // Logs that a write did not reach the file and keeps why; false.
     bool SaveFailed(const std::string& problem);
-    bool KeepBackup(std::string& problem) const;
     nlohmann::json ToFileJson() const;
     static std::map<std::string, Value> FromFileJson(const nlohmann::json& root,
                                                      std::vector<std::string>& dropped);
 
-    std::filesystem::path file;
+    // The file, its backup and how they are written (in memory when made without a file).
+    DurableFile durable;
     std::map<std::string, Value> values;
-    // Whether the file now on disk is one this store wrote or read without fault: only such a
-    // file may replace the backup.
-    bool fileIsGood = false;
     // Whether the file on disk holds exactly `values` (read whole, or written and flushed since
     // the last change): a Set of a value it already holds then writes nothing.
     bool fileHoldsValues = false;
     std::function<void()> filesChanged;
     std::string writeProblem;
-    // Why the file must never be written (a link that leads nowhere), or nothing.
-    std::string refusal;
     // Open batches, and whether a change waits for the outermost one to end.
     int batchDepth = 0;
     bool writePending = false;
