@@ -45,6 +45,18 @@ void GameManager::OnStart()
     engine::Runtime::Current().GetPlatform().SetKeepScreenAwake(true);
 }
 
+void GameManager::SetCurrentLevel(int value)
+{
+    currentLevel = value;
+    levelInPlay.reset();
+}
+
+void GameManager::SetLevelInPlay(std::shared_ptr<const PlayedLevel> level)
+{
+    currentLevel = level ? level->ShippedNumber() : 0;
+    levelInPlay = std::move(level);
+}
+
 void GameManager::SetEffectsOn(bool value)
 {
     effectsOn = value;

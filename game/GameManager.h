@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
+#include "game/PlayedLevel.h"
 #include "game/Progress.h"
 
 #include <cstddef>
@@ -46,8 +47,15 @@ public:
     void SetPushCount(int value) { pushCount = value; }
     int SwitchCount() const { return switchCount; }
     void SetSwitchCount(int value) { switchCount = value; }
+    // The shipped level in play (0 while a level of another source is); setting it forgets the
+    // level chosen with SetLevelInPlay.
     int CurrentLevel() const { return currentLevel; }
-    void SetCurrentLevel(int value) { currentLevel = value; }
+    void SetCurrentLevel(int value);
+    // The level in play when it is not simply the shipped level CurrentLevel names (level/LevelInPlay
+    // is the whole level; the game state knows it as a PlayedLevel): null until one is chosen, and
+    // again once a shipped level is chosen by number. CurrentLevel becomes its shipped number.
+    const std::shared_ptr<const PlayedLevel>& LevelInPlay() const { return levelInPlay; }
+    void SetLevelInPlay(std::shared_ptr<const PlayedLevel> level);
     bool IsOnscreenControl() const { return onscreenControl; }
     void SetIsOnscreenControl(bool value) { onscreenControl = value; }
     bool IsSwipeControl() const { return swipeControl; }
@@ -146,6 +154,7 @@ private:
     int pushCount = 0;
     int switchCount = 0;
     int currentLevel = 0;
+    std::shared_ptr<const PlayedLevel> levelInPlay;
     bool watchRequested = false;
     bool watching = false;
 };

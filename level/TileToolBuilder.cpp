@@ -84,6 +84,27 @@ bool TileToolBuilder::LoadLevel(const std::string& file)
     }
 }
 
+bool TileToolBuilder::LoadLevel(const Data::LevelInPlay& level)
+{
+    if (level.From() == Data::LevelInPlay::Origin::Shipped)
+        return LoadLevel(level.ShippedNumber());
+    try
+    {
+        BuildLevel(level.Text());
+        return true;
+    }
+    catch (const std::exception& error)
+    {
+        const std::string where =
+            level.CollectionFile().empty()
+                ? std::string()
+                : " of " + level.CollectionFile().string() + " (level " + std::to_string(level.Place()) + ")";
+        engine::Log::Error("Level \"" + level.Title() + "\"" + where +
+                           " could not be built: " + engine::ErrorText::Of(error));
+        return false;
+    }
+}
+
 engine::TileLayer& TileToolBuilder::Grid(int index) const
 {
     engine::TileLayer* grid = index < static_cast<int>(tilemaps.size()) ? tilemaps[index].Get() : nullptr;

@@ -8,6 +8,7 @@
 #include "level/CharTileDictionary.h"
 #include "level/CratesDictionary.h"
 #include "level/LevelData.h"
+#include "level/LevelInPlay.h"
 #include "level/OrderedDictionary.h"
 #include "level/TileCharDictionary.h"
 #include "rules/Crate.h"
@@ -78,6 +79,9 @@ public:
     bool LoadLevel(int level);
     // Builds the level whose resource below "Level/" is `file`; false when it failed.
     bool LoadLevel(const std::string& file);
+    // Builds the level in play: a shipped one from its resource (as LoadLevel with its number),
+    // any other from its text; false when it failed (the log says why, naming the level).
+    bool LoadLevel(const Data::LevelInPlay& level);
     // Builds the board from a level text; throws LevelBuildError (the loaders log it).
     void BuildLevel(const std::string& content);
     // The text of the level built last (empty before).

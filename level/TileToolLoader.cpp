@@ -4,6 +4,7 @@
 #include "engine/text/Localisation.h"
 #include "game/GameManager.h"
 #include "game/PlayEvents.h"
+#include "level/LevelInPlay.h"
 #include "level/TileToolBuilder.h"
 
 namespace TileTool::Loader
@@ -21,10 +22,13 @@ engine::Routine TileToolLoader::Load()
     while (!PlayEvents::HasListener())
         co_await engine::NextFrame{};
     GameManager& manager = *GameManager::Instance();
-    if (level <= 0)
-        level = manager.CurrentLevel();
+    // A level fixed by the layout is a shipped one; otherwise the level in play, whatever its source.
+    const std::shared_ptr<const Data::LevelInPlay> chosen =
+        level > 0 ? std::make_shared<const Data::LevelInPlay>(Data::LevelInPlay::Shipped(level))
+                  : Data::LevelInPlay::Current();
+    level = chosen->ShippedNumber();
     Builder::TileToolBuilder* levelBuilder = builder.Get();
-    if (!levelBuilder || !levelBuilder->LoadLevel(level))
+    if (!levelBuilder || !levelBuilder->LoadLevel(*chosen))
     {
         // The log has the reason; the player gets a word instead of an empty board, once the
         // screen's panels have taken their start-up looks.
