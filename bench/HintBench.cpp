@@ -6,6 +6,7 @@
 #include "GeneratedCollections.h"
 #include "engine/resources/TextResources.h"
 #include "level/LevelCatalog.h"
+#include "tools/aids/PlayPosition.h"
 #include "tools/aids/SolverHints.h"
 #include "tools/solver/Board.h"
 #include "tools/solver/PushDistances.h"
@@ -89,14 +90,7 @@ constexpr double GAME_HINT_SECONDS = 1.0;
 BoardPosition StartInPlay(const std::string& text)
 {
     const Solver::Board board = Solver::Board::FromText(text);
-    BoardPosition play;
-    play.levelText = text;
-    play.player = {board.GridX(board.PlayerStart()), board.GridY(board.PlayerStart())};
-    for (const Solver::Board::CrateStart& crate : board.Crates())
-        play.crates.push_back({{board.GridX(crate.cell), board.GridY(crate.cell)},
-                               Solver::Board::CrateLetter(crate.colour),
-                               BoardPosition::CrateState::Free});
-    return play;
+    return Solver::InPlay(board, text, Solver::PushRules(board).Start());
 }
 
 // The position in play after the hinted push.

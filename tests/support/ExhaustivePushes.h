@@ -27,6 +27,7 @@ inline ExhaustiveResult ExhaustivePushes(const std::string& levelText, long maxP
         return result;
     std::vector<std::uint64_t> region, childRegion;
     std::vector<std::int16_t> occupancy;
+    std::vector<Solver::PushRules::Move> moves;
     Solver::PushRules::Outcome outcome;
     Solver::PositionTable seen(board);
     Solver::Position start = rules.Start(), position;
@@ -47,20 +48,17 @@ inline ExhaustiveResult ExhaustivePushes(const std::string& levelText, long maxP
             }
             rules.FillOccupancy(position, occupancy);
             rules.Reach(position, region);
-            for (std::size_t i = 0; i < position.crates.size(); ++i)
-                for (int d = 0; d < Solver::DIRECTION_COUNT; ++d)
-                {
-                    const int cell = Solver::Position::CellOf(position.crates[i]);
-                    if (!Solver::PushRules::InRegion(region, board.Step(cell, Solver::Opposite(d))))
-                        continue;
-                    rules.Push(position, occupancy, static_cast<int>(i), d, outcome);
-                    if (outcome.kind != Solver::PushRules::Kind::Moved)
-                        continue;
-                    outcome.next.player = rules.Reach(outcome.next, childRegion);
-                    const int child = seen.FindOrInsert(outcome.next, inserted);
-                    if (inserted)
-                        next.push_back(child);
-                }
+            rules.PushesInReach(position, region, moves);
+            for (const Solver::PushRules::Move& move : moves)
+            {
+                rules.Push(position, occupancy, move.crateIndex, move.direction, outcome);
+                if (outcome.kind != Solver::PushRules::Kind::Moved)
+                    continue;
+                outcome.next.player = rules.Reach(outcome.next, childRegion);
+                const int child = seen.FindOrInsert(outcome.next, inserted);
+                if (inserted)
+                    next.push_back(child);
+            }
         }
         if (seen.Size() > maxPositions)
         {

@@ -1,6 +1,7 @@
 #include "tools/aids/PlayPosition.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 namespace Solver
@@ -43,6 +44,25 @@ std::optional<Position> PlayPosition(const Board& board, const BoardPosition& po
     }
     std::sort(result.crates.begin(), result.crates.end());
     return result;
+}
+
+BoardPosition InPlay(const Board& board, const std::string& levelText, const Position& position)
+{
+    BoardPosition play;
+    play.levelText = levelText;
+    auto gridCell = [&](int cell) { return engine::Cell{board.GridX(cell), board.GridY(cell)}; };
+    play.player = gridCell(position.player);
+    for (std::uint16_t crate : position.crates)
+        play.crates.push_back({gridCell(Position::CellOf(crate)),
+                               Board::CrateLetter(Position::ColourOf(crate)),
+                               BoardPosition::CrateState::Free});
+    for (std::uint64_t bits = position.locked; bits; bits &= bits - 1)
+    {
+        const int cell = board.SwitchCells()[std::countr_zero(bits)];
+        play.crates.push_back({gridCell(cell), Board::CrateLetter(board.At(cell).switchColour),
+                               BoardPosition::CrateState::Locked});
+    }
+    return play;
 }
 
 } // namespace Solver

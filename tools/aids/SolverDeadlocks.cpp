@@ -71,7 +71,7 @@ std::vector<int> SolverDeadlocks::ClassicDead(const Position& at, const std::vec
     std::vector<std::uint64_t> reached;
     level->rules.Reach(at, reached);
     CorralPruning corrals(level->rules);
-    std::vector<CorralPruning::Push> pushes;
+    std::vector<PushRules::Move> pushes;
     if (corrals.Examine(at, occupancy, reached, pushes) == CorralPruning::Verdict::Dead)
         for (int index : corrals.DeadCorral())
         {

@@ -22,11 +22,7 @@ namespace Solver
 class CorralPruning
 {
 public:
-    struct Push
-    {
-        int crateIndex;
-        int direction;
-    };
+    using Push = PushRules::Move;
     enum class Verdict
     {
         None,     // no corral narrows the pushes: try them all

@@ -317,6 +317,16 @@ bool PushRules::HasRestlessCrate(const Position& position) const
     return false;
 }
 
+void PushRules::PushesInReach(const Position& position, const std::vector<std::uint64_t>& region,
+                              std::vector<Move>& moves) const
+{
+    moves.clear();
+    for (std::size_t i = 0; i < position.crates.size(); ++i)
+        for (int direction = 0; direction < DIRECTION_COUNT; ++direction)
+            if (InRegion(region, board.Step(Position::CellOf(position.crates[i]), Opposite(direction))))
+                moves.push_back({static_cast<int>(i), direction});
+}
+
 void PushRules::Push(const Position& from, std::vector<std::int16_t>& occupancy, int crateIndex,
                      int direction, Outcome& outcome) const
 {

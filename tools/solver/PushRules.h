@@ -36,6 +36,12 @@ public:
         Forbidden, // the game would move, but the result depends on timing
         Moved      // a push; `next` holds the position after it
     };
+    // A push to try: the free crate `crateIndex` of a position, towards `direction`.
+    struct Move
+    {
+        int crateIndex;
+        int direction;
+    };
     struct Outcome
     {
         Kind kind = Kind::Refused;
@@ -83,6 +89,11 @@ public:
     bool Winnable() const { return winnable; }
     // Every switch covered (our own rules) or every crate on a switch of its colour (classic).
     bool IsWon(const Position& position) const;
+
+    // Every push whose cell behind the crate lies in `region` (as Reach fills it for `position`):
+    // the crates in their order, each in the directions' order.
+    void PushesInReach(const Position& position, const std::vector<std::uint64_t>& region,
+                       std::vector<Move>& moves) const;
 
     // The push of free crate `crateIndex` of `from` in `direction`; the player must be able to reach
     // the cell behind it (not checked here). `occupancy` is that of `from`; it is used as scratch

@@ -118,7 +118,7 @@ PushSearch::Outcome PushSearch::Run(const Deadline& deadline, const Position& fr
 
     CorralPruning corrals(rules);
     const bool useCorrals = prunings.corrals && CorralPruning::Applies(board);
-    std::vector<CorralPruning::Push> allowed;
+    std::vector<PushRules::Move> allowed;
     const bool preferSameCrate = board.Classic();
     std::vector<int> again;
     PushRules::Outcome outcome;
@@ -164,14 +164,7 @@ PushSearch::Outcome PushSearch::Run(const Deadline& deadline, const Position& fr
         if (verdict == CorralPruning::Verdict::Dead)
             continue;
         if (verdict == CorralPruning::Verdict::None)
-        {
-            allowed.clear();
-            for (std::size_t i = 0; i < position.crates.size(); ++i)
-                for (int dir = 0; dir < DIRECTION_COUNT; ++dir)
-                    if (PushRules::InRegion(reached,
-                                            board.Step(Position::CellOf(position.crates[i]), Opposite(dir))))
-                        allowed.push_back({static_cast<int>(i), dir});
-        }
+            rules.PushesInReach(position, reached, allowed);
         // Classic boards: the pushes that carry on with the crate pushed last are tried first, so
         // the search finishes one crate's way before it starts to mix in another's.
         const int lastCell =

@@ -2,9 +2,11 @@
 // named (frozen off one, on a dead cell, or shut in a corral the player can never open), a crate
 // frozen at home is not, and a solvable position names none.
 #include "tests/support/LevelFile.h"
+#include "tools/aids/PlayPosition.h"
 #include "tools/aids/SolverDeadlocks.h"
 #include "tools/levels/BackwardBoards.h"
 #include "tools/solver/Board.h"
+#include "tools/solver/PushRules.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -22,14 +24,7 @@ using Cells = std::set<std::pair<int, int>>;
 BoardPosition AtStart(const std::string& text)
 {
     const Solver::Board board = Solver::Board::FromText(text);
-    BoardPosition play;
-    play.levelText = text;
-    play.player = {board.GridX(board.PlayerStart()), board.GridY(board.PlayerStart())};
-    for (const Solver::Board::CrateStart& crate : board.Crates())
-        play.crates.push_back({{board.GridX(crate.cell), board.GridY(crate.cell)},
-                               Solver::Board::CrateLetter(crate.colour),
-                               BoardPosition::CrateState::Free});
-    return play;
+    return Solver::InPlay(board, text, Solver::PushRules(board).Start());
 }
 
 struct DeadCase

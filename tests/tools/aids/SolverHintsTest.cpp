@@ -3,6 +3,7 @@
 // promised, and a player who strays from them is hinted from where he stands.
 #include "tools/aids/SolverHints.h"
 
+#include "tools/aids/PlayPosition.h"
 #include "tools/levels/BackwardBoards.h"
 #include "tools/solver/Board.h"
 #include "tools/solver/PushRules.h"
@@ -29,22 +30,6 @@ std::vector<std::string> SmallBoards()
                                                       .goalRoom = true})
                             .text);
     return texts;
-}
-
-// The board in play for a position of the solver's.
-BoardPosition InPlay(const std::string& text, const Solver::Board& board, const Solver::Position& position)
-{
-    BoardPosition play;
-    play.levelText = text;
-    play.player = {board.GridX(position.player), board.GridY(position.player)};
-    for (std::uint16_t crate : position.crates)
-    {
-        const int cell = Solver::Position::CellOf(crate);
-        play.crates.push_back({{board.GridX(cell), board.GridY(cell)},
-                               Solver::Board::CrateLetter(Solver::Position::ColourOf(crate)),
-                               BoardPosition::CrateState::Free});
-    }
-    return play;
 }
 
 // Plays the push a hint names.
@@ -74,13 +59,13 @@ TEST(SolverHintsOnClassicBoards, FollowingTheHintsWinsInThePushesEachPromised)
         Solver::Position position = rules.Start();
         for (int left = *solved.pushes; left > 0; --left)
         {
-            const Hint hint = hints.NextPush(InPlay(text, board, position));
+            const Hint hint = hints.NextPush(Solver::InPlay(board, text, position));
             ASSERT_EQ(hint.kind, Hint::Kind::Push);
             ASSERT_EQ(hint.pushesLeft, left);
             position = Follow(board, rules, position, hint);
         }
         EXPECT_TRUE(rules.IsWon(position));
-        EXPECT_EQ(hints.NextPush(InPlay(text, board, position)).kind, Hint::Kind::Unknown)
+        EXPECT_EQ(hints.NextPush(Solver::InPlay(board, text, position)).kind, Hint::Kind::Unknown)
             << "nothing left to push";
     }
 }
@@ -92,7 +77,7 @@ TEST(SolverHintsOnClassicBoards, AStrayPushIsHintedFromWhereThePlayerStands)
     const Solver::PushRules rules(board);
     Solver::SolverHints hints(30);
     const Solver::Position start = rules.Start();
-    const Hint first = hints.NextPush(InPlay(text, board, start));
+    const Hint first = hints.NextPush(Solver::InPlay(board, text, start));
     ASSERT_EQ(first.kind, Hint::Kind::Push);
 
     // Some other push than the hinted one, and what the solver says of the position it leaves.
@@ -100,21 +85,22 @@ TEST(SolverHintsOnClassicBoards, AStrayPushIsHintedFromWhereThePlayerStands)
     std::vector<std::uint64_t> region;
     rules.FillOccupancy(start, occupancy);
     rules.Reach(start, region);
+    std::vector<Solver::PushRules::Move> moves;
+    rules.PushesInReach(start, region, moves);
     Solver::PushRules::Outcome outcome;
-    for (std::size_t i = 0; i < start.crates.size() && outcome.kind != Solver::PushRules::Kind::Moved; ++i)
-        for (int d = 0; d < Solver::DIRECTION_COUNT; ++d)
-        {
-            const int cell = Solver::Position::CellOf(start.crates[i]);
-            const bool hinted = board.GridX(cell) == first.crate.x && board.GridY(cell) == first.crate.y &&
-                                d == static_cast<int>(first.direction);
-            if (hinted || !Solver::PushRules::InRegion(region, board.Step(cell, Solver::Opposite(d))))
-                continue;
-            rules.Push(start, occupancy, static_cast<int>(i), d, outcome);
-            if (outcome.kind == Solver::PushRules::Kind::Moved)
-                break;
-        }
+    for (const Solver::PushRules::Move& move : moves)
+    {
+        const int cell = Solver::Position::CellOf(start.crates[move.crateIndex]);
+        const bool hinted = board.GridX(cell) == first.crate.x && board.GridY(cell) == first.crate.y &&
+                            move.direction == static_cast<int>(first.direction);
+        if (hinted)
+            continue;
+        rules.Push(start, occupancy, move.crateIndex, move.direction, outcome);
+        if (outcome.kind == Solver::PushRules::Kind::Moved)
+            break;
+    }
     ASSERT_EQ(outcome.kind, Solver::PushRules::Kind::Moved);
-    const BoardPosition strayed = InPlay(text, board, outcome.next);
+    const BoardPosition strayed = Solver::InPlay(board, text, outcome.next);
 
     const Hint after = hints.NextPush(strayed);
     Solver::SolverHints fresh(30);

@@ -49,7 +49,7 @@ TEST_P(Corrals, NarrowThePushesOrProveThePositionDead)
     rules.FillOccupancy(start, occupancy);
     rules.Reach(start, reached);
     Solver::CorralPruning corrals(rules);
-    std::vector<Solver::CorralPruning::Push> pushes;
+    std::vector<Solver::PushRules::Move> pushes;
     ASSERT_EQ(corrals.Examine(start, occupancy, reached, pushes), c.verdict);
     if (c.verdict != Solver::CorralPruning::Verdict::Restrict)
         return;

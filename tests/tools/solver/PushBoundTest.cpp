@@ -33,6 +33,7 @@ TEST(PushBound, ARepairedChildBoundEqualsOneSolvedAfresh)
             std::vector<std::int16_t> occupancy, childOccupancy;
             std::vector<std::uint64_t> region;
             Solver::PushRules::Outcome outcome;
+            std::vector<Solver::PushRules::Move> moves;
             int compared = 0;
             for (int step = 0; step < 60; ++step)
             {
@@ -40,22 +41,19 @@ TEST(PushBound, ARepairedChildBoundEqualsOneSolvedAfresh)
                 pushRules.Reach(position, region);
                 repaired.Parent(position, occupancy);
                 std::vector<Solver::Position> children;
-                for (std::size_t i = 0; i < position.crates.size(); ++i)
-                    for (int d = 0; d < Solver::DIRECTION_COUNT; ++d)
-                    {
-                        const int cell = Solver::Position::CellOf(position.crates[i]);
-                        if (!Solver::PushRules::InRegion(region, board.Step(cell, Solver::Opposite(d))))
-                            continue;
-                        pushRules.Push(position, occupancy, static_cast<int>(i), d, outcome);
-                        if (outcome.kind != Solver::PushRules::Kind::Moved)
-                            continue;
-                        pushRules.FillOccupancy(outcome.next, childOccupancy);
-                        ASSERT_EQ(repaired.Child(outcome.next, childOccupancy),
-                                  fresh.Of(outcome.next, childOccupancy))
-                            << rules << " seed " << seed << " step " << step;
-                        ++compared;
-                        children.push_back(outcome.next);
-                    }
+                pushRules.PushesInReach(position, region, moves);
+                for (const Solver::PushRules::Move& move : moves)
+                {
+                    pushRules.Push(position, occupancy, move.crateIndex, move.direction, outcome);
+                    if (outcome.kind != Solver::PushRules::Kind::Moved)
+                        continue;
+                    pushRules.FillOccupancy(outcome.next, childOccupancy);
+                    ASSERT_EQ(repaired.Child(outcome.next, childOccupancy),
+                              fresh.Of(outcome.next, childOccupancy))
+                        << rules << " seed " << seed << " step " << step;
+                    ++compared;
+                    children.push_back(outcome.next);
+                }
                 if (children.empty())
                     break;
                 position = children[(step * 7 + seed) % children.size()];
