@@ -47,22 +47,13 @@ void KindIndex::List::Sweep()
 
 void* KindIndex::List::As(Component& component)
 {
-    const std::type_info* type = &typeid(component);
-    auto seen = std::find_if(recent.begin(), recent.end(),
-                             [type](const ClassOffset& each) { return each.type == type; });
-    if (seen == recent.end())
-    {
-        auto [found, fresh] = offsets.try_emplace(type, NOT_OF_KIND);
-        if (fresh)
-            if (void* typed = cast(&component))
-                found->second = static_cast<char*>(typed) - reinterpret_cast<char*>(&component);
-        seen = recent.begin() + static_cast<std::ptrdiff_t>(nextRecent);
-        *seen = {type, found->second};
-        nextRecent = (nextRecent + 1) % recent.size();
-    }
-    if (seen->offset == NOT_OF_KIND)
+    auto [found, fresh] = offsets.try_emplace(&typeid(component), NOT_OF_KIND);
+    if (fresh)
+        if (void* typed = cast(&component))
+            found->second = static_cast<char*>(typed) - reinterpret_cast<char*>(&component);
+    if (found->second == NOT_OF_KIND)
         return nullptr;
-    return reinterpret_cast<char*>(&component) + seen->offset;
+    return reinterpret_cast<char*>(&component) + found->second;
 }
 
 const std::vector<void*>& KindIndex::Of(const std::type_info& kind, Cast cast,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -50,18 +49,10 @@ private:
     // Where a class's components are found as a kind: the kind's part lies at a fixed offset from
     // the component in every object of one class, so the cast is made once per class.
     static constexpr std::ptrdiff_t NOT_OF_KIND = PTRDIFF_MIN;
-    struct ClassOffset
-    {
-        const std::type_info* type = nullptr;
-        std::ptrdiff_t offset = NOT_OF_KIND;
-    };
     struct List
     {
         Cast cast = nullptr;
         std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
-        // The last few classes met: the pieces of a board repeat the same handful of classes.
-        std::array<ClassOffset, 8> recent{};
-        std::size_t nextRecent = 0;
         // Side by side: the order, what is destroyed, and what Of gives.
         std::vector<Key> keys;
         std::vector<const Component*> owners;

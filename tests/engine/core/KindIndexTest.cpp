@@ -21,6 +21,15 @@ struct Derived : Cloneable<Derived, Base>
 struct Other : Cloneable<Other>
 {
 };
+// A component whose Component part does not start it: the kind is found at an offset.
+struct Mixin
+{
+    virtual ~Mixin() = default;
+    long value = 0;
+};
+struct Mixed : Mixin, Cloneable<Mixed>
+{
+};
 // Adds a Base to its own object while it is created, and destroys a chosen object as it goes.
 struct Grower : Cloneable<Grower>
 {
@@ -56,6 +65,7 @@ protected:
         EXPECT_EQ(world.FindComponents<Base>(true), Walked<Base>(world)) << after;
         EXPECT_EQ(world.FindComponents<Derived>(true), Walked<Derived>(world)) << after;
         EXPECT_EQ(world.FindComponents<Other>(true), Walked<Other>(world)) << after;
+        EXPECT_EQ(world.FindComponents<Mixed>(true), Walked<Mixed>(world)) << after;
         EXPECT_EQ(world.FindComponents<Component>(true), Walked<Component>(world)) << after;
     }
 };
@@ -66,11 +76,13 @@ TEST_F(KindIndexTest, ListsFollowEveryKindOfChange)
     first.Add<Base>();
     GameObject& second = world.Create("second");
     second.Add<Derived>();
+    second.Add<Mixed>();
     ExpectAsWalked("objects made before the first question");
     first.Add<Derived>();
     ExpectAsWalked("a component added to an older object");
     GameObject& child = world.Create("child", &second);
     child.Add<Other>();
+    child.Add<Mixed>();
     world.Instantiate(second);
     ExpectAsWalked("a copy with its child");
     world.Destroy(second);
