@@ -4,16 +4,41 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace engine
 {
 
+namespace
+{
+// The one copy of each tag of the run; a set's strings never move.
+const std::string* Interned(const std::string& tag)
+{
+    static std::mutex mutex;
+    static std::unordered_set<std::string> tags;
+    std::lock_guard lock(mutex);
+    return &*tags.insert(tag).first;
+}
+
+const std::string* Untagged()
+{
+    static const std::string* const untagged = Interned("Untagged");
+    return untagged;
+}
+} // namespace
+
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene(&scene), creationOrder(scene.NextCreationOrder()), name(std::move(name)),
+    : scene(&scene), creationOrder(scene.NextCreationOrder()), name(std::move(name)), tag(Untagged()),
       handle(std::make_shared<ObjectHandle>())
 {
     handle->object = this;
+}
+
+void GameObject::SetTag(const std::string& value)
+{
+    tag = Interned(value);
 }
 
 GameObject::~GameObject()

@@ -29,9 +29,9 @@ public:
 
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
-    const std::string& Tag() const { return tag; }
-    void SetTag(std::string value) { tag = std::move(value); }
-    bool CompareTag(const std::string& value) const { return tag == value; }
+    const std::string& Tag() const { return *tag; }
+    void SetTag(const std::string& value);
+    bool CompareTag(const std::string& value) const { return *tag == value; }
     int Layer() const { return layer; }
     void SetLayer(int value);
     // Sets the layer by its name (see Layers); an unknown name is a programming error.
@@ -100,7 +100,9 @@ private:
     Scene* scene;
     std::uint64_t creationOrder;
     std::string name;
-    std::string tag = "Untagged";
+    // Tags are few and shared by many objects (every crate is "Crate"): each is kept once for the
+    // run and objects point at it.
+    const std::string* tag;
     int layer = 0;
     bool activeSelf = true;
     bool destroyed = false;
