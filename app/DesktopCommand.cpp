@@ -7,7 +7,6 @@
 #include "engine/sdl/DesktopApp.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlWindow.h"
-#include "engine/sdl/render/TtfFunctions.h"
 
 #include <chrono>
 #include <iomanip>
@@ -33,8 +32,6 @@ int RunDesktop(const Arguments& args)
         return 2;
     }
 
-    // The splash's title needs SDL_ttf and the libraries beneath it: they load while the window opens.
-    const std::jthread loadingFonts = engine::TtfFunctions::LoadAhead();
     engine::SdlWindow window("Crate Switch");
     if (!window.IsOpen())
     {

@@ -2,8 +2,6 @@
 
 #include "engine/sdl/DynamicLibrary.h"
 
-#include <system_error>
-
 namespace engine
 {
 
@@ -55,23 +53,6 @@ const TtfFunctions* TtfFunctions::Get(std::string& error)
         return nullptr;
     }
     return &functions;
-}
-
-std::jthread TtfFunctions::LoadAhead()
-{
-    try
-    {
-        return std::jthread(
-            []
-            {
-                std::string ignored;
-                Get(ignored);
-            });
-    }
-    catch (const std::system_error&)
-    {
-        return {};
-    }
 }
 
 } // namespace engine

@@ -2,7 +2,6 @@
 
 #include <SDL_ttf.h>
 #include <string>
-#include <thread>
 
 namespace engine
 {
@@ -24,9 +23,6 @@ struct TtfFunctions
     // The operations, loaded on the first call and kept for the run; null when SDL_ttf cannot be
     // loaded, with `error` saying why.
     static const TtfFunctions* Get(std::string& error);
-    // Loads them on a thread of its own, for a caller with other work meanwhile (the desktop opens
-    // its window, and its first frame draws a title); the thread is empty where none can start.
-    static std::jthread LoadAhead();
 };
 
 } // namespace engine
