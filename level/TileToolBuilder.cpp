@@ -263,8 +263,21 @@ void TileToolBuilder::LinkCratesToGoalsAndHoles()
             {
                 crate->AddGoals(goals);
                 crate->AddHoles(holes);
+                crate->SetRules(data.rules);
             }
     }
+}
+
+int TileToolBuilder::GoalsLeft() const
+{
+    if (data.rules != Data::RuleSet::Classic)
+        return data.SwitchCount();
+    int away = 0;
+    for (const auto& [code, crates] : createdCrates)
+        for (const auto& ref : crates)
+            if (const Crate* crate = ref.Get(); crate && !crate->OnGoal())
+                ++away;
+    return away;
 }
 
 void TileToolBuilder::ResetBuilder()

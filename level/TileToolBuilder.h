@@ -89,6 +89,9 @@ public:
     Player* BoardPlayer() const override;
     const Crates& PlacedCrates() const override { return createdCrates; }
     static int CountTiles(const std::string& line);
+    // What the game manager's switch count starts at for the level built last: under our rules the
+    // switches placed, under classic rules the crates not standing on a goal (see Crate).
+    int GoalsLeft() const;
     // Clears the board (nothing in the game calls it).
     void ResetBuilder();
 

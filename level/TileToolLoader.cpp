@@ -38,7 +38,7 @@ engine::Routine TileToolLoader::Load()
         co_return;
     }
     built = true;
-    manager.SetSwitchCount(levelBuilder->data.SwitchCount());
+    manager.SetSwitchCount(levelBuilder->GoalsLeft());
     const TileTool::Data::LevelData& data = levelBuilder->data;
     PlayEvents::LevelBuilt(
         StarScore{.threeStars = data.star3, .twoStars = data.star2, .oneStar = data.star1});

@@ -68,7 +68,15 @@ void Crate::OnStart()
     if (!holes)
         holes = std::make_shared<Holes>();
     SetIsMoveable(true);
+    if (onGoal)
+        ShowPicture(successfulSprite ? successfulSprite : defaultSprite);
     CheckArrows();
+}
+
+void Crate::SetRules(TileTool::Data::RuleSet levelRules)
+{
+    rules = levelRules;
+    onGoal = rules == TileTool::Data::RuleSet::Classic && FloorAt(Object().Position()).ownSwitch;
 }
 
 bool Crate::Move(engine::Vec2 dir, float seconds)
@@ -79,6 +87,8 @@ bool Crate::Move(engine::Vec2 dir, float seconds)
     MovingObject::Move<Wall>(dir, seconds) || MovingObject::Move<Crate>(dir, seconds) ||
         MovingObject::Move<Hole>(dir, seconds) || MovingObject::Move<Player>(dir, seconds);
     tempDirection = dir;
+    if (IsMoving() && onGoal)
+        LeaveGoal();
     return IsMoving();
 }
 
@@ -113,7 +123,7 @@ void Crate::OnMoved()
 {
     const CrateFloor::Under under = FloorAt(Object().Position());
     const CrateFloor::Landing landing =
-        CrateFloor::Land(under, tempDirection,
+        CrateFloor::Land(under, rules, tempDirection,
                          [this](engine::Vec2 way, bool overArrow)
                          { return Move(way, overArrow ? moveTimeOverArrows : moveTime); });
     if (landing.falls)
@@ -128,6 +138,9 @@ void Crate::OnMoved()
         break;
     case CrateFloor::Then::Locks:
         Lock();
+        break;
+    case CrateFloor::Then::Covers:
+        CoverGoal();
         break;
     case CrateFloor::Then::Stops:
         ShowPicture(defaultSprite);
@@ -215,12 +228,42 @@ void Crate::Lock()
         manager->HitSwitch();
 }
 
+void Crate::CoverGoal()
+{
+    onGoal = true;
+    if (successfulSprite)
+        ShowPicture(successfulSprite);
+    PlayEvents::CrateLocked(*this);
+    if (GameManager* manager = GameManager::Instance())
+        manager->HitSwitch();
+}
+
+void Crate::LeaveGoal()
+{
+    onGoal = false;
+    ShowPicture(defaultSprite);
+    if (GameManager* manager = GameManager::Instance())
+        manager->SetSwitchCount(manager->SwitchCount() + 1);
+}
+
 void Crate::MoveBack(engine::Vec2 position)
 {
     const engine::Vec2 from = Object().Position().XY();
+    if (onGoal)
+        LeaveGoal();
     Object().SetPosition(engine::Vec3(position, 0));
     SetIsMoveable(true);
     ShowPicture(defaultSprite);
+    // Undo puts a classic crate back on the goal it was pushed off: it stands there again, counted
+    // but finishing nothing (the position it comes back to was played before).
+    if (rules == TileTool::Data::RuleSet::Classic && FloorAt(engine::Vec3(position, 0)).ownSwitch)
+    {
+        onGoal = true;
+        if (successfulSprite)
+            ShowPicture(successfulSprite);
+        if (GameManager* manager = GameManager::Instance())
+            manager->SetSwitchCount(manager->SwitchCount() - 1);
+    }
     PlayEvents::PieceTakenBack(Object(), from);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Picture.h"
 #include "engine/tiles/TileLayer.h"
+#include "level/RuleSet.h"
 #include "rules/CrateFloor.h"
 #include "rules/Hole.h"
 #include "rules/MovingObject.h"
@@ -23,6 +24,13 @@ class TileLayer;
 // way; otherwise a switch of its colour under it locks it there and counts the switch (the last
 // one finishes the level). Blocked by the player or another crate, it tries its arrow again half a second
 // later. States: free (moveable, active), locked (not moveable), fallen (not moveable, inactive).
+//
+// On a level of classic rules (the rule set the builder hands every crate) a crate never locks:
+// one that comes to rest on a switch of its colour (a goal) stands on it, free, with its picture
+// of success, until a push takes it off again, and one that starts on a goal stands on it from the
+// start. The game manager's switch count is then the number of crates not standing on a goal: a
+// crate that comes to rest on one lowers it (the last finishes the level, every crate being on a
+// goal at that moment), a crate that sets off from one raises it, and undo does both.
 class Crate : public engine::Cloneable<Crate, MovingObject>
 {
 public:
@@ -55,6 +63,12 @@ public:
 
     void AddGoals(const std::shared_ptr<Positions>& goals);
     void AddHoles(const std::shared_ptr<Holes>& levelHoles);
+    // The rules of the level the crate stands in (our own until the builder says otherwise). A
+    // classic crate learns here whether it starts on a goal, which then counts.
+    TileTool::Data::RuleSet Rules() const { return rules; }
+    void SetRules(TileTool::Data::RuleSet levelRules);
+    // Under classic rules, whether the crate stands at rest on a goal and is counted there.
+    bool OnGoal() const { return onGoal; }
 
     engine::TileLayer* IceTilemap() const { return iceTilemap.Get(); }
     void SetIceTilemap(engine::TileLayer* grid) { iceTilemap = grid; }
@@ -78,11 +92,16 @@ protected:
 private:
     bool CheckArrows();
     void Lock();
+    // Classic rules: the crate comes to rest on a goal, or sets off from one.
+    void CoverGoal();
+    void LeaveGoal();
     engine::Routine OnCantMoveRoutine();
     void ShowPicture(const engine::PictureRef& picture);
 
     engine::Ref<engine::TileLayer> iceTilemap;
     engine::Ref<engine::TileLayer> arrowsTilemap;
+    TileTool::Data::RuleSet rules = TileTool::Data::RuleSet::Own;
+    bool onGoal = false;
     // The crates whose step has begun and not ended; a destroyed one reads as empty.
     static std::vector<engine::Ref<Crate>> stepping;
 };

@@ -1,6 +1,7 @@
 #include "rules/CrateFloor.h"
 
-CrateFloor::Landing CrateFloor::Land(const Under& under, engine::Vec2 moving, const Go& go)
+CrateFloor::Landing CrateFloor::Land(const Under& under, TileTool::Data::RuleSet rules, engine::Vec2 moving,
+                                     const Go& go)
 {
     Landing landing;
     // A fallen crate never moves again, so ice and arrows have nothing left to carry.
@@ -10,6 +11,6 @@ CrateFloor::Landing CrateFloor::Land(const Under& under, engine::Vec2 moving, co
     else if (!landing.falls && under.arrow && go(engine::VectorOf(*under.arrow), true))
         landing.then = Then::Rides;
     else if (under.ownSwitch)
-        landing.then = Then::Locks;
+        landing.then = rules == TileTool::Data::RuleSet::Classic ? Then::Covers : Then::Locks;
     return landing;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Vector.h"
 #include "engine/tiles/Direction.h"
+#include "level/RuleSet.h"
 
 #include <functional>
 #include <optional>
@@ -12,8 +13,10 @@ class Hole;
 // play applies it, and whatever foresees play (the push preview) walks it cell by cell, so the
 // two can never disagree. The order is the game's: an open hole swallows the crate (after which
 // it cannot move any more); ice carries it on the way it was going; an arrow carries it the
-// arrow's way; a switch of its colour locks it; otherwise it stops. Ice and arrows only carry a
-// crate when its next step can start; a blocked slide or ride falls through to the next rule.
+// arrow's way; a switch of its colour locks it under our rules and holds it, free, under classic
+// rules (the level's rule set decides, here and nowhere else); otherwise it stops. Ice and arrows
+// only carry a crate when its next step can start; a blocked slide or ride falls through to the
+// next rule.
 class CrateFloor
 {
 public:
@@ -32,7 +35,8 @@ public:
     {
         Slides, // on over the ice, one more cell
         Rides,  // one cell the arrow's way
-        Locks,  // onto its switch
+        Locks,  // onto its switch (our rules)
+        Covers, // its switch, and stays free to be pushed off again (classic rules)
         Stops
     };
 
@@ -47,6 +51,6 @@ public:
     using Go = std::function<bool(engine::Vec2 way, bool overArrow)>;
 
     // The decision for a crate whose step of `moving` (a unit vector, or zero) ended on a cell
-    // with `under`; `go` is asked at most once per rule, in the rules' order.
-    static Landing Land(const Under& under, engine::Vec2 moving, const Go& go);
+    // with `under`, on a level of `rules`; `go` is asked at most once per rule, in the rules' order.
+    static Landing Land(const Under& under, TileTool::Data::RuleSet rules, engine::Vec2 moving, const Go& go);
 };

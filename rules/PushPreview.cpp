@@ -71,15 +71,15 @@ std::optional<PushPreview::Trail> PushPreview::Of(const Crate& crate, engine::Di
             return trail;
         }
         std::optional<engine::Vec2> next;
-        const CrateFloor::Landing landing = CrateFloor::Land(crate.FloorAt(engine::Vec3(*at, 0)), way,
-                                                             [&](engine::Vec2 go, bool)
-                                                             {
-                                                                 next =
-                                                                     StepFrom(crate, pusher, start, *at, go);
-                                                                 if (next)
-                                                                     way = go;
-                                                                 return next.has_value();
-                                                             });
+        const CrateFloor::Landing landing =
+            CrateFloor::Land(crate.FloorAt(engine::Vec3(*at, 0)), crate.Rules(), way,
+                             [&](engine::Vec2 go, bool)
+                             {
+                                 next = StepFrom(crate, pusher, start, *at, go);
+                                 if (next)
+                                     way = go;
+                                 return next.has_value();
+                             });
         if (landing.falls)
         {
             trail.end = End::Falls;
@@ -89,6 +89,9 @@ std::optional<PushPreview::Trail> PushPreview::Of(const Crate& crate, engine::Di
         {
         case CrateFloor::Then::Locks:
             trail.end = End::Locks;
+            return trail;
+        case CrateFloor::Then::Covers:
+            trail.end = End::Covers;
             return trail;
         case CrateFloor::Then::Stops:
             trail.end = End::Rests;

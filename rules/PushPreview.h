@@ -20,10 +20,11 @@ class PushPreview
 public:
     enum class End
     {
-        Rests, // stops on plain floor (or against something)
-        Locks, // onto a switch of its colour
-        Falls, // into an open hole
-        Loops  // arrows or ice that would carry it round for ever
+        Rests,  // stops on plain floor (or against something)
+        Locks,  // onto a switch of its colour (our rules)
+        Covers, // a switch of its colour, free to leave it again (classic rules)
+        Falls,  // into an open hole
+        Loops   // arrows or ice that would carry it round for ever
     };
 
     struct Trail

@@ -120,7 +120,10 @@ nlohmann::ordered_json CratesOf(const Screen& screen)
         if (Crate* crate = child->Get<Crate>())
         {
             engine::Cell cell = CellOf(*child);
-            const char* state = !child->ActiveSelf() ? "fallen" : !crate->IsMoveable() ? "locked" : "free";
+            const char* state = !child->ActiveSelf()   ? "fallen"
+                                : !crate->IsMoveable() ? "locked"
+                                : crate->OnGoal()      ? "onGoal"
+                                                       : "free";
             nlohmann::ordered_json entry = nlohmann::ordered_json::object();
             entry.get_ref<nlohmann::ordered_json::object_t&>().reserve(4);
             entry["code"] = std::string(1, screen.crateCode(*crate));

@@ -162,6 +162,7 @@ void PushTrail::Show(const std::optional<PushPreview::Trail>& trail)
         Place(restMark.Get(), trail->cells.back());
         break;
     case PushPreview::End::Locks:
+    case PushPreview::End::Covers:
         Place(lockMark.Get(), trail->cells.back());
         break;
     case PushPreview::End::Falls:

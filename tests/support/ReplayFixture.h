@@ -45,6 +45,21 @@ public:
                                rows, lineEnd);
     }
 
+    // The same level under classic rules.
+    static std::string ClassicLevel(const std::vector<std::string>& rows)
+    {
+        return LevelFile::Text({.star3 = 2,
+                                .star2 = 4,
+                                .star1 = 6,
+                                .cameraSize = 6,
+                                .cameraHorizontal = 3,
+                                .cameraVertical = 1,
+                                .startPositionX = 0,
+                                .startPositionY = static_cast<int>(rows.size()) - 1,
+                                .rules = "classic"},
+                               rows);
+    }
+
     // The info file of a two-file level: its thresholds, camera and the grid cell of its first
     // (top) row's first cell.
     static std::string Info(int startX, int startY, std::array<int, 3> thresholds = {2, 4, 6})
