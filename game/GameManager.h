@@ -143,8 +143,8 @@ private:
     static engine::Ref<GameManager> instance;
 
     Progress progress;
-    // Made when it is first reached (by the rules, which know its type); a copy of the manager
-    // shares it, but a copy never lives: the singleton rule destroys it.
+    // Made when it is first reached, by the rules, which know its type. A copy of the manager
+    // shares it; only one manager lives (the singleton rule destroys the others).
     mutable std::shared_ptr<UndoHistory> history;
     bool onscreenControl = true;
     bool swipeControl = false;
