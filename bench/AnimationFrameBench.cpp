@@ -13,11 +13,11 @@
 #include "game/PlayEvents.h"
 #include "rules/Crate.h"
 #include "screens/controller/GameUI.h"
-#include "screens/controller/WindowHandler.h"
 #include "screens/feedback/GhostSprite.h"
-#include "screens/feedback/PanelReveal.h"
 #include "screens/feedback/PieceMotion.h"
 #include "screens/feedback/PlayMotion.h"
+#include "screens/panels/PanelReveal.h"
+#include "screens/panels/WindowHandler.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

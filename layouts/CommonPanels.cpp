@@ -7,9 +7,9 @@
 #include "engine/ui/Text.h"
 #include "layouts/SceneBuilding.h"
 #include "layouts/ScreenStyle.h"
-#include "screens/controller/DefaultButton.h"
 #include "screens/controller/GameUI.h"
-#include "screens/controller/WindowHandler.h"
+#include "screens/panels/DefaultButton.h"
+#include "screens/panels/WindowHandler.h"
 
 namespace CommonPanels
 {

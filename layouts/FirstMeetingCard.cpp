@@ -11,8 +11,8 @@
 #include "layouts/SceneBuilding.h"
 #include "layouts/ScreenStyle.h"
 #include "screens/aids/FirstMeetings.h"
-#include "screens/controller/DefaultButton.h"
-#include "screens/controller/WindowHandler.h"
+#include "screens/panels/DefaultButton.h"
+#include "screens/panels/WindowHandler.h"
 
 namespace FirstMeetingCard
 {

@@ -30,18 +30,18 @@
 #include "screens/aids/SolutionWatch.h"
 #include "screens/board/BoardFloor.h"
 #include "screens/board/PlayerLook.h"
-#include "screens/controller/DefaultButton.h"
 #include "screens/controller/GameUI.h"
-#include "screens/controller/WindowHandler.h"
 #include "screens/controls/BoardTaps.h"
 #include "screens/controls/Clickable.h"
 #include "screens/controls/ControlManager.h"
 #include "screens/controls/KeyboardControls.h"
 #include "screens/controls/SwipeRoom.h"
 #include "screens/feedback/CounterTick.h"
-#include "screens/feedback/PanelReveal.h"
 #include "screens/feedback/PlayMotion.h"
 #include "screens/feedback/SoundCues.h"
+#include "screens/panels/DefaultButton.h"
+#include "screens/panels/PanelReveal.h"
+#include "screens/panels/WindowHandler.h"
 
 #include <algorithm>
 

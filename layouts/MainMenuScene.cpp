@@ -27,15 +27,15 @@
 #include "rules/Player.h"
 #include "rules/Wall.h"
 #include "screens/board/PlayerLook.h"
-#include "screens/controller/DefaultButton.h"
 #include "screens/controller/GameUI.h"
-#include "screens/controller/WindowHandler.h"
 #include "screens/menus/ControlChooser.h"
 #include "screens/menus/IOSHandler.h"
 #include "screens/menus/LanguageChooser.h"
 #include "screens/menus/OptionSwitch.h"
 #include "screens/menus/PlayerInMainMenu.h"
 #include "screens/menus/StartGame.h"
+#include "screens/panels/DefaultButton.h"
+#include "screens/panels/WindowHandler.h"
 
 namespace MainMenuScene
 {

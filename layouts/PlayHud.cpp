@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "layouts/SceneBuilding.h"
 #include "layouts/ScreenStyle.h"
-#include "screens/controller/DefaultButton.h"
-#include "screens/controller/WindowHandler.h"
+#include "screens/panels/DefaultButton.h"
+#include "screens/panels/WindowHandler.h"
 
 namespace PlayHud
 {

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetGroup.h"
 #include "layouts/ScreenStyle.h"
-#include "screens/controller/WindowHandler.h"
+#include "screens/panels/WindowHandler.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "tutorial/ControlManagerTutorial.h"
 
 #include "engine/core/GameObject.h"
-#include "screens/controller/WindowHandler.h"
+#include "screens/panels/WindowHandler.h"
 #include "tutorial/TutorialUI.h"
 
 namespace Tutorial

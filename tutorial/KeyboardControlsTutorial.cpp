@@ -3,7 +3,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/core/Scene.h"
 #include "screens/controller/BackKey.h"
-#include "screens/controller/DefaultButton.h"
+#include "screens/panels/DefaultButton.h"
 #include "tutorial/PlayerTutorial.h"
 #include "tutorial/TutorialUI.h"
 

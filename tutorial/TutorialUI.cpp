@@ -14,8 +14,8 @@
 #include "game/SettingsKeys.h"
 #include "game/StarScore.h"
 #include "screens/controller/GameUI.h"
-#include "screens/controller/WindowHandler.h"
 #include "screens/kept/AudioManager.h"
+#include "screens/panels/WindowHandler.h"
 #include "tutorial/WindowHandlerTutorial.h"
 
 engine::Ref<TutorialUI> TutorialUI::instance;

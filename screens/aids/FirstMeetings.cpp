@@ -13,8 +13,8 @@
 #include "game/SettingsKeys.h"
 #include "rules/Crate.h"
 #include "rules/Hole.h"
-#include "screens/controller/WindowHandler.h"
 #include "screens/kept/GameRateManager.h"
+#include "screens/panels/WindowHandler.h"
 
 #include <set>
 #include <string>

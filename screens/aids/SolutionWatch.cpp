@@ -17,7 +17,7 @@
 #include "rules/Crate.h"
 #include "rules/Player.h"
 #include "screens/controller/GameUI.h"
-#include "screens/controller/WindowHandler.h"
+#include "screens/panels/WindowHandler.h"
 
 #include <cmath>
 #include <cstdio>

@@ -18,10 +18,10 @@
 #include "game/SettingsKeys.h"
 #include "screens/aids/FirstMeetings.h"
 #include "screens/controller/BackKey.h"
-#include "screens/controller/DefaultButton.h"
-#include "screens/controller/WindowHandler.h"
 #include "screens/kept/AudioManager.h"
 #include "screens/kept/GameRateManager.h"
+#include "screens/panels/DefaultButton.h"
+#include "screens/panels/WindowHandler.h"
 
 engine::Ref<GameUI> GameUI::instance;
 

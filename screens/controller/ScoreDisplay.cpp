@@ -11,8 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
-#include "screens/controller/WindowHandler.h"
-#include "screens/feedback/PanelReveal.h"
+#include "screens/panels/PanelReveal.h"
+#include "screens/panels/WindowHandler.h"
 
 #include <algorithm>
 #include <string>

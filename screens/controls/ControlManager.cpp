@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/GameManager.h"
-#include "screens/controller/WindowHandler.h"
+#include "screens/panels/WindowHandler.h"
 
 void ControlManager::OnCreate()
 {

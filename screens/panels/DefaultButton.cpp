@@ -1,4 +1,4 @@
-#include "screens/controller/DefaultButton.h"
+#include "screens/panels/DefaultButton.h"
 
 #include "engine/app/Runtime.h"
 #include "engine/core/GameObject.h"

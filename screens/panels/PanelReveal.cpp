@@ -1,4 +1,4 @@
-#include "screens/feedback/PanelReveal.h"
+#include "screens/panels/PanelReveal.h"
 
 #include "engine/app/Runtime.h"
 #include "engine/core/GameObject.h"
@@ -6,7 +6,7 @@
 #include "engine/time/Time.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/WidgetGroup.h"
-#include "screens/controller/WindowHandler.h"
+#include "screens/panels/WindowHandler.h"
 
 #include <algorithm>
 

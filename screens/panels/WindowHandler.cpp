@@ -1,4 +1,4 @@
-#include "screens/controller/WindowHandler.h"
+#include "screens/panels/WindowHandler.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/WidgetGroup.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/GameManager.h"
-#include "screens/controller/WindowHandler.h"
+#include "screens/panels/WindowHandler.h"
 #include "screens/selection/LevelSelectMenu.h"
 
 bool LevelSelect::first = true;

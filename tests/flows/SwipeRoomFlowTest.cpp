@@ -4,8 +4,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
 #include "level/BoardArea.h"
-#include "screens/controller/WindowHandler.h"
 #include "screens/controls/SwipeRoom.h"
+#include "screens/panels/WindowHandler.h"
 #include "tests/support/FlowFixture.h"
 
 namespace

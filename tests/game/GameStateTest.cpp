@@ -11,7 +11,7 @@
 #include "game/GameManager.h"
 #include "game/SettingsKeys.h"
 #include "screens/controller/GameUI.h"
-#include "screens/controller/WindowHandler.h"
+#include "screens/panels/WindowHandler.h"
 
 #include <filesystem>
 #include <fstream>

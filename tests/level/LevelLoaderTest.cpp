@@ -18,7 +18,7 @@
 #include "rules/Player.h"
 #include "screens/board/IceSheet.h"
 #include "screens/controller/GameUI.h"
-#include "screens/controller/WindowHandler.h"
+#include "screens/panels/WindowHandler.h"
 #include "tests/support/ReplayFixture.h"
 
 #include <gtest/gtest.h>

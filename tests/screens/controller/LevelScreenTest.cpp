@@ -15,7 +15,7 @@
 #include "rules/MovingHistory.h"
 #include "rules/Player.h"
 #include "screens/controller/GameUI.h"
-#include "screens/controller/WindowHandler.h"
+#include "screens/panels/WindowHandler.h"
 #include "tests/support/ReplayFixture.h"
 
 #include <filesystem>

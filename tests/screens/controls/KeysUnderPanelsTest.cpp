@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/WidgetGroup.h"
-#include "screens/controller/WindowHandler.h"
+#include "screens/panels/WindowHandler.h"
 #include "tests/support/ReplayFixture.h"
 #include "tests/support/TimedPlayFixture.h"
 

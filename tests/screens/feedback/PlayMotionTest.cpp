@@ -5,10 +5,10 @@
 #include "engine/app/Runtime.h"
 #include "engine/render/SpriteDisplay.h"
 #include "engine/ui/WidgetGroup.h"
-#include "screens/controller/WindowHandler.h"
 #include "screens/feedback/CounterTick.h"
-#include "screens/feedback/PanelReveal.h"
 #include "screens/feedback/PieceMotion.h"
+#include "screens/panels/PanelReveal.h"
+#include "screens/panels/WindowHandler.h"
 #include "tests/support/ReplayFixture.h"
 #include "tests/support/TimedPlayFixture.h"
 

@@ -11,13 +11,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/WidgetGroup.h"
 #include "screens/controller/GameUI.h"
-#include "screens/controller/WindowHandler.h"
 #include "screens/controls/Clickable.h"
 #include "screens/controls/ControlManager.h"
 #include "screens/menus/ControlChooser.h"
 #include "screens/menus/IOSHandler.h"
 #include "screens/menus/LanguageChooser.h"
 #include "screens/menus/StartGame.h"
+#include "screens/panels/WindowHandler.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace

@@ -1,5 +1,5 @@
 // Panels shown and hidden through their widget group, and delayed shows.
-#include "screens/controller/WindowHandler.h"
+#include "screens/panels/WindowHandler.h"
 
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/Runtime.h"

@@ -15,7 +15,7 @@
 #include "rules/Player.h"
 #include "screens/aids/HintController.h"
 #include "screens/controller/GameUI.h"
-#include "screens/controller/WindowHandler.h"
+#include "screens/panels/WindowHandler.h"
 #include "tests/support/LevelFile.h"
 #include "tests/support/LevelScreen.h"
 #include "tools/aids/SolverHints.h"
