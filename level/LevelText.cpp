@@ -97,7 +97,7 @@ struct Holder
     bool info;
 };
 
-constexpr Holder THE_HEADER{"the level header (its first ten non-empty lines)", false};
+constexpr Holder THE_HEADER{"the level header", false};
 constexpr Holder THE_INFO_FILE{"the info file", true};
 
 bool Reads(const Holder& holder, Source source)
@@ -118,7 +118,7 @@ std::string RangeText(double low, double high)
     return "from " + NumberText(low) + " to " + NumberText(high);
 }
 
-nlohmann::json ParseObject(const std::vector<NumberedLine>& header, const Holder& holder)
+nlohmann::json ParseHeaderObject(const std::vector<NumberedLine>& header)
 {
     std::string joined;
     std::vector<std::size_t> starts;
@@ -133,12 +133,16 @@ nlohmann::json ParseObject(const std::vector<NumberedLine>& header, const Holder
     }
     catch (const engine::JsonError& error)
     {
-        int line = header.empty() ? 0 : header.front().number;
+        int line = header.front().number;
         if (error.Offset() != engine::JsonError::NO_OFFSET)
             for (std::size_t i = 0; i < starts.size() && starts[i] <= error.Offset(); ++i)
                 line = header[i].number;
         throw LevelFormatError(
-            AtLine(line, std::string(holder.name) + " is not a usable JSON object: " + error.what()), line);
+            AtLine(line,
+                   std::string(
+                       "the level header (its first ten non-empty lines) is not a usable JSON object: ") +
+                       error.what()),
+            line);
     }
 }
 
@@ -224,11 +228,10 @@ void ReadFields(const nlohmann::json& object, const std::vector<NumberedLine>& h
         if (absent)
         {
             const int line = header.front().number;
-            throw LevelFormatError(
-                AtLine(line, std::string(holder.info ? "the info file" : "the level header") +
-                                 " has no field \"" + rule.key + "\"; it must be a number " +
-                                 RangeText(rule.low, rule.high)),
-                line, rule.key);
+            throw LevelFormatError(AtLine(line, std::string(holder.name) + " has no field \"" + rule.key +
+                                                    "\"; it must be a number " +
+                                                    RangeText(rule.low, rule.high)),
+                                   line, rule.key);
         }
         fail(rule.key, std::string("field \"") + rule.key + "\" must be a number " +
                            RangeText(rule.low, rule.high) + ", not " + NumberText(value));
@@ -317,15 +320,28 @@ LevelData LevelText::ReadHeader(const std::vector<NumberedLine>& lines)
                                " non-empty lines; a level needs a ten-line header");
     const std::vector<NumberedLine> header(lines.begin(), lines.begin() + HEADER_LINES);
     LevelData data;
-    ReadFields(ParseObject(header, THE_HEADER), header, THE_HEADER, data);
+    ReadFields(ParseHeaderObject(header), header, THE_HEADER, data);
     return data;
 }
 
 LevelData LevelText::ReadInfo(const std::string& text)
 {
-    const std::vector<NumberedLine> lines = SplitNumberedLines(text);
+    // Read whole, as one JSON text: unlike the header's lines, the file's are not joined.
+    nlohmann::json object;
+    try
+    {
+        object = engine::JsonReader::ParseObject(text);
+    }
+    catch (const engine::JsonError& error)
+    {
+        const std::size_t at =
+            error.Offset() == engine::JsonError::NO_OFFSET ? 0 : std::min(error.Offset(), text.size());
+        const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
+        throw LevelFormatError(
+            AtLine(line, std::string("the info file is not a usable JSON object: ") + error.what()), line);
+    }
     LevelData data;
-    ReadFields(ParseObject(lines, THE_INFO_FILE), lines, THE_INFO_FILE, data);
+    ReadFields(object, SplitNumberedLines(text), THE_INFO_FILE, data);
     return data;
 }
 

@@ -90,18 +90,24 @@ class LevelTextFailure : public testing::TestWithParam<FailCase>
 {
 };
 
-TEST_P(LevelTextFailure, ThrowsAClearMessage)
+// The message of the LevelFormatError reading `text` throws, or "(read)" when it throws none.
+std::string Refusal(const std::string& text)
 {
-    const FailCase& c = GetParam();
     try
     {
-        LevelText::Parse(c.text);
-        FAIL() << "expected a LevelFormatError";
+        LevelText::Parse(text);
     }
     catch (const LevelFormatError& error)
     {
-        EXPECT_NE(std::string(error.what()).find(c.messagePart), std::string::npos) << error.what();
+        return error.what();
     }
+    return "(read)";
+}
+
+TEST_P(LevelTextFailure, ThrowsAClearMessage)
+{
+    const std::string message = Refusal(GetParam().text);
+    EXPECT_NE(message.find(GetParam().messagePart), std::string::npos) << message;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,7 +121,18 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"WrongKindOfValue",
                  "{\n\"star3\": \"many\",\n\"a\":1,\n\"b\":1,\n\"c\":1,\n\"d\":1,\n\"e\":1,\n\"f\":1,\n"
                  "\"g\":1,\n\"h\":1}\n",
-                 "star3"}),
+                 "star3"},
+        // A second piece of one kind in a cell has no meaning the rules could give it; the header
+        // ends on line 10, so the first row is line 11.
+        FailCase{"TwoCrates", Header() + "#;LB;P\n",
+                 "line 11: cell 2 holds a second crate (\"B\" after \"L\")"},
+        FailCase{"TwoCratesOfOneColour", Header() + "#;P\n#;RR\n", "line 12: cell 2 holds a second crate"},
+        FailCase{"TwoSwitches", Header() + "P;lbx\n", "line 11: cell 2 holds a second switch"},
+        FailCase{"TwoHoles", Header() + "P;;H x H\n", "line 11: cell 3 holds a second hole"},
+        FailCase{"TwoWalls", Header() + "##;P\n", "line 11: cell 1 holds a second wall"},
+        FailCase{"TwoIceFloors", Header() + "P;II\n", "cell 2 holds a second ice floor"},
+        FailCase{"TwoArrows", Header() + "P;^>\n", "cell 2 holds a second arrow"},
+        FailCase{"TwoPlayerStarts", Header() + "PP\n", "cell 1 holds a second player start"}),
     [](const testing::TestParamInfo<FailCase>& info) { return std::string(info.param.name); });
 
 // The shipped header layout, one field per line from line 2 to line 10, with one field's value
@@ -226,46 +243,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "x = 65537"}),
     [](const testing::TestParamInfo<HeaderFault>& info) { return std::string(info.param.name); });
 
-struct CellFault
-{
-    const char* name;
-    std::string rows;
-    const char* message;
-};
-
-class LevelCellFault : public testing::TestWithParam<CellFault>
-{
-};
-
-// A second piece of one kind in a cell has no meaning the rules could give it; the header ends on
-// line 10, so the first row is line 11.
-TEST_P(LevelCellFault, IsRefusedNamingTheLineAndTheCell)
-{
-    const CellFault& c = GetParam();
-    try
-    {
-        LevelText::Parse(Header() + c.rows);
-        FAIL() << "expected a LevelFormatError";
-    }
-    catch (const LevelFormatError& error)
-    {
-        EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LevelCellFault,
-    testing::Values(CellFault{"TwoCrates", "#;LB;P\n",
-                              "line 11: cell 2 holds a second crate (\"B\" after \"L\")"},
-                    CellFault{"TwoCratesOfOneColour", "#;P\n#;RR\n", "line 12: cell 2 holds a second crate"},
-                    CellFault{"TwoSwitches", "P;lbx\n", "line 11: cell 2 holds a second switch"},
-                    CellFault{"TwoHoles", "P;;H x H\n", "line 11: cell 3 holds a second hole"},
-                    CellFault{"TwoWalls", "##;P\n", "line 11: cell 1 holds a second wall"},
-                    CellFault{"TwoIceFloors", "P;II\n", "cell 2 holds a second ice floor"},
-                    CellFault{"TwoArrows", "P;^>\n", "cell 2 holds a second arrow"},
-                    CellFault{"TwoPlayerStarts", "PP\n", "cell 1 holds a second player start"}),
-    [](const testing::TestParamInfo<CellFault>& info) { return std::string(info.param.name); });
-
 TEST(LevelTextCells, PiecesOfDifferentKindsShareACell)
 {
     const ParsedLevel level = LevelText::Parse(Header() + "Ll;Il;LI;L>;HL;#I^l;P\n");
@@ -310,16 +287,8 @@ TEST(LevelTextLimits, TheMostCellsAndPiecesALevelMayHoldAreTakenAndOneMoreIsRefu
     };
     for (const Case& c : cases)
     {
-        try
-        {
-            LevelText::Parse(c.text);
-            ADD_FAILURE() << c.name << ": expected a LevelFormatError";
-        }
-        catch (const LevelFormatError& error)
-        {
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
-                << c.name << ": " << error.what();
-        }
+        const std::string message = Refusal(c.text);
+        EXPECT_NE(message.find(c.message), std::string::npos) << c.name << ": " << message;
     }
 }
 
@@ -337,6 +306,16 @@ TEST(LevelInfoText, HoldsTheHeadersLimitsOnItsOwnFieldsOnly)
     EXPECT_EQ(info.cameraVertical, 0) << "the info file has no vertical camera position";
     EXPECT_EQ(info.countX, 0) << "nor a width";
     EXPECT_THROW(LevelText::ReadInfo(""), LevelFormatError);
+    try
+    {
+        LevelText::ReadInfo("{\"cameraSize\": 6,\n\"startPositionX\": 1\n0}");
+        FAIL() << "two numbers on two lines are no one number";
+    }
+    catch (const LevelFormatError& error)
+    {
+        EXPECT_EQ(std::string(error.what()).rfind("line 3: the info file is not a usable JSON object", 0), 0u)
+            << error.what();
+    }
     try
     {
         LevelText::ReadInfo("{\"cameraSize\": 6,\n\n\"star2\": 0.5}");

@@ -439,7 +439,8 @@ int RunScoreLevelCommand(const std::vector<std::string>& args, std::ostream& out
     }
     catch (const std::exception& error)
     {
-        err << "crateswitch score-level: " << DesignSource(*options) << ": " << error.what() << "\n";
+        err << "crateswitch score-level: " << DesignSource(*options) << ": " << engine::ErrorText::Of(error)
+            << "\n";
         return 2;
     }
     return 0;
@@ -471,7 +472,8 @@ int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
     catch (const std::exception& error)
     {
-        err << "crateswitch design: " << DesignSource(*options) << ": " << error.what() << "\n";
+        err << "crateswitch design: " << DesignSource(*options) << ": " << engine::ErrorText::Of(error)
+            << "\n";
         return 2;
     }
     return 0;
