@@ -6,6 +6,7 @@
 #include "tools/levels/LevelFraming.h"
 #include "tools/levels/StarLimits.h"
 
+#include <new>
 #include <sstream>
 #include <stdexcept>
 
@@ -177,6 +178,11 @@ LevelChecker::Report LevelChecker::Check(int level, const std::string& levelText
             if (level >= EVERY_FLOOR_MATTERS_FROM)
                 CheckFloorsMatter(report, levelText, maxSeconds);
         }
+    }
+    // A check this machine had no memory for is no verdict on the level.
+    catch (const std::bad_alloc&)
+    {
+        throw;
     }
     catch (const std::exception& error)
     {

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <iomanip>
 #include <limits>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
@@ -291,6 +292,7 @@ int RunCheckLevelsCommand(const std::vector<std::string>& args, std::ostream& ou
         texts[level - 1] = *reading.text;
         reports[level - 1] = LevelChecker::Check(level, *reading.text, options->maxSeconds);
     };
+    std::atomic<bool> outOfMemory{false};
     auto worker = [&]()
     {
         for (int level = nextLevel++; level <= COUNT; level = nextLevel++)
@@ -299,6 +301,11 @@ int RunCheckLevelsCommand(const std::vector<std::string>& args, std::ostream& ou
             try
             {
                 check(level);
+            }
+            catch (const std::bad_alloc& error)
+            {
+                outOfMemory = true;
+                reports[level - 1].problems.push_back(engine::ErrorText::Of(error));
             }
             catch (const std::exception& error)
             {
@@ -361,6 +368,11 @@ int RunCheckLevelsCommand(const std::vector<std::string>& args, std::ostream& ou
         out << failed << " of " << COUNT << " levels fail";
     out << " (slowest: level " << slowestLevel << ", " << std::fixed << std::setprecision(3) << slowest
         << " s)\n";
+    if (outOfMemory)
+    {
+        err << "crateswitch check-levels: not enough memory to check every level\n";
+        return 2;
+    }
     return failed == 0 ? 0 : 1;
 }
 

@@ -22,7 +22,8 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
 
 // check-levels [--levels-dir DIR] [--max-seconds S]
 //   Checks every shipped level (LevelChecker) and prints a table; returns 1 when any level fails,
-//   0 otherwise. S bounds each level's search (default 20 s).
+//   2 when memory ran out before every level was checked, 0 otherwise. S bounds each level's
+//   search (default 20 s).
 int RunCheckLevelsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // score-level (--level N [--levels-dir DIR] | --sketch FILE) [--max-seconds S]
