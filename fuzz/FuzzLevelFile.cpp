@@ -17,6 +17,7 @@
 #include "engine/resources/TextResources.h"
 #include "engine/ui/Rect.h"
 #include "game/GameManager.h"
+#include "layouts/GameScenes.h"
 #include "level/BuiltBoard.h"
 #include "level/LevelLoader.h"
 #include "level/LevelText.h"
@@ -41,31 +42,31 @@ namespace
 
 constexpr char INFO_END = 0x1E;
 constexpr char LEVEL_END = 0x00;
-// The most pointer events one input plays: each costs a few frames and a walk's search, which on
-// a board near the limits takes long enough that a dozen would pass libFuzzer's time-out; the
-// pointer therefore plays only on levels of at most MAX_POINTER_LEVEL_BYTES.
-constexpr std::size_t MAX_POINTER_EVENTS = 12;
+// The most pointer events one input plays. Each costs a few frames and, for a cell the player
+// cannot reach on an open board, a walk's whole search (WalkRoute::MAX_CELLS cells), which under
+// the sanitizers takes over half a second; the pointer also plays only on levels of at most
+// MAX_POINTER_LEVEL_BYTES, as a board near the limits makes every frame long.
+constexpr std::size_t MAX_POINTER_EVENTS = 4;
 constexpr std::size_t MAX_POINTER_LEVEL_BYTES = 1 << 16;
 constexpr std::size_t POINTER_EVENT_BYTES = 5;
 
-// One game of each form for the whole run: making a session costs far more than a level load.
+// One game for the whole run (making a session costs far more than a level load, and only one
+// runtime may exist at a time); each input sets the form its level screen reads.
 struct Game
 {
     std::filesystem::path folder;
     std::unique_ptr<GameSession> session;
     std::unique_ptr<engine::HeadlessRunner> runner;
 
-    explicit Game(bool twoFile)
+    Game()
     {
-        folder = std::filesystem::temp_directory_path() /
-                 ("crateswitch-fuzz-level-" + std::to_string(::getpid()) + (twoFile ? "-two-file" : ""));
+        folder =
+            std::filesystem::temp_directory_path() / ("crateswitch-fuzz-level-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder / "Level");
         std::filesystem::create_directories(folder / "LevelInfo");
         engine::Log::SetSink([](engine::Log::Level, const std::string&) {});
         GameSession::Options options;
         options.memoryStore = true;
-        options.levelsDir = folder;
-        options.twoFileLevels = twoFile;
         options.paintArt = false;
         session = std::make_unique<GameSession>(options);
         runner = std::make_unique<engine::HeadlessRunner>(session->Runtime());
@@ -77,13 +78,22 @@ struct Game
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
+
+    // As GameSession sets a form up: where the level files are read and which level screen is
+    // laid out.
+    void UseForm(bool twoFile)
+    {
+        engine::Runtime& runtime = session->Runtime();
+        runtime.Resources().OverrideFolder("Level/", twoFile ? folder / "Level" : folder);
+        runtime.Resources().OverrideFolder("LevelInfo/", folder / "LevelInfo");
+        GameScenes::Register(runtime.Scenes(), twoFile);
+    }
 };
 
-Game& TheGame(bool twoFile)
+Game& TheGame()
 {
-    static Game single(false);
-    static Game twoFiles(true);
-    return twoFile ? twoFiles : single;
+    static Game game;
+    return game;
 }
 
 void Write(const std::filesystem::path& file, const std::string& text)
@@ -177,7 +187,8 @@ void ReadTheBuiltBoard(engine::Runtime& runtime)
 
 void Play(bool twoFile, const std::string& level, const std::uint8_t* pointer, std::size_t pointerSize)
 {
-    Game& game = TheGame(twoFile);
+    Game& game = TheGame();
+    game.UseForm(twoFile);
     if (twoFile)
     {
         const std::size_t end = level.find(INFO_END);
