@@ -19,6 +19,10 @@ namespace Solver
 // corral and stay possible after it. So only the corral's own pushes need trying, and there is a
 // fewest-push solution among them; with none possible the position is dead. Where several corrals
 // qualify, the one with the fewest pushes is taken.
+// A crate in a tunnel one cell wide, with the player behind it and the floor beyond reached only
+// through it, is such a corral's one crate that can move: the search pushes it on through the
+// tunnel with no other branch, as a tunnel macro would, but only where that cannot cost a push. A
+// goal-room macro (filling a room in an order fixed beforehand) can cost pushes, so there is none.
 class CorralPruning
 {
 public:
