@@ -127,6 +127,32 @@ bool PushBound::SolveParent()
     return parentState == ParentState::Solved;
 }
 
+bool PushBound::OneRowChanged(const Problem& before, const Problem& after, int& gone, int& come)
+{
+    // Both are sorted: walk them side by side.
+    gone = come = -1;
+    int differences = 0;
+    for (std::size_t i = 0, j = 0; i < before.rows.size() || j < after.rows.size();)
+    {
+        if (j == after.rows.size() || (i < before.rows.size() && before.rows[i] < after.rows[j]))
+        {
+            gone = static_cast<int>(i++);
+            ++differences;
+        }
+        else if (i == before.rows.size() || after.rows[j] < before.rows[i])
+        {
+            come = after.rows[j++];
+            ++differences;
+        }
+        else
+        {
+            ++i;
+            ++j;
+        }
+    }
+    return differences == 2 && gone >= 0 && come >= 0;
+}
+
 int PushBound::Child(const Position& position, const std::vector<std::int16_t>& occupancy)
 {
     if (!Gather(position, occupancy, child))
@@ -136,37 +162,15 @@ int PushBound::Child(const Position& position, const std::vector<std::int16_t>& 
         Problem& after = child[colour];
         const Problem& before = parent[colour];
         const auto n = std::max(after.rows.size(), after.columns.size());
-        if (n <= SMALL || !SolveParent() || after.columns != before.columns ||
-            after.rows.size() != before.rows.size())
-        {
+        int gone = -1, come = -1;
+        if (n <= SMALL || !SolveParent() || after.columns != before.columns)
             Solve(after);
-            continue;
-        }
-        // The rows are sorted cells: one cell gone and one come is the pushed crate.
-        int gone = -1, come = -1, differences = 0;
-        for (std::size_t i = 0, j = 0; i < before.rows.size() || j < after.rows.size();)
-        {
-            if (j == after.rows.size() || (i < before.rows.size() && before.rows[i] < after.rows[j]))
-            {
-                gone = static_cast<int>(i++);
-                ++differences;
-            }
-            else if (i == before.rows.size() || after.rows[j] < before.rows[i])
-            {
-                come = after.rows[j++];
-                ++differences;
-            }
-            else
-            {
-                ++i;
-                ++j;
-            }
-        }
-        if (differences == 0 || before.assignment.Size() == 0)
+        else if (after.rows == before.rows || before.assignment.Size() == 0)
             after.total = before.total;
-        else if (differences == 2 && gone >= 0 && come >= 0)
+        else if (OneRowChanged(before, after, gone, come))
         {
-            rowScratch.resize(std::max(before.rows.size(), before.columns.size()));
+            // The pushed crate's row, from its new cell.
+            rowScratch.resize(n);
             CostsOf(before, come, after.player, rowScratch.data());
             after.total = before.assignment.WithRow(gone, rowScratch.data());
         }

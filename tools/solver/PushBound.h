@@ -17,16 +17,18 @@ namespace Solver
 // - classic rules: every crate needs a switch of its colour of its own; a frozen crate on one keeps
 //   it for good, a frozen crate elsewhere makes the position dead.
 // The bound is admissible (every push moves one crate by at most one relaxed push, and a matching
-// never costs more than the pushes that realise it). `Parent` solves a position and keeps it;
+// never costs more than the pushes that realise it). `Parent` names the position being expanded;
 // `Child` answers for a position one push from it and, when only one crate's cell differs, repairs
-// the kept matching along one augmenting path instead of solving again. One search uses one
-// instance at a time.
+// the parent's matching along one augmenting path instead of solving again (the parent is solved
+// when a child first needs it, and small matchings, up to SMALL a side, are solved afresh). One
+// search uses one instance at a time.
 class PushBound
 {
 public:
     explicit PushBound(const PushDistances& distances);
 
-    // Small problems are solved afresh: a repair would save nothing.
+    // Matchings with no more crates or switches than this are solved afresh: a repair would save
+    // nothing.
     static constexpr int SMALL = 6;
 
     // The bound of `position`, or PushDistances::DEAD.
@@ -54,11 +56,14 @@ private:
     // The row of a crate on `cell` with the player on `player`.
     void CostsOf(const Problem& problem, int cell, int player, Assignment::Cost* row) const;
     static int Total(const std::array<Problem, COLOUR_COUNT>& problems);
+    // Solves the parent when it is not solved yet; false when it is dead.
+    bool SolveParent();
+    // Whether `after`'s rows are `before`'s with one cell changed: the row `gone` of `before` left
+    // and the cell `come` came.
+    static bool OneRowChanged(const Problem& before, const Problem& after, int& gone, int& come);
 
     const PushDistances& distances;
     const Board& board;
-    // Solves the parent when it is not solved yet; false when it is dead.
-    bool SolveParent();
 
     std::array<Problem, COLOUR_COUNT> parent, child;
     const Position* parentPosition = nullptr;
