@@ -2,6 +2,7 @@
 
 #include "tools/solver/PushRules.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -46,9 +47,15 @@ public:
     const std::vector<int>& DeadCorral() const { return deadCorral; }
 
 private:
-    const PushRules& rules;
+    // Marks in `area` the corral `id` grown from the free cell `seed`; `queue` lists its cells.
+    void Grow(int seed, int id, const std::vector<std::uint64_t>& reached);
+    // Whether corral `id` narrows the pushes: every push of its crates goes into it and one of
+    // them must move; `found` lists those pushes.
+    bool Judge(int id, const Position& position, const std::vector<std::int16_t>& occupancy);
+
     const Board& board;
-    std::vector<int> area; // by cell: the corral it belongs to, -1 when none yet
+    std::array<int, COLOUR_COUNT> spareSwitches{}; // switches beyond the crates, by colour
+    std::vector<int> area;                         // by cell: the corral it belongs to, -1 when none yet
     std::vector<int> queue;
     std::vector<Push> found;
     std::vector<int> deadCorral;
