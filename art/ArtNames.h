@@ -183,6 +183,19 @@ inline constexpr int CONTROL_ICON_SIZE = 256;
 inline constexpr const char* CONTROL_PAD = "control_pad";
 inline constexpr const char* CONTROL_SWIPE = "control_swipe";
 
+// The keyboard's and controller's focus: a ring of ink edged in white, so that it reads on the sky
+// and on a card alike, round a round button (204 x 192), a wide one (588 x 192) and a squarer one
+// (236 x 224), each a little larger than its button above and at the sides.
+inline constexpr int FOCUS_RING_ROUND_WIDTH = 204;
+inline constexpr int FOCUS_RING_ROUND_HEIGHT = 192;
+inline constexpr int FOCUS_RING_WIDE_WIDTH = 588;
+inline constexpr int FOCUS_RING_WIDE_HEIGHT = 192;
+inline constexpr int FOCUS_RING_SQUARE_WIDTH = 236;
+inline constexpr int FOCUS_RING_SQUARE_HEIGHT = 224;
+inline constexpr const char* FOCUS_RING_ROUND = "focus_ring_round";
+inline constexpr const char* FOCUS_RING_WIDE = "focus_ring_wide";
+inline constexpr const char* FOCUS_RING_SQUARE = "focus_ring_square";
+
 // A dialog panel, 920 x 1120 including a 40-pixel margin for its soft shadow.
 inline constexpr int PANEL_WIDTH = 920;
 inline constexpr int PANEL_HEIGHT = 1120;

@@ -120,6 +120,7 @@ private:
     static void ControlPad(Painter& painter);
     static void ControlSwipe(Painter& painter);
     static void Panel(Painter& painter);
+    static void FocusRing(Painter& painter, float width, float height, float radius);
     static void Logo(Painter& painter);
     static void MenuBackground(Painter& painter);
 };

@@ -109,8 +109,31 @@ void ArtPainter::ButtonJobs(Jobs& jobs)
     star(STAR_EMPTY, false);
 }
 
+void ArtPainter::FocusRing(Painter& painter, float width, float height, float radius)
+{
+    constexpr float INSET = 10;
+    constexpr float INK_BAND = 10;
+    constexpr float WHITE_EDGE = 3;
+    const Rect outer{INSET, INSET, width - INSET, height - INSET};
+    painter.StrokeRoundedRect(outer, radius, INK_BAND, Brush::Solid(Palette::INK));
+    // White on both sides of the ink, so the ring reads on the darkest and the lightest ground.
+    painter.StrokeRoundedRect(outer.Inset(-INK_BAND / 2 - WHITE_EDGE / 2), radius + INK_BAND / 2, WHITE_EDGE,
+                              Brush::Solid(Palette::WHITE));
+    painter.StrokeRoundedRect(outer.Inset(INK_BAND / 2 + WHITE_EDGE / 2), radius - INK_BAND / 2, WHITE_EDGE,
+                              Brush::Solid(Palette::WHITE));
+}
+
 void ArtPainter::ScreenJobs(Jobs& jobs)
 {
+    jobs.push_back({FOCUS_RING_ROUND, FOCUS_RING_ROUND_WIDTH, FOCUS_RING_ROUND_HEIGHT, [](Painter& painter) {
+                        FocusRing(painter, FOCUS_RING_ROUND_WIDTH, FOCUS_RING_ROUND_HEIGHT, 86);
+                    }});
+    jobs.push_back({FOCUS_RING_WIDE, FOCUS_RING_WIDE_WIDTH, FOCUS_RING_WIDE_HEIGHT, [](Painter& painter) {
+                        FocusRing(painter, FOCUS_RING_WIDE_WIDTH, FOCUS_RING_WIDE_HEIGHT, 76);
+                    }});
+    jobs.push_back({FOCUS_RING_SQUARE, FOCUS_RING_SQUARE_WIDTH, FOCUS_RING_SQUARE_HEIGHT,
+                    [](Painter& painter)
+                    { FocusRing(painter, FOCUS_RING_SQUARE_WIDTH, FOCUS_RING_SQUARE_HEIGHT, 54); }});
     jobs.push_back({MENU_BACKGROUND, BACKGROUND_WIDTH, BACKGROUND_HEIGHT, MenuBackground});
     jobs.push_back({PANEL, PANEL_WIDTH, PANEL_HEIGHT, Panel});
     jobs.push_back({LOGO, LOGO_SIZE, LOGO_SIZE, Logo});

@@ -9,9 +9,15 @@
 #include "engine/ads/AdService.h"
 #include "engine/audio/MusicSource.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLayer.h"
 #include "game/GameManager.h"
 #include "layouts/GameLanguages.h"
+#include "layouts/SceneBuilding.h"
+#include "layouts/ScreenStyle.h"
 #include "level/LevelCatalog.h"
+#include "screens/controller/FocusRingView.h"
 #include "screens/kept/AudioManager.h"
 #include "screens/kept/DontDestroy.h"
 #include "screens/kept/GameRateManager.h"
@@ -40,6 +46,36 @@ void Build(engine::Scene& scene)
     rateObject.Add<DontDestroy>();
 
     BuildAdManager(scene);
+    BuildFocusRing(scene);
+}
+
+void BuildFocusRing(engine::Scene& scene)
+{
+    using SceneBuilding::Picture;
+    engine::GameObject& root = scene.Create("FocusRing");
+    root.Add<engine::UiLayer>(FOCUS_LAYER, false);
+    auto& view = root.Add<FocusRingView>();
+    root.Add<DontDestroy>();
+    auto& ring = scene.Create("FocusRingImage", &root).Add<engine::Image>();
+    ring.SetPointerTarget(false);
+    ring.SetPreserveAspect(false);
+    ring.Object().SetActive(false);
+    view.ring = ring;
+    view.roundRing = Picture(Art::FOCUS_RING_ROUND);
+    view.wideRing = Picture(Art::FOCUS_RING_WIDE);
+    view.squareRing = Picture(Art::FOCUS_RING_SQUARE);
+    auto& key = SceneBuilding::AddDecoration(scene, "FocusDefaultMark", &root,
+                                             {0, 0, FocusRingView::MARK_SIZE, FocusRingView::MARK_SIZE},
+                                             Art::ICON_SWITCH_OFF);
+    key.SetTint(ScreenStyle::ICON);
+    key.Object().SetActive(false);
+    view.markKey = key;
+    auto& glyph = SceneBuilding::AddText(scene, "FocusDefaultGlyph", &key.Object(),
+                                         {0, -4, FocusRingView::MARK_SIZE, FocusRingView::MARK_SIZE}, "",
+                                         ScreenStyle::CAPTION_SIZE);
+    glyph.SetTextColor(ScreenStyle::ON_CARD);
+    glyph.SetBold(true);
+    view.markGlyph = glyph;
 }
 
 void BuildAdManager(engine::Scene& scene)

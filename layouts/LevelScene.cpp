@@ -10,6 +10,7 @@
 #include "engine/tiles/TileLayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusRest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -34,7 +35,7 @@
 #include "screens/controls/BoardTaps.h"
 #include "screens/controls/Clickable.h"
 #include "screens/controls/ControlManager.h"
-#include "screens/controls/KeyboardControls.h"
+#include "screens/controls/LevelSteering.h"
 #include "screens/controls/SwipeRoom.h"
 #include "screens/feedback/CounterTick.h"
 #include "screens/feedback/PlayMotion.h"
@@ -107,12 +108,15 @@ void AddBoardInput(engine::Scene& scene, const BoardLayout::Board& board, GameUI
     taps.player = player;
     taps.swipes = swipes;
 
-    auto& keys = scene.Create("KeyboardInput").Add<KeyboardControls>();
-    keys.player = player;
-    keys.undoButton = ui.backMovementButton;
-    keys.redoButton = ui.redoButton;
+    // At rest the directions walk the player; Tab reaches the buttons around the board.
+    auto& steering = scene.Create("ActionInput").Add<LevelSteering>();
+    steering.Object().Add<engine::FocusRest>(engine::FocusRest::Kind::Board);
+    steering.player = player;
+    steering.undoButton = ui.backMovementButton;
+    steering.redoButton = ui.redoButton;
+    steering.hintButton = ui.hintButton;
     if (engine::GameObject* reload = scene.Find("ReloadButton"))
-        keys.reloadButton = *reload->Get<engine::Button>();
+        steering.reloadButton = *reload->Get<engine::Button>();
 
     auto& clicks = scene.Create("CellReporter").Add<Clickable>();
     clicks.grid = *board.walls;
@@ -471,6 +475,8 @@ void AddScreen(engine::Scene& scene, const BoardLayout::Board& board)
     WindowHandler& watchPanel = AddPanel(scene, "WatchPanel", &canvas,
                                          {0, 0, engine::Canvas::PORTRAIT.x, engine::Canvas::PORTRAIT.y});
     watchPanel.Object().Get<engine::Image>()->SetPointerTarget(true);
+    // With none of its buttons focused, the keys play the watch.
+    watchPanel.Object().Add<engine::FocusRest>(engine::FocusRest::Kind::Board);
     WindowHandler& succeed = AddDialog(scene, "SucceedPanel", &canvas, SUCCEED_CARD, "success_title");
     WindowHandler& congratulations =
         AddDialog(scene, "CongratulationsPanel", &canvas, CONGRATULATIONS_CARD, "congratulations_title");

@@ -297,7 +297,8 @@ void Build(engine::Scene& scene)
     const CommonPanels::Dialogs dialogs = CommonPanels::AddDialogs(scene, canvas);
 
     GameUI& ui = scene.Create("GameUI").Add<GameUI>();
-    scene.Create("StartGame").Add<StartGame>();
+    StartGame& start = scene.Create("StartGame").Add<StartGame>();
+    start.options = options;
 
     AddFront(scene, ui, front, options);
     FillOptionsPanel(scene, options);

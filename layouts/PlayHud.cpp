@@ -127,6 +127,8 @@ engine::Button& AddPadButton(engine::Scene& scene, WindowHandler& pad, engine::D
     button.disabledPicture = button.normalPicture;
     // A touch see-through, so that a large board still reads under the pad.
     button.tint = {1, 1, 1, 0.85f};
+    // Held to walk, it has nothing to press: the keys and controllers walk by themselves.
+    button.SetFocusable(false);
     return button;
 }
 

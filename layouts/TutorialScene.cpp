@@ -14,6 +14,7 @@
 #include "engine/tiles/TileLayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusRest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetGroup.h"
@@ -34,8 +35,8 @@
 #include "tutorial/ControlChooserTutorial.h"
 #include "tutorial/ControlManagerTutorial.h"
 #include "tutorial/CrateTutorial.h"
-#include "tutorial/KeyboardControlsTutorial.h"
 #include "tutorial/PlayerTutorial.h"
+#include "tutorial/TutorialSteering.h"
 #include "tutorial/TutorialUI.h"
 #include "tutorial/WindowHandlerTutorial.h"
 
@@ -348,6 +349,7 @@ WindowHandlerTutorial& AddWindow(engine::Scene& scene, engine::GameObject& canva
         scene, name + "Button", &root,
         {WIDE_BUTTON_X, card.y + card.height - BUTTON_HEIGHT - 50, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
         Art::BUTTON, buttonKey);
+    root.Add<DefaultButton>().button = *button;
     return window;
 }
 
@@ -481,10 +483,11 @@ void AddBoardInput(engine::Scene& scene, PlayerTutorial& player, const Bottom& b
     swipes.OnSwipeLeft(Call(player, &PlayerTutorial::SwipeLeft));
     swipes.OnSwipeRight(Call(player, &PlayerTutorial::SwipeRight));
 
-    auto& keys = scene.Create("KeyboardInput").Add<Tutorial::KeyboardControlsTutorial>();
-    keys.player = player;
-    keys.undoButton = *bottom.undo;
-    keys.reloadButton = *bottom.reload;
+    auto& steering = scene.Create("ActionInput").Add<Tutorial::TutorialSteering>();
+    steering.Object().Add<engine::FocusRest>(engine::FocusRest::Kind::Board);
+    steering.player = player;
+    steering.undoButton = *bottom.undo;
+    steering.reloadButton = *bottom.reload;
 }
 
 } // namespace

@@ -164,10 +164,11 @@ bool Driver::Dispatch(const std::string& command, const Arguments& args, std::os
     // Commands and how many words follow them.
     static const std::map<std::string, std::pair<std::size_t, std::size_t>> ARITY = {
         {"tap", {1, 2}},        {"touch", {2, 2}},  {"hover", {2, 2}},  {"press", {1, 1}},
-        {"release", {1, 1}},    {"swipe", {1, 1}},  {"key", {1, 1}},    {"choose", {2, 2}},
+        {"release", {1, 1}},    {"swipe", {1, 1}},  {"key", {1, 2}},    {"choose", {2, 2}},
         {"wait", {1, 1}},       {"pause", {0, 0}},  {"resume", {0, 0}}, {"screen", {0, 0}},
         {"dump", {0, 0}},       {"state", {0, 0}},  {"store", {0, 0}},  {"quit", {0, 0}},
-        {"screenshot", {1, 3}}, {"advert", {0, 1}}, {"resize", {2, 2}}, {"canvas", {0, 0}}};
+        {"screenshot", {1, 3}}, {"advert", {0, 1}}, {"resize", {2, 2}}, {"canvas", {0, 0}},
+        {"pad", {1, 2}}};
     auto arity = ARITY.find(command);
     if (arity == ARITY.end())
     {
@@ -239,7 +240,9 @@ bool Driver::Dispatch(const std::string& command, const Arguments& args, std::os
     else if (command == "swipe")
         Swipe(args[0], out);
     else if (command == "key")
-        Key(args[0], out);
+        Key(args, out);
+    else if (command == "pad")
+        Pad(args, out);
     else if (command == "choose")
         Choose(args, out);
     else if (command == "wait")
@@ -375,34 +378,80 @@ void Driver::Swipe(const std::string& direction, std::ostream& out)
     runner->Step();
 }
 
-void Driver::Key(const std::string& name, std::ostream& out)
+void Driver::Key(const Arguments& args, std::ostream& out)
 {
-    static const std::map<std::string, engine::Key> KEYS = {
-        {"escape", engine::Key::Escape}, {"back", engine::Key::Escape}, {"up", engine::Key::Up},
-        {"down", engine::Key::Down},     {"left", engine::Key::Left},   {"right", engine::Key::Right},
-        {"w", engine::Key::W},           {"a", engine::Key::A},         {"s", engine::Key::S},
-        {"d", engine::Key::D},           {"z", engine::Key::Z},         {"r", engine::Key::R},
-        {"enter", engine::Key::Enter},   {"space", engine::Key::Space}, {"y", engine::Key::Y}};
-    if (name == "ctrl+shift+z")
+    const std::string& mode = args[0];
+    if (args.size() == 2 && mode != "hold" && mode != "release")
     {
-        // The modifiers go down first and come up last, as fingers play the chord.
-        engine::Input& input = Runtime().GetInput();
-        input.KeyDown(engine::Key::Ctrl);
-        input.KeyDown(engine::Key::Shift);
-        runner->PressAndReleaseKey(engine::Key::Z);
-        input.KeyUp(engine::Key::Shift);
-        input.KeyUp(engine::Key::Ctrl);
-        runner->Step();
+        Error(out, "key takes a key, or hold or release and a key, not " + Quoted(mode));
         return;
     }
-    auto found = KEYS.find(name);
-    if (found == KEYS.end())
+    engine::Input& input = Runtime().GetInput();
+    if (args.size() == 2)
     {
-        Error(out, "unknown key " + Quoted(name));
+        const std::optional<engine::Key> key = engine::KeyNamed(args[1]);
+        if (!key)
+            Error(out, "unknown key " + Quoted(args[1]));
+        else if (mode == "hold")
+            input.KeyDown(*key);
+        else
+            input.KeyUp(*key);
+        if (key)
+            runner->Step(2);
         return;
     }
-    runner->PressAndReleaseKey(found->second);
+    // A chord ("ctrl+shift+z", "shift+tab"): the modifiers go down first and come up last, as
+    // fingers play it.
+    std::vector<engine::Key> chord;
+    for (std::size_t start = 0; start <= mode.size();)
+    {
+        const std::size_t plus = std::min(mode.find('+', start), mode.size());
+        const std::optional<engine::Key> key = engine::KeyNamed(mode.substr(start, plus - start));
+        if (!key)
+        {
+            Error(out, "unknown key " + Quoted(mode));
+            return;
+        }
+        chord.push_back(*key);
+        start = plus + 1;
+    }
+    for (std::size_t i = 0; i + 1 < chord.size(); ++i)
+        input.KeyDown(chord[i]);
+    runner->PressAndReleaseKey(chord.back());
+    for (std::size_t i = chord.size() - 1; i-- > 0;)
+        input.KeyUp(chord[i]);
     runner->Step();
+}
+
+void Driver::Pad(const Arguments& args, std::ostream& out)
+{
+    const std::string& mode = args[0];
+    if (args.size() == 2 && mode != "hold" && mode != "release")
+    {
+        Error(out, "pad takes a button, or hold or release and a button, not " + Quoted(mode));
+        return;
+    }
+    const std::string& name = args.back();
+    const std::optional<engine::PadButton> button = engine::PadButtonNamed(name);
+    if (!button)
+    {
+        Error(out, "unknown pad button " + Quoted(name));
+        return;
+    }
+    engine::Input& input = Runtime().GetInput();
+    // The driver's controller is plugged in at its first button.
+    if (!input.Pad())
+        input.SetPad(engine::PadKind::Generic);
+    if (args.size() == 1 || mode == "hold")
+        input.PadButtonDown(*button);
+    if (args.size() == 1)
+    {
+        runner->Step();
+        input.PadButtonUp(*button);
+    }
+    else if (mode == "release")
+        input.PadButtonUp(*button);
+    runner->Step(2);
 }
 
 void Driver::Choose(const Arguments& args, std::ostream& out)
@@ -580,6 +629,7 @@ nlohmann::ordered_json Driver::Describe(const engine::Widget& widget)
     line["text"] = text;
     line["interactable"] = interactable;
     line["shown"] = widget.IsShown();
+    line["focused"] = engine::Runtime::Current().Ui().GetFocus().Focused() == &widget;
     line["picture"] = picture;
     const engine::Rect rect = widget.CanvasRect();
     line["rect"] = {rect.x, rect.y, rect.width, rect.height};

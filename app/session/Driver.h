@@ -29,13 +29,22 @@ class GameSession;
 //                       height, y down; 1080 x 1920 until resized)
 //   press NAME          a finger down on NAME, held          release NAME   that finger up
 //   swipe up|down|left|right   a quick drag across the middle of the board's part of the canvas
-//   key KEY             a key pressed and released: escape (back), up, down, left, right,
-//                       w, a, s, d, z, r, enter, space
+//   key KEY             a key pressed and released: escape (or back), up, down, left, right, w, a,
+//                       s, d, enter, space, z, y, r, h, tab, pageup, pagedown, f1, f11, ctrl,
+//                       shift, alt; a chord joins keys with "+" (shift+tab, ctrl+shift+z), the
+//                       keys before the last held round it
+//   key hold KEY        a key down, held         key release KEY   that key up
+//   pad BUTTON          a game controller's button pressed and released, by SDL's names: a, b,
+//                       x, y, back, guide, start, leftstick, rightstick, leftshoulder,
+//                       rightshoulder, dpup, dpdown, dpleft, dpright, lefttrigger, righttrigger,
+//                       and the left stick's ways stickup, stickdown, stickleft, stickright
+//   pad hold BUTTON     a button down, held      pad release BUTTON   that button up
 //   choose NAME INDEX   opens the drop-down list NAME and taps its entry INDEX (from 0)
 //   wait SECONDS        lets game time pass, at most MAX_WAIT_SECONDS at a time
 //   pause, resume       the app goes to the background and comes back
 //   screen              the build index and name of the screen on show
-//   dump                one JSON line per widget on show or hidden in a shown screen
+//   dump                one JSON line per widget on show or hidden in a shown screen ("focused":
+//                       true on the one the keyboard's and controller's focus is on)
 //   state               the level on show, as JSON          store   the settings store, as JSON
 //   advert close|skip   waits until the advert on show offers its close (or skip) button, then taps it
 //   advert              the advert on show, as JSON ({"placement": null} when there is none)
@@ -94,7 +103,8 @@ public:
     engine::Widget* ShownWidget(const std::string& name) const;
     // The widgets of the screen on show, in drawing order, as the dump prints them.
     std::vector<nlohmann::ordered_json> Dump() const;
-    // One widget as the dump prints it: name, kind, text, interactable, shown, picture, canvas rect.
+    // One widget as the dump prints it: name, kind, text, interactable, shown, focused, picture,
+    // canvas rect.
     static nlohmann::ordered_json Describe(const engine::Widget& widget);
 
 private:
@@ -107,7 +117,8 @@ private:
     std::optional<engine::Vec2> CellPoint(const Arguments& args, std::ostream& out);
     void TapCell(const Arguments& args, std::ostream& out);
     void Swipe(const std::string& direction, std::ostream& out);
-    void Key(const std::string& name, std::ostream& out);
+    void Key(const Arguments& args, std::ostream& out);
+    void Pad(const Arguments& args, std::ostream& out);
     void Choose(const Arguments& args, std::ostream& out);
     void Release(const std::string& name, std::ostream& out);
     void State(std::ostream& out) const;

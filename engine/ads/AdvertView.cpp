@@ -164,8 +164,8 @@ void AdvertView::OnStart()
 
 void AdvertView::OnFrame()
 {
-    // The back key does what the player could do with a tap, and nothing before that.
-    if (Runtime::Current().GetInput().ModalKeyReleased(Key::Escape))
+    // Back does what the player could do with a tap, and nothing before that.
+    if (Runtime::Current().GetInput().ModalActionReleased(Action::Back))
     {
         if (!Close())
             Skip();

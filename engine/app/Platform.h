@@ -19,6 +19,9 @@ public:
     // Keeps the screen awake (true) or hands the setting back to the system (false).
     virtual void SetKeepScreenAwake(bool awake) { keepScreenAwake = awake; }
     virtual std::string PlatformName() const { return "Desktop"; }
+    // Whether a keyboard is there to be used (the desktop); a phone's browser has none until the
+    // player presses a key.
+    virtual bool HasKeyboard() const { return true; }
 
     // A long piece of work inside one frame (building a big board) tells how far it has come,
     // from 0 to 1 (1 once done). The view the edition installed (the desktop shows a loading card

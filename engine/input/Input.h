@@ -1,7 +1,11 @@
 #pragma once
 
 #include "engine/core/Vector.h"
+#include "engine/input/ActionState.h"
+#include "engine/input/Key.h"
+#include "engine/input/PadButton.h"
 
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -24,31 +28,19 @@ struct Touch
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key
+// Which hand gave the latest input: a pointer (mouse or touch), the keyboard or a game controller.
+enum class InputDevice
 {
-    Escape,
-    Up,
-    Down,
-    Left,
-    Right,
-    W,
-    A,
-    S,
-    D,
-    Enter,
-    Space,
-    Z,
-    R,
-    Y,
-    // Either of each pair of modifier keys.
-    Ctrl,
-    Shift
+    Pointer,
+    Keyboard,
+    Pad
 };
 
 // Input as the game reads it, one consistent picture per frame. The back end (SDL, or a headless
 // driver) reports raw events at any time; BeginFrame (frame step 2) turns them into this frame's
-// touch phases and key presses and releases. A finger that goes down and up between two frames
-// still shows as Began in one frame and Ended in the next.
+// touch phases, key presses and releases, and the actions the keys and the controller's buttons
+// stand for (ActionMap). A finger that goes down and up between two frames still shows as Began in
+// one frame and Ended in the next.
 class Input
 {
 public:
@@ -57,6 +49,11 @@ public:
     void FingerUp(int finger, Vec2 position);
     void KeyDown(Key key);
     void KeyUp(Key key);
+    void PadButtonDown(PadButton button);
+    void PadButtonUp(PadButton button);
+    // The kind of game controller connected, or nothing when none is (the back end says).
+    void SetPad(std::optional<PadKind> kind) { pad = kind; }
+    std::optional<PadKind> Pad() const { return pad; }
     // The mouse, for debugging aids only; the left button is also finger 0 on the desktop.
     void MouseButtonDown(Vec2 position);
     void SetMousePosition(Vec2 position) { mousePosition = position; }
@@ -69,9 +66,18 @@ public:
     bool KeyPressed(Key key) const { return !withheld && pressed.contains(key); }
     bool KeyReleased(Key key) const { return !withheld && released.contains(key); }
     bool KeyHeld(Key key) const { return !withheld && held.contains(key); }
-    // Whether a finger is on the screen or a key is down (what a held control keeps reading),
-    // withheld or not.
-    bool AnyHeld() const { return !touches.empty() || !held.empty(); }
+    // Whether a finger is on the screen, a key or a controller's button is down (what a held control
+    // keeps reading), withheld or not.
+    bool AnyHeld() const { return !touches.empty() || !held.empty() || actions.AnyHeld(); }
+
+    // This frame's actions (see ActionState): pressed and not yet taken, released, held.
+    bool ActionPressed(Action action) const { return !withheld && actions.Pressed(action); }
+    bool ActionReleased(Action action) const { return !withheld && actions.Released(action); }
+    bool ActionHeld(Action action) const { return !withheld && actions.Held(action); }
+    // Acts on a press: true once for the first who asks, after which nobody sees it pressed.
+    bool TakeAction(Action action) { return !withheld && actions.Take(action); }
+    // The hand of the latest press (a finger down, a key or a button), as of this frame.
+    InputDevice LastDevice() const { return device; }
     bool MouseButtonPressed() const { return !withheld && mousePressed; }
     Vec2 MousePosition() const { return mousePosition; }
 
@@ -83,6 +89,7 @@ public:
     const std::vector<Touch>& PointerTouches() const { return touches; }
     // Whether the key was released this frame, withheld or not.
     bool ModalKeyReleased(Key key) const { return released.contains(key); }
+    bool ModalActionReleased(Action action) const { return actions.Released(action); }
 
 private:
     struct RawFinger
@@ -94,17 +101,27 @@ private:
         bool moved = false;
         bool ended = false;
     };
+    // A key or a controller's button, in the order they came.
     struct KeyEvent
     {
-        Key key;
-        bool down;
+        std::optional<Key> key;
+        PadButton button = PadButton::A;
+        bool down = false;
     };
     RawFinger& Raw(int finger);
+    void KeyEvents();
+    void Apply(const KeyEvent& event);
+    unsigned HeldModifiers() const;
 
     std::vector<RawFinger> raw;
     std::vector<KeyEvent> keyEvents;
     std::vector<Touch> touches;
     std::set<Key> held, pressed, released;
+    std::set<PadButton> heldButtons;
+    ActionState actions;
+    std::optional<PadKind> pad;
+    InputDevice device = InputDevice::Pointer;
+    InputDevice nextDevice = InputDevice::Pointer;
     inline static const std::vector<Touch> NO_TOUCHES;
     bool withheld = false;
     bool mouseQueued = false;

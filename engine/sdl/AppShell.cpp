@@ -98,6 +98,12 @@ void AppShell::UpdateView()
     runtime.Ui().FitCanvasTo(pixels.x, pixels.y);
     input.SetView(Letterbox(pixels.x, pixels.y, runtime.Ui().CanvasSize()),
                   points.x > 0 ? pixels.x / points.x : 1);
+    // Looking for controllers takes a moment the first frame should not wait for.
+    if (framesPresented > 0 && !gamepadsAsked)
+    {
+        gamepadsAsked = true;
+        input.Gamepads().Open();
+    }
 }
 
 void AppShell::HandleWindowEvent(int windowEvent)

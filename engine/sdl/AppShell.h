@@ -45,7 +45,8 @@ public:
     // Installs the frame loop's render step; a frame that would look as the last one is drawn anyway
     // unless `drawOnlyChanges`.
     void Attach(bool drawOnlyChanges);
-    // Gives the canvas the window's shape and tells input where it lies in the window now.
+    // Gives the canvas the window's shape and tells input where it lies in the window now; once a
+    // frame is on show, also starts looking for game controllers.
     void UpdateView();
     void HandleWindowEvent(int windowEvent);
     void Hide();
@@ -92,6 +93,7 @@ private:
     bool paused = false;
     bool hidden = false;
     bool drewFrame = false;
+    bool gamepadsAsked = false;
     long framesPresented = 0;
     ProgressCard progressCard;
     double progressAfter = PROGRESS_AFTER_SECONDS;

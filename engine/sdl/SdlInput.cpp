@@ -45,6 +45,21 @@ std::optional<Key> SdlInput::KeyFor(int keycode)
         return Key::R;
     case SDLK_y:
         return Key::Y;
+    case SDLK_h:
+        return Key::H;
+    case SDLK_TAB:
+        return Key::Tab;
+    case SDLK_PAGEUP:
+        return Key::PageUp;
+    case SDLK_PAGEDOWN:
+        return Key::PageDown;
+    case SDLK_F1:
+        return Key::F1;
+    case SDLK_F11:
+        return Key::F11;
+    case SDLK_LALT:
+    case SDLK_RALT:
+        return Key::Alt;
     case SDLK_LCTRL:
     case SDLK_RCTRL:
         return Key::Ctrl;
@@ -115,7 +130,7 @@ bool SdlInput::Handle(const SDL_Event& event)
         return true;
     }
     default:
-        return false;
+        return gamepads.Handle(event);
     }
 }
 
@@ -204,6 +219,7 @@ void SdlInput::ReleaseAll()
         if (down)
             input.KeyUp(static_cast<Key>(key));
     heldKeys.clear();
+    gamepads.ReleaseAll();
 }
 
 } // namespace engine

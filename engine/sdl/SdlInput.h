@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/sdl/Letterbox.h"
+#include "engine/sdl/SdlGamepads.h"
 #include "engine/ui/Canvas.h"
 
 #include <cstdint>
@@ -15,22 +16,24 @@ namespace engine
 
 // Turns SDL's events into the engine's input, in canvas coordinates through the letterbox:
 // the left mouse button is finger 0, each finger of a touch screen is a finger of its own (the
-// lowest free number, so a lone finger is finger 0 as on a phone), and the keys the game knows map
-// to engine keys (the Android back key is Escape). A press in a bar beside the canvas is ignored;
+// lowest free number, so a lone finger is finger 0 as on a phone), the keys the game knows map
+// to engine keys (the Android back key is Escape), and game controllers go through SdlGamepads
+// once it is opened. A press in a bar beside the canvas is ignored;
 // a drag that strays into a bar is held at the canvas's edge. SDL's mouse events made up from
 // touches are ignored, as the touches themselves arrive.
 class SdlInput
 {
 public:
-    explicit SdlInput(Input& input) : input(input) {}
+    explicit SdlInput(Input& input) : input(input), gamepads(input) {}
 
     // The letterbox of the output in renderer pixels, and how many of those pixels make one window
     // point (above 1 on HiDPI screens). Set before handling a frame's events.
     void SetView(const Letterbox& letterbox, float pixelsPerPoint);
     // Returns whether the event was input.
     bool Handle(const SDL_Event& event);
-    // Lets go of every finger and key, as when the window loses focus mid-press.
+    // Lets go of every finger, key and controller button, as when the window loses focus mid-press.
     void ReleaseAll();
+    SdlGamepads& Gamepads() { return gamepads; }
 
     static std::optional<Key> KeyFor(int sdlKeycode);
     // A window point (mouse) and a touch's normalised position in canvas coordinates.
@@ -47,6 +50,7 @@ private:
     int FreeFinger() const;
 
     Input& input;
+    SdlGamepads gamepads;
     Letterbox view{0, 0, Canvas::PORTRAIT};
     float pixelsPerPoint = 1;
     bool mouseDown = false;

@@ -61,6 +61,7 @@ void FrameLoop::RunFrame(double frameSeconds, int maxFixedSteps)
     FixedSteps(maxFixedSteps);
     runtime.Ui().ApplyLayouts();
     runtime.Ui().DispatchPointer();
+    runtime.Ui().DispatchActions();
     FrameHooks();
     runtime.Routines().RunFrameRoutines(time.now, time.frameCount);
     if (renderer)

@@ -55,4 +55,13 @@ void Button::Click()
     Raise(clickHandlers);
 }
 
+void Button::Activate()
+{
+    if (!AcceptsInput())
+        return;
+    if (clickCue)
+        clickCue();
+    Raise(clickHandlers);
+}
+
 } // namespace engine

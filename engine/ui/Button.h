@@ -16,7 +16,11 @@ class Button : public Cloneable<Button, Widget>
 public:
     using Handler = std::function<void()>;
 
-    Button() { SetPointerTarget(true); }
+    Button()
+    {
+        SetPointerTarget(true);
+        SetFocusable(true);
+    }
     Button(const Button& other) = default;
 
     bool Interactable() const { return interactable; }
@@ -34,6 +38,10 @@ public:
     void PointerUp(bool stillOver);
     // A whole click, as a player's: nothing happens when the button does not accept input.
     void Click();
+    // A click by the player's keyboard or controller on the focused button: a click with the
+    // click cue, as the pointer's.
+    void Activate();
+    bool TakesFocus() const override { return Widget::TakesFocus() && interactable; }
 
     // Runs before the handlers of every click a pointer makes on any button (the game's tap
     // sound); a Click from code, such as a keyboard shortcut, goes without it. One for the whole

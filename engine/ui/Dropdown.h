@@ -14,7 +14,11 @@ namespace engine
 class Dropdown : public Cloneable<Dropdown, Widget>
 {
 public:
-    Dropdown() { SetPointerTarget(true); }
+    Dropdown()
+    {
+        SetPointerTarget(true);
+        SetFocusable(true);
+    }
     Dropdown(const Dropdown& other) = default;
 
     void SetOptions(std::vector<std::string> values) { options = std::move(values); }

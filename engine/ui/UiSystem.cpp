@@ -155,17 +155,18 @@ Widget* UiSystem::WidgetAt(Vec2 point) const
 bool UiSystem::IsCanvasCovered() const
 {
     for (Widget* widget : DrawOrder())
-    {
-        if (!widget->CatchesPointer())
-            continue;
-        const Rect rect = widget->CanvasRect();
-        const Widget* screen = RootWidgetAbove(*widget);
-        const Rect covered = screen ? screen->CanvasRect() : Rect{0, 0, canvasSize.x, canvasSize.y};
-        if (rect.x <= covered.x && rect.y <= covered.y && rect.x + rect.width >= covered.x + covered.width &&
-            rect.y + rect.height >= covered.y + covered.height)
+        if (widget->CatchesPointer() && CoversScreen(*widget))
             return true;
-    }
     return false;
+}
+
+bool UiSystem::CoversScreen(const Widget& widget) const
+{
+    const Rect rect = widget.CanvasRect();
+    const Widget* screen = RootWidgetAbove(widget);
+    const Rect covered = screen ? screen->CanvasRect() : Rect{0, 0, canvasSize.x, canvasSize.y};
+    return rect.x <= covered.x && rect.y <= covered.y && rect.x + rect.width >= covered.x + covered.width &&
+           rect.y + rect.height >= covered.y + covered.height;
 }
 
 bool UiSystem::IsPointerOverWidget(Vec2 point) const
@@ -206,6 +207,12 @@ bool UiSystem::HandleOpenDropdown(Vec2 point)
             handled = true;
     }
     return handled;
+}
+
+void UiSystem::DispatchActions()
+{
+    Runtime& runtime = Runtime::Current();
+    focus.Update(runtime.GetInput(), *this, world, runtime.Scenes().LoadCount());
 }
 
 void UiSystem::DispatchPointer()

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Focus.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,8 +18,8 @@ class Scene;
 class GameObject;
 
 // Keeps the canvas and lays the widgets out on it (see Layout), turns the first finger into widget
-// events (press, release, click, drop-down choices) and answers whether a point is over a widget
-// that catches the pointer.
+// events (press, release, click, drop-down choices), moves the keyboard's and controller's focus
+// (Focus), and answers whether a point is over a widget that catches the pointer.
 class UiSystem
 {
 public:
@@ -47,9 +48,14 @@ public:
     // which a screen fills the canvas with. Nothing beneath it can be reached by a touch, and keys
     // that act on what lies beneath should be ignored as well.
     bool IsCanvasCovered() const;
+    // Whether the widget covers the whole screen it lies on, as such a backdrop does.
+    bool CoversScreen(const Widget& widget) const;
 
-    // Frame step 5, before the frame hooks.
+    // Frame step 5, before the frame hooks: the pointer, then the focus.
     void DispatchPointer();
+    void DispatchActions();
+    Focus& GetFocus() { return focus; }
+    const Focus& GetFocus() const { return focus; }
 
 private:
     const std::vector<Widget*>& AllWidgets() const;
@@ -57,6 +63,7 @@ private:
     Button* ButtonAt(Vec2 point) const;
 
     Scene& world;
+    Focus focus;
     Ref<Button> pressedButton;
     Vec2 canvasSize = Canvas::PORTRAIT;
     std::uint64_t canvasChanges = 0;

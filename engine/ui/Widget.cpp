@@ -65,6 +65,11 @@ bool Widget::GroupsAcceptInput() const
     return AllGroups(Object(), [](const WidgetGroup& group) { return group.Interactable(); });
 }
 
+bool Widget::TakesFocus() const
+{
+    return focusable && IsShown() && CatchesPointer() && GroupsAcceptInput();
+}
+
 bool Widget::CatchesPointer() const
 {
     return pointerTarget && Object().ActiveInHierarchy() &&

@@ -30,6 +30,15 @@ public:
 
     bool PointerTarget() const { return pointerTarget; }
     void SetPointerTarget(bool value) { pointerTarget = value; }
+    // Whether the keyboard's and the controller's focus may land on it (buttons and lists may,
+    // unless told not to: the pad's direction buttons, which a hold steers).
+    bool Focusable() const { return focusable; }
+    void SetFocusable(bool value) { focusable = value; }
+    // Where the focus goes first when its dialog or screen comes up (a dialog's default button).
+    bool PreferredFocus() const { return preferredFocus; }
+    void SetPreferredFocus(bool value) { preferredFocus = value; }
+    // Whether the focus can be on it now: focusable, shown, catching the pointer and accepting input.
+    virtual bool TakesFocus() const;
 
     // Shown: its object is active and every group above it is visible.
     bool IsShown() const;
@@ -57,6 +66,8 @@ private:
     float scale = 1;
     Vec2 drawOffset;
     bool pointerTarget = false;
+    bool focusable = false;
+    bool preferredFocus = false;
 };
 
 } // namespace engine

@@ -14,6 +14,7 @@ public:
     void OpenAddress(const std::string& address) override;
     void SetKeepScreenAwake(bool awake) override;
     std::string PlatformName() const override { return "Browser"; }
+    bool HasKeyboard() const override { return false; }
 };
 
 } // namespace engine

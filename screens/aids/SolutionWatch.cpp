@@ -211,21 +211,22 @@ void SolutionWatch::OnFrame()
     if (stage == Stage::Thinking && solving.valid() &&
         solving.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         TakeSolution();
-    ReadKeys();
+    ReadActions();
     if (stage == Stage::Playing || (stage == Stage::Paused && stepsWanted > 0))
         Advance();
 }
 
-void SolutionWatch::ReadKeys()
+void SolutionWatch::ReadActions()
 {
-    const engine::Input& input = engine::Runtime::Current().GetInput();
-    if (input.KeyPressed(engine::Key::Space))
+    // What the focus left: with no button of the watch focused, the keys play the watch.
+    engine::Input& input = engine::Runtime::Current().GetInput();
+    if (input.TakeAction(engine::Action::Confirm))
         PauseButtonClicked();
-    if (input.KeyPressed(engine::Key::Right))
+    if (input.TakeAction(engine::Action::Right))
         StepButtonClicked();
-    if (input.KeyPressed(engine::Key::Up) && speedIndex + 1 < SPEEDS.size())
+    if (input.TakeAction(engine::Action::Up) && speedIndex + 1 < SPEEDS.size())
         SetSpeedIndex(speedIndex + 1);
-    if (input.KeyPressed(engine::Key::Down) && speedIndex > 0)
+    if (input.TakeAction(engine::Action::Down) && speedIndex > 0)
         SetSpeedIndex(speedIndex - 1);
 }
 

@@ -26,8 +26,9 @@ class WindowHandler;
 // does; the speed scales the pieces' step times. The level screen's watch button is offered only
 // while no move stands on the board, so a tap on it never throws away a game in progress. Paused, Step makes
 // exactly one move. While the watch runs the game manager is watching, so the win it reaches scores, stores
-// and shows nothing; "Play it yourself" loads the level afresh for play. Keys: Space pauses and resumes,
-// Right steps, Up and Down change the speed. Without a provider, or on a board built from the two-file form,
+// and shows nothing; "Play it yourself" loads the level afresh for play. With no button of the watch
+// focused, confirm (Space, Enter, the controller's A) pauses and resumes, right steps, up and down change
+// the speed. Without a provider, or on a board built from the two-file form,
 // no watch button is offered.
 class SolutionWatch : public engine::Cloneable<SolutionWatch>, public PlayListener
 {
@@ -99,7 +100,7 @@ private:
     void Begin();
     void StartSolving();
     void TakeSolution();
-    void ReadKeys();
+    void ReadActions();
     void Advance();
     bool AnythingMoves() const;
     // The pieces' step times at the chosen speed.

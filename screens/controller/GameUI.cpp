@@ -20,7 +20,6 @@
 #include "screens/controller/BackKey.h"
 #include "screens/kept/AudioManager.h"
 #include "screens/kept/GameRateManager.h"
-#include "screens/panels/DefaultButton.h"
 #include "screens/panels/WindowHandler.h"
 
 engine::Ref<GameUI> GameUI::instance;
@@ -69,8 +68,7 @@ void GameUI::OnStart()
 void GameUI::OnFrame()
 {
     UpdateRedoButton();
-    const engine::Input& input = engine::Runtime::Current().GetInput();
-    if (DefaultButton::AnswerKeys(input) || !input.KeyReleased(engine::Key::Escape))
+    if (!engine::Runtime::Current().GetInput().TakeAction(engine::Action::Back))
         return;
     // The back key takes back a restart not yet confirmed, rather than leaving the level.
     if (WindowHandler* restart = restartDialog.Get(); restart && restart->IsActive())

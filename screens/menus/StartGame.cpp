@@ -5,18 +5,34 @@
 #include "engine/ui/UiSystem.h"
 #include "game/GameManager.h"
 #include "screens/controller/GameUI.h"
+#include "screens/panels/WindowHandler.h"
+
+bool StartGame::Touched() const
+{
+    engine::Runtime& runtime = engine::Runtime::Current();
+    const engine::Input& input = runtime.GetInput();
+    if (input.TouchCount() == 0)
+        return false;
+    const engine::Touch& touch = input.GetTouch(0);
+    return touch.phase == engine::TouchPhase::Began && !runtime.Ui().IsPointerOverWidget(touch.position);
+}
 
 void StartGame::OnFrame()
 {
     engine::Runtime& runtime = engine::Runtime::Current();
-    const engine::Input& input = runtime.GetInput();
-    if (!runtime.SplashFinished() || !GameManager::Instance() || input.TouchCount() == 0)
+    engine::Input& input = runtime.GetInput();
+    if (!runtime.SplashFinished() || !GameManager::Instance())
         return;
-    const engine::Touch& touch = input.GetTouch(0);
-    if (touch.phase != engine::TouchPhase::Began)
+    // The focus has taken a confirm meant for a button; what is left is the screen's own.
+    const bool free = !runtime.Ui().IsCanvasCovered();
+    if (free && input.TakeAction(engine::Action::Options))
+    {
+        if (WindowHandler* panel = options.Get())
+            panel->Show();
         return;
-    if (runtime.Ui().IsPointerOverWidget(touch.position))
-        return;
-    if (GameUI* ui = GameUI::Instance())
-        ui->ShowTutorialDialog();
+    }
+    const bool confirmed = free && input.TakeAction(engine::Action::Confirm);
+    if (confirmed || Touched())
+        if (GameUI* ui = GameUI::Instance())
+            ui->ShowTutorialDialog();
 }

@@ -1,14 +1,20 @@
 #include "screens/selection/LevelSelect.h"
 
 #include "art/EffectComposer.h"
+#include "engine/app/Runtime.h"
 #include "engine/audio/EffectPlayer.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/text/LocalisationToken.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "game/GameManager.h"
 #include "screens/panels/WindowHandler.h"
 #include "screens/selection/LevelSelectMenu.h"
+
+#include <cmath>
+#include <utility>
 
 bool LevelSelect::first = true;
 
@@ -42,6 +48,72 @@ void LevelSelect::OnStart()
         if (engine::GameObject* page = menus[i].Get())
             page->SetActive(i == activeIndex);
     CheckButtons();
+}
+
+void LevelSelect::OnFrame()
+{
+    engine::Runtime& runtime = engine::Runtime::Current();
+    engine::Input& input = runtime.GetInput();
+    if (pendingFocus)
+        FocusNewPage();
+    // Moves the focus found no button for: past the edge of the page.
+    if (input.TakeAction(engine::Action::PageNext))
+        TurnFocused(1, false);
+    else if (input.TakeAction(engine::Action::PagePrevious))
+        TurnFocused(-1, false);
+    else if (FocusOnPage() && !runtime.Ui().IsCanvasCovered())
+    {
+        if (input.TakeAction(engine::Action::Right))
+            TurnFocused(1, true);
+        else if (input.TakeAction(engine::Action::Left))
+            TurnFocused(-1, true);
+    }
+}
+
+bool LevelSelect::FocusOnPage() const
+{
+    const engine::Widget* focused = engine::Runtime::Current().Ui().GetFocus().Focused();
+    const engine::GameObject* page =
+        activeIndex >= 0 && activeIndex < PageCount() ? menus[activeIndex].Get() : nullptr;
+    return focused && page && focused->Object().Parent() == page;
+}
+
+void LevelSelect::TurnFocused(int step, bool pastEdge)
+{
+    if (engine::Runtime::Current().Ui().IsCanvasCovered())
+        return;
+    const engine::Widget* before = engine::Runtime::Current().Ui().GetFocus().Focused();
+    const bool onPage = FocusOnPage();
+    const engine::Rect from = before ? before->CanvasRect() : engine::Rect{};
+    const int page = activeIndex;
+    step > 0 ? Next() : Previous();
+    // The new page's buttons show what they hold once they have started, in the next frame.
+    if (activeIndex != page && onPage)
+        pendingFocus = PendingFocus{from, step, pastEdge};
+}
+
+void LevelSelect::FocusNewPage()
+{
+    const PendingFocus pending = *pendingFocus;
+    pendingFocus.reset();
+    // The nearest level of the new page on the focus's row: from the side it came in at when it
+    // went past the edge, else under where it was.
+    auto score = [&](const engine::Widget& widget)
+    {
+        const engine::Vec2 at = widget.CanvasRect().Centre();
+        const float across = std::abs(at.y - pending.from.Centre().y);
+        const float along =
+            pending.pastEdge ? (pending.step > 0 ? at.x : -at.x) : std::abs(at.x - pending.from.Centre().x);
+        return std::pair{across, along};
+    };
+    engine::Widget* best = nullptr;
+    if (engine::GameObject* shown = menus[activeIndex].Get())
+        for (engine::GameObject* child : shown->Children())
+            if (auto* button = child->Get<engine::Button>(); button && button->TakesFocus())
+                if (!best || score(*button) < score(*best))
+                    best = button;
+    if (best)
+        engine::Runtime::Current().Ui().GetFocus().Set(best);
 }
 
 void LevelSelect::Previous()

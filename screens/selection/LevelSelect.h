@@ -2,7 +2,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Rect.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine
@@ -19,7 +21,9 @@ class WindowHandler;
 // later openings reopen the page last shown (kept in the game manager's Page). Paging back is
 // free; paging forward needs the next page's total of collected stars, and when the player has
 // too few the dialog says how many are needed and the page stays; until then the next button
-// shows a lock.
+// shows a lock. From the keyboard or a controller the levels are a grid the focus walks; moving
+// past the page's side edge turns the page that way, and so do the page actions (Page Up and Page
+// Down, the controller's triggers), the focus keeping its row on the new page.
 class LevelSelect : public engine::Cloneable<LevelSelect>
 {
 public:
@@ -50,13 +54,27 @@ public:
 
 protected:
     void OnStart() override;
+    void OnFrame() override;
 
 private:
+    // Turns one page forward or back (as the page buttons do) and puts the focus on the new page:
+    // on the row it was on, at the side it came in from, or where it was for a page action.
+    void TurnFocused(int step, bool pastEdge);
+    void FocusNewPage();
+    // Whether the focus is on one of the shown page's level buttons.
+    bool FocusOnPage() const;
     void ShowPage(int index);
     void CheckButtons();
     int StarsNeededForPage(int index) const;
     int PageCount() const { return static_cast<int>(menus.size()); }
 
     int activeIndex = 0;
+    struct PendingFocus
+    {
+        engine::Rect from;
+        int step = 0;
+        bool pastEdge = false;
+    };
+    std::optional<PendingFocus> pendingFocus;
     static bool first;
 };

@@ -22,8 +22,13 @@ void LevelSelectButton::OnStart()
 
 void LevelSelectButton::EnableButton()
 {
+    const bool next = NextToPlay() == level;
     if (auto* widget = button.Get())
+    {
         widget->SetInteractable(true);
+        // The keyboard's and controller's focus comes to the level to play next.
+        widget->SetPreferredFocus(next);
+    }
     if (auto* number = text.Get())
     {
         number->Object().SetActive(true);
@@ -38,7 +43,7 @@ void LevelSelectButton::EnableButton()
     show(starWell, finished);
     for (auto& star : disabledStars)
         show(star, finished);
-    show(nextRing, NextToPlay() == level);
+    show(nextRing, next);
     EnableStars();
 }
 

@@ -372,6 +372,9 @@ std::vector<Expected> ExpectedPictures()
     add(Art::CONTROL_PAD, 256, 256);
     add(Art::CONTROL_SWIPE, 256, 256);
     add(Art::PANEL, 920, 1120);
+    add(Art::FOCUS_RING_ROUND, 204, 192);
+    add(Art::FOCUS_RING_WIDE, 588, 192);
+    add(Art::FOCUS_RING_SQUARE, 236, 224);
     add(Art::LOGO, 640, 640);
     add(Art::MENU_BACKGROUND, 1080, 1920);
     return all;

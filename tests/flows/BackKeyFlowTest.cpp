@@ -57,7 +57,7 @@ TEST_F(BackKeyFlow, BadCommandsAreReportedAndTheDriverGoesOn)
     EXPECT_EQ(driver->Execute("state"), "error: no level is on show\n");
     EXPECT_EQ(driver->Execute("swipe sideways").rfind("error: ", 0), 0u);
     EXPECT_EQ(driver->Execute("wait soon").rfind("error: ", 0), 0u);
-    EXPECT_EQ(driver->Execute("key f1").rfind("error: ", 0), 0u);
+    EXPECT_EQ(driver->Execute("key f2").rfind("error: ", 0), 0u);
     EXPECT_EQ(driver->Execute("touch 1").rfind("error: ", 0), 0u);
     EXPECT_EQ(driver->Execute("release Anything"), "error: no finger is down\n");
     EXPECT_EQ(driver->Execute("screen"), "0 Main Menu\n");

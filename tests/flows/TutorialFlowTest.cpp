@@ -64,6 +64,10 @@ protected:
             EXPECT_TRUE(Shown("SucceedStar" + std::to_string(star)));
         EXPECT_EQ(Store().GetString("Tutorial"), "False") << "the prompt's answer, not the tutorial";
         EXPECT_FALSE(Store().HasKey("Level_1_StarCount")) << "finishing the tutorial stores nothing";
+    }
+    void ExpectFinishedAndLeave()
+    {
+        ExpectFinishedWithThreeStars();
         Run("tap SucceedPlayButton");
         EXPECT_EQ(Screen(), 2);
     }
@@ -76,7 +80,7 @@ TEST_F(TutorialFlow, PlayedToTheEndWithThePad)
     Run("tap PadSchemeButton");
     ASSERT_TRUE(Shown("PadPanel"));
     Run("press PadRightButton\nwait 3.1\nrelease PadRightButton\nwait 0.5");
-    ExpectFinishedWithThreeStars();
+    ExpectFinishedAndLeave();
 }
 
 TEST_F(TutorialFlow, PlayedToTheEndWithSwipes)
@@ -85,22 +89,25 @@ TEST_F(TutorialFlow, PlayedToTheEndWithSwipes)
     PlayTheLessons();
     // The last push waits out the success panel's pause and fade as well.
     Run("swipe right\nwait 1.1\nswipe right\nwait 1.1\nswipe right\nwait 1.7");
-    ExpectFinishedWithThreeStars();
+    ExpectFinishedAndLeave();
 }
 
 TEST_F(TutorialFlow, PlayedToTheEndWithTheKeyboard)
 {
     OpenFromFirstPrompt();
-    Run("key enter");
-    ExpectOnlyWindow(0); // keys do nothing under a window
-    Run("tap TutorialWindow0Button\nkey right\nwait 1.2\ntap TutorialWindow1Button\ntap "
-        "TutorialWindow2Button");
-    Run("key d\nwait 1.2\ntap TutorialWindow3Button\ntap TutorialWindow4Button\ntap TutorialWindow5Button");
+    Run("key right");
+    ExpectOnlyWindow(0); // a walk key under a window does nothing
+    // Each window's button answers Enter like every other card's.
+    Run("key enter\nkey right\nwait 1.2");
+    ExpectOnlyWindow(1);
+    Run("key enter\nkey space\nkey d\nwait 1.2\nkey enter\nkey enter\nkey enter");
     Run("key left\nwait 1.2");
     ExpectOnlyWindow(6);
     Run("key z");
     EXPECT_TRUE(Shown("TutorialWindow6")) << "Z under the window presses nothing";
-    Run("tap TutorialWindow6Button\nkey z\nwait 0.6\ntap TutorialWindow7Button");
+    Run("key enter\nkey z\nwait 0.6");
+    ExpectOnlyWindow(7);
+    Run("key enter");
     for (int push = 0; push < 4; ++push)
         Run("key right\nwait 1.1");
     ExpectFinishedWithThreeStars();

@@ -163,11 +163,30 @@ TEST_F(SdlInputTest, KeysMapToTheGamesKeysOncePerPress)
         SDL_Keycode sdl;
         Key key;
     };
-    for (const Case& c : {Case{SDLK_ESCAPE, Key::Escape}, Case{SDLK_AC_BACK, Key::Escape},
-                          Case{SDLK_UP, Key::Up}, Case{SDLK_DOWN, Key::Down}, Case{SDLK_LEFT, Key::Left},
-                          Case{SDLK_RIGHT, Key::Right}, Case{SDLK_w, Key::W}, Case{SDLK_a, Key::A},
-                          Case{SDLK_s, Key::S}, Case{SDLK_d, Key::D}, Case{SDLK_RETURN, Key::Enter},
-                          Case{SDLK_SPACE, Key::Space}, Case{SDLK_z, Key::Z}, Case{SDLK_r, Key::R}})
+    for (const Case& c : {Case{SDLK_ESCAPE, Key::Escape},
+                          Case{SDLK_AC_BACK, Key::Escape},
+                          Case{SDLK_UP, Key::Up},
+                          Case{SDLK_DOWN, Key::Down},
+                          Case{SDLK_LEFT, Key::Left},
+                          Case{SDLK_RIGHT, Key::Right},
+                          Case{SDLK_w, Key::W},
+                          Case{SDLK_a, Key::A},
+                          Case{SDLK_s, Key::S},
+                          Case{SDLK_d, Key::D},
+                          Case{SDLK_RETURN, Key::Enter},
+                          Case{SDLK_SPACE, Key::Space},
+                          Case{SDLK_z, Key::Z},
+                          Case{SDLK_r, Key::R},
+                          Case{SDLK_y, Key::Y},
+                          Case{SDLK_h, Key::H},
+                          Case{SDLK_TAB, Key::Tab},
+                          Case{SDLK_PAGEUP, Key::PageUp},
+                          Case{SDLK_PAGEDOWN, Key::PageDown},
+                          Case{SDLK_F1, Key::F1},
+                          Case{SDLK_F11, Key::F11},
+                          Case{SDLK_LALT, Key::Alt},
+                          Case{SDLK_RSHIFT, Key::Shift},
+                          Case{SDLK_LCTRL, Key::Ctrl}})
     {
         auto mapped = SdlInput::KeyFor(c.sdl);
         ASSERT_TRUE(mapped.has_value()) << c.sdl;

@@ -2,8 +2,9 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusRest.h"
 #include "rules/Player.h"
-#include "screens/controls/KeyboardControls.h"
+#include "screens/controls/LevelSteering.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace
@@ -25,7 +26,9 @@ protected:
                 player = &figure.Add<Player>();
                 undo = &scene.Create("Undo").Add<engine::Button>();
                 undo->OnClick([this] { ++undos; });
-                auto& keys = scene.Create("Keys").Add<KeyboardControls>();
+                auto& keys = scene.Create("Keys").Add<LevelSteering>();
+                // As the level lays it out: at rest, the directions walk.
+                keys.Object().Add<engine::FocusRest>(engine::FocusRest::Kind::Board);
                 keys.player = *player;
                 keys.undoButton = *undo;
             });

@@ -1,22 +1,19 @@
-#include "tutorial/KeyboardControlsTutorial.h"
+#include "tutorial/TutorialSteering.h"
 
 #include "engine/app/Runtime.h"
 #include "engine/core/Scene.h"
 #include "screens/controller/BackKey.h"
-#include "screens/panels/DefaultButton.h"
 #include "tutorial/PlayerTutorial.h"
 #include "tutorial/TutorialUI.h"
 
 namespace Tutorial
 {
 
-bool KeyboardControlsTutorial::ScreenKeys(const engine::Input& input)
+bool TutorialSteering::ScreenActions(engine::Input& input)
 {
-    if (DefaultButton::AnswerKeys(input))
-        return true;
-    if (!input.KeyReleased(engine::Key::Escape))
+    if (!input.TakeAction(engine::Action::Back))
         return false;
-    // As on a level, the back key takes back a restart not yet confirmed.
+    // As on a level, back takes back a restart not yet confirmed.
     if (TutorialUI* ui = TutorialUI::Instance(); ui && ui->CloseRestartDialog())
         return true;
     engine::SceneManager& scenes = engine::Runtime::Current().Scenes();
@@ -25,18 +22,18 @@ bool KeyboardControlsTutorial::ScreenKeys(const engine::Input& input)
     return true;
 }
 
-Walker* KeyboardControlsTutorial::Steered() const
+Walker* TutorialSteering::Steered() const
 {
     return player.Get();
 }
 
-bool KeyboardControlsTutorial::IsSwipeScheme() const
+bool TutorialSteering::IsSwipeScheme() const
 {
     TutorialUI* ui = TutorialUI::Instance();
     return ui && ui->IsSwipeControl();
 }
 
-bool KeyboardControlsTutorial::ReloadKeyActs() const
+bool TutorialSteering::RestartActs() const
 {
     const PlayerTutorial* walker = player.Get();
     return walker && walker->IsMoveable();

@@ -1,14 +1,14 @@
-#include "screens/controls/KeyboardControls.h"
+#include "screens/controls/LevelSteering.h"
 
 #include "game/GameManager.h"
 #include "rules/Player.h"
 
-Walker* KeyboardControls::Steered() const
+Walker* LevelSteering::Steered() const
 {
     return player.Get();
 }
 
-bool KeyboardControls::IsSwipeScheme() const
+bool LevelSteering::IsSwipeScheme() const
 {
     GameManager* manager = GameManager::Instance();
     return manager && manager->IsSwipeControl();
