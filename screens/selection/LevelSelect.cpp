@@ -62,12 +62,20 @@ void LevelSelect::OnFrame()
     else if (input.TakeAction(engine::Action::PagePrevious))
         TurnFocused(-1, false);
     else if (FocusOnPage() && !runtime.Ui().IsCanvasCovered())
-    {
-        if (input.TakeAction(engine::Action::Right))
-            TurnFocused(1, true);
-        else if (input.TakeAction(engine::Action::Left))
-            TurnFocused(-1, true);
-    }
+        for (const engine::Direction way : {engine::Direction::Right, engine::Direction::Left})
+            if (input.TakeAction(engine::ActionOf(way)) && AtEdge(way))
+                TurnFocused(way == engine::Direction::Right ? 1 : -1, true);
+}
+
+bool LevelSelect::AtEdge(engine::Direction way) const
+{
+    // The page's locked levels are no stop for the focus, but the edge is the page's own.
+    std::vector<engine::Widget*> levels;
+    for (engine::GameObject* child : menus[activeIndex]->Children())
+        if (auto* button = child->Get<engine::Button>())
+            levels.push_back(button);
+    const engine::Widget* focused = engine::Runtime::Current().Ui().GetFocus().Focused();
+    return !engine::Focus::Neighbour(focused->CanvasRect(), way, levels);
 }
 
 bool LevelSelect::FocusOnPage() const

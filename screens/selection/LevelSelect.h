@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/tiles/Direction.h"
 #include "engine/ui/Rect.h"
 
 #include <optional>
@@ -22,7 +23,8 @@ class WindowHandler;
 // free; paging forward needs the next page's total of collected stars, and when the player has
 // too few the dialog says how many are needed and the page stays; until then the next button
 // shows a lock. From the keyboard or a controller the levels are a grid the focus walks; moving
-// past the page's side edge turns the page that way, and so do the page actions (Page Up and Page
+// past the page's side edge (no level beside the focused one that way, not even a locked one)
+// turns the page that way, and so do the page actions (Page Up and Page
 // Down, the controller's triggers), the focus keeping its row on the new page.
 class LevelSelect : public engine::Cloneable<LevelSelect>
 {
@@ -61,8 +63,10 @@ private:
     // on the row it was on, at the side it came in from, or where it was for a page action.
     void TurnFocused(int step, bool pastEdge);
     void FocusNewPage();
-    // Whether the focus is on one of the shown page's level buttons.
+    // Whether the focus is on one of the shown page's level buttons, and with no level beside it
+    // that way, locked or not.
     bool FocusOnPage() const;
+    bool AtEdge(engine::Direction way) const;
     void ShowPage(int index);
     void CheckButtons();
     int StarsNeededForPage(int index) const;

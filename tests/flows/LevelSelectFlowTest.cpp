@@ -119,3 +119,66 @@ TEST_F(LevelSelectFlow, AllLevelsFinishedOpensTheLastPage)
 }
 
 } // namespace
+
+// The keyboard walks the grid; past its side edge (never past a locked level) the page turns, the
+// focus keeping its row; Page Up and Page Down turn it keeping the place.
+class LevelSelectKeysFlow : public LevelSelectFlow
+{
+protected:
+    std::string Focused() const
+    {
+        for (const auto& line : driver->Dump())
+            if (line["focused"].get<bool>())
+                return line["name"].get<std::string>();
+        return "";
+    }
+};
+
+TEST_F(LevelSelectKeysFlow, PagesTurnPastTheEdgeAndWithPageUpAndDown)
+{
+    Seed(
+        [](engine::SettingsStore& store)
+        {
+            store.SetString("Tutorial", "False");
+            store.SetInt("MaxLevel", 20);
+            for (int level = 1; level <= 14; ++level)
+                store.SetInt("Level_" + std::to_string(level) + "_StarCount", 3);
+            store.SetInt("StarCollected", 42);
+        });
+    Launch();
+    ToLevelSelection();
+    ASSERT_EQ(Text("PageText"), "2 / 3");
+    EXPECT_EQ(Focused(), "Level20Button") << "the level to play next";
+    Run("key left\nkey left\nkey left\nkey left");
+    EXPECT_EQ(Focused(), "Level17Button");
+    EXPECT_EQ(Text("PageText"), "2 / 3");
+    Run("key left");
+    EXPECT_EQ(Text("PageText"), "1 / 3");
+    EXPECT_EQ(Focused(), "Level4Button") << "the row's far end, where it came in";
+    Run("key right");
+    EXPECT_EQ(Text("PageText"), "2 / 3");
+    EXPECT_EQ(Focused(), "Level17Button");
+    Run("key pagedown");
+    ASSERT_TRUE(Shown("StarsNeededDialog")) << "the third page needs 64 stars";
+    EXPECT_EQ(Focused(), "StarsNeededOkButton");
+    Run("key enter");
+    EXPECT_FALSE(Shown("StarsNeededDialog"));
+    EXPECT_EQ(Focused(), "Level17Button") << "back where it was";
+    Run("key pageup");
+    EXPECT_EQ(Text("PageText"), "1 / 3");
+    EXPECT_EQ(Focused(), "Level1Button") << "the same place on the page";
+    Run("key enter");
+    EXPECT_EQ(Screen(), 3);
+}
+
+TEST_F(LevelSelectKeysFlow, ALockedLevelIsNoEdge)
+{
+    Launch();
+    ToLevelSelection();
+    Run("key right\nkey right\nkey right");
+    EXPECT_EQ(Text("PageText"), "1 / 3");
+    EXPECT_FALSE(Shown("StarsNeededDialog"));
+    EXPECT_EQ(Focused(), "Level1Button");
+    Run("key down");
+    EXPECT_NE(Focused(), "Level1Button") << "down to the buttons below the grid";
+}
