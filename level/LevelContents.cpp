@@ -98,6 +98,12 @@ void LevelContents::BeginRow(int line, long cellCount)
     ++rows;
 }
 
+void LevelContents::AddCells(int line, const std::vector<std::string>& cells)
+{
+    for (std::size_t cell = 0; cell < cells.size(); ++cell)
+        AddCell(line, static_cast<long>(cell) + 1, cells[cell]);
+}
+
 void LevelContents::AddCell(int line, long cell, const std::string& codes)
 {
     std::array<char, KIND_COUNT> met{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace TileTool::Data
 {
@@ -26,10 +27,12 @@ public:
 
     // The next row, of `cellCount` cells, before it is split into them.
     void BeginRow(int line, long cellCount);
-    // One cell of the row begun last, with its codes.
-    void AddCell(int line, long cell, const std::string& codes);
+    // The cells of the row begun last, with their codes.
+    void AddCells(int line, const std::vector<std::string>& cells);
 
 private:
+    void AddCell(int line, long cell, const std::string& codes);
+
     long long startX;
     long long startY;
     bool arrowsPlace;

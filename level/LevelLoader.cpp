@@ -219,10 +219,7 @@ LevelLoader::MapRows LevelLoader::ReadMap(const std::string& levelContent) const
                                           {
                                               contents.BeginRow(line.number, CountCells(line.text));
                                               rows.push_back(SplitCells(line.text));
-                                              const std::vector<std::string>& cells = rows.back();
-                                              for (std::size_t i = 0; i < cells.size(); ++i)
-                                                  contents.AddCell(line.number, static_cast<long>(i) + 1,
-                                                                   cells[i]);
+                                              contents.AddCells(line.number, rows.back());
                                           });
     return rows;
 }

@@ -367,10 +367,8 @@ ParsedLevel LevelText::Parse(const std::string& text)
                    }
                    const int count = CountTiles(line.text);
                    contents->BeginRow(line.number, count);
-                   std::vector<std::string> cells = SplitCells(line.text);
-                   for (std::size_t cell = 0; cell < cells.size(); ++cell)
-                       contents->AddCell(line.number, static_cast<long>(cell) + 1, cells[cell]);
-                   level.rows.push_back(std::move(cells));
+                   level.rows.push_back(SplitCells(line.text));
+                   contents->AddCells(line.number, level.rows.back());
                    level.data.countX = std::max(level.data.countX, count);
                });
     if (!contents)

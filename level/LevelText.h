@@ -51,14 +51,15 @@ struct NumberedLine
 // split at line feeds with blank lines dropped (a lone carriage return of a CR LF text is blank
 // too), the first ten lines joined as the JSON header, every further line one row of
 // ';'-separated cells. A carriage return ending a row stays in its last cell (no tile code uses
-// it). Counting and splitting never fail; only `Parse` and `ReadHeader` throw.
+// it). Counting and splitting never fail; only `Parse`, `ReadHeader` and `ReadInfo` throw.
 //
 // Every header value must fit its meaning: the star thresholds whole numbers from 0 to MAX_STARS,
 // the board's start cell and width whole numbers that keep every cell within MAX_CELL of the
 // origin, the camera size a number from MIN_CAMERA_SIZE to MAX_CAMERA_SIZE (an absent one is 0
 // and so refused) and its position within MAX_CAMERA_OFFSET, the rules "own" or "classic" (see
-// RuleSet). Far from the origin a float can no longer tell the small steps of a moving piece
-// apart, which is what bounds the grid.
+// RuleSet). The two-file form's info file holds its fields to the same limits. Far from the
+// origin a float can no longer tell the small steps of a moving piece apart, which is what bounds
+// the grid.
 class LevelText
 {
 public:
