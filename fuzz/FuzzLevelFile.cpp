@@ -15,7 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/resources/TextResources.h"
-#include "engine/ui/Rect.h"
+#include "engine/ui/UiSystem.h"
 #include "game/GameManager.h"
 #include "layouts/GameScenes.h"
 #include "level/BuiltBoard.h"
@@ -146,11 +146,10 @@ int GridCoordinate(const std::uint8_t* bytes)
 void PlayPointer(Game& game, const std::uint8_t* data, std::size_t size)
 {
     engine::Runtime& runtime = game.session->Runtime();
-    Player* player = runtime.World().FindComponent<Player>();
+    const engine::Vec2 canvas = runtime.Ui().CanvasSize();
     for (std::size_t event = 0; event < MAX_POINTER_EVENTS && size >= POINTER_EVENT_BYTES; ++event)
     {
-        const engine::Vec2 point{CanvasCoordinate(data + 1, engine::CANVAS_WIDTH),
-                                 CanvasCoordinate(data + 3, engine::CANVAS_HEIGHT)};
+        const engine::Vec2 point{CanvasCoordinate(data + 1, canvas.x), CanvasCoordinate(data + 3, canvas.y)};
         switch (data[0] % 4)
         {
         case 0:
@@ -160,14 +159,15 @@ void PlayPointer(Game& game, const std::uint8_t* data, std::size_t size)
             runtime.GetInput().SetMousePosition(point);
             break;
         case 2:
-            game.runner->FingerDown({engine::CANVAS_WIDTH / 2, engine::CANVAS_HEIGHT / 2});
+            game.runner->FingerDown(canvas * 0.5f);
             game.runner->Step();
             game.runner->FingerMove(point);
             game.runner->Step();
             game.runner->FingerUp(point);
             break;
         default:
-            if (player)
+            // Looked up again for every event: a tap before may have left the screen.
+            if (Player* player = runtime.World().FindComponent<Player>())
                 player->Tap({GridCoordinate(data + 1), GridCoordinate(data + 3)});
             break;
         }
