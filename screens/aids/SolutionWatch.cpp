@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/GameManager.h"
 #include "game/PlayEvents.h"
 #include "game/SettingsKeys.h"
@@ -218,7 +219,9 @@ void SolutionWatch::OnFrame()
 
 void SolutionWatch::ReadActions()
 {
-    // What the focus left: with no button of the watch focused, the keys play the watch.
+    // With no button of the watch focused, the keys play the watch.
+    if (engine::Runtime::Current().Ui().GetFocus().Focused())
+        return;
     engine::Input& input = engine::Runtime::Current().GetInput();
     if (input.TakeAction(engine::Action::Confirm))
         PauseButtonClicked();

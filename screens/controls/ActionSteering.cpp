@@ -51,6 +51,12 @@ void ActionSteering::OnFrame()
     Walker* walker = Steered();
     if (!walker)
         return;
+    // With a button in the focus the directions are the focus's, even where it finds none that way.
+    if (engine::Runtime::Current().Ui().GetFocus().Focused())
+    {
+        LetGo();
+        return;
+    }
     // Undo, redo and the rest are new inputs too: a walk to a tapped cell ends with them.
     if (pressed)
         walker->CancelWalk();

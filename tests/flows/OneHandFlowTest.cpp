@@ -89,6 +89,14 @@ TEST_F(OneHandFlow, OnALevelTabBringsTheRingToTheButtonsAndBackToTheBoard)
     const std::string first = Focused();
     EXPECT_FALSE(first.empty());
     EXPECT_TRUE(RingShown());
+    // With a button in the focus the directions are the focus's, even where it finds none.
+    for (const char* way : {"up", "down", "left", "right", "right", "right", "right"})
+        Run(std::string("key ") + way);
+    EXPECT_NE(Run("state").find("\"pushes\":0"), std::string::npos) << "nothing walked";
+    Run("key shift+tab");
+    while (!Focused().empty() && Focused() != first)
+        Run("key shift+tab");
+    ASSERT_EQ(Focused(), first);
     std::string seen = first;
     for (int i = 0; i < 20 && !Focused().empty(); ++i)
     {
