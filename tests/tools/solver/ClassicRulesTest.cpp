@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .goalRoom = true}},
         MadeCase{"WiderGoalRoom",
                  {.width = 8,
-                  .height = 7,
+                  .height = 6,
                   .crates = 5,
                   .wallPercent = 20,
                   .seed = 10,
