@@ -2,9 +2,9 @@
 
 #include "engine/core/ErrorText.h"
 #include "level/BoardArea.h"
+#include "level/LevelFraming.h"
 #include "level/LevelText.h"
-#include "tools/levels/LevelFraming.h"
-#include "tools/levels/StarLimits.h"
+#include "level/StarLimits.h"
 
 #include <new>
 #include <sstream>
@@ -12,6 +12,9 @@
 
 namespace Solver
 {
+
+using TileTool::Data::LevelFraming;
+using TileTool::Data::StarLimits;
 
 namespace
 {

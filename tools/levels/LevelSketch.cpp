@@ -1,15 +1,17 @@
 #include "tools/levels/LevelSketch.h"
 
+#include "level/LevelFraming.h"
 #include "level/LevelText.h"
-#include "tools/levels/LevelFraming.h"
-#include "tools/levels/StarLimits.h"
+#include "level/StarLimits.h"
 
 #include <algorithm>
 #include <charconv>
 #include <climits>
 #include <stdexcept>
 
+using TileTool::Data::LevelFraming;
 using TileTool::Data::LevelText;
+using TileTool::Data::StarLimits;
 
 namespace Solver
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Solver
+namespace TileTool::Data
 {
 
 // The camera that shows a board on the level screen: centred in the board area (level/BoardArea.h)
@@ -28,4 +28,4 @@ public:
     static double CellPixels(double cameraSize);
 };
 
-} // namespace Solver
+} // namespace TileTool::Data

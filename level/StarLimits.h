@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Solver
+namespace TileTool::Data
 {
 
 // The three push limits of a level's stars, all from its fewest pushes: three stars for the fewest,
@@ -17,4 +17,4 @@ struct StarLimits
     bool operator==(const StarLimits&) const = default;
 };
 
-} // namespace Solver
+} // namespace TileTool::Data

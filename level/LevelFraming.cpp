@@ -1,14 +1,14 @@
-#include "tools/levels/LevelFraming.h"
+#include "level/LevelFraming.h"
 
 #include "level/BoardArea.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace Solver
+namespace TileTool::Data
 {
 
-using Area = TileTool::Data::BoardArea;
+using Area = BoardArea;
 
 LevelFraming::Camera LevelFraming::Frame(int minX, int maxX, int minY, int maxY)
 {
@@ -33,4 +33,4 @@ double LevelFraming::CellPixels(double cameraSize)
     return Area::CANVAS_HEIGHT / (2 * cameraSize);
 }
 
-} // namespace Solver
+} // namespace TileTool::Data

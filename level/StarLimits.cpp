@@ -1,8 +1,8 @@
-#include "tools/levels/StarLimits.h"
+#include "level/StarLimits.h"
 
 #include <algorithm>
 
-namespace Solver
+namespace TileTool::Data
 {
 
 StarLimits StarLimits::For(int fewestPushes)
@@ -12,4 +12,4 @@ StarLimits StarLimits::For(int fewestPushes)
     return {fewestPushes, fewestPushes + slack, 2 * fewestPushes + 4};
 }
 
-} // namespace Solver
+} // namespace TileTool::Data
