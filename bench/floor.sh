@@ -12,6 +12,9 @@
 #   - CPU, wall time and peak memory of a headless replay of the 1000 x 1000 board with 83 250 crates.
 # Costs are read by bench/floor/watch.c (wait4's CPU and faults, /proc for memory, XDamage for
 # pixels). Nothing fails on a slow figure: it reports. Targets are printed beside the ratios.
+# The times to the map and to the first pixels are wall-clock and wait on the X server: on a busy
+# machine they grow for both programs, the game's more (its path to the first present is longer);
+# the load is printed with the table, so measure on a quiet machine.
 #
 # Usage: bench/floor.sh [BINARY]   (default build/crateswitch)
 # Environment: RUNS (default 11), HOLD seconds (default 3).
@@ -46,6 +49,7 @@ cc -O2 -o "$work/watch" "$here/floor/watch.c" $(pkg-config --cflags --libs x11 x
 mkdir -p "$work/big"
 write_big_board "$work/big/level_1.txt"
 start_xvfb
+load_before=$(cut -d' ' -f1 /proc/loadavg)
 
 results="$work/results"
 : >"$results"
@@ -83,7 +87,7 @@ for run in $(seq "$runs"); do
 done
 
 # The median of every measure, then the table.
-awk -v hold="$hold" '
+awk -v hold="$hold" -v load="$load_before $(cut -d' ' -f1 /proc/loadavg)" '
 { v[$1, ++n[$1]] = $2 }
 function median(key,    k, i, j, t, a) {
     k = n[key]
@@ -107,4 +111,6 @@ END {
     row("--version CPU against /bin/true", median("version.1"), median("true.1"), "ms", "8x")
     printf "\n%-50s %9.2f s CPU, %.2f s wall, %.0f MB peak   target 0.3 s, 60 MB\n",
         "1000 x 1000 board, 83 250 crates (replay)", median("big.1") / 1000, median("big_wall.1"), median("big.3") / 1024
+    split(load, loads, " ")
+    printf "\nload average (1 min) at the start and the end: %s, %s\n", loads[1], loads[2]
 }' "$results"
