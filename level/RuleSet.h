@@ -13,7 +13,9 @@ namespace TileTool::Data
 // - Classic ("classic"): a crate on a switch of its colour never locks and may be pushed off
 //   again; the level is won when every crate stands on a switch of its colour at once, after the
 //   last push has ended, and a crate that starts on one counts as on it. Classic levels are
-//   written with one crate colour and its switches (the goals); ice and arrows act as ever.
+//   written with one crate colour and its switches (the goals); ice and arrows act as ever. The
+//   solver refuses a classic board with holes, whose rules would first have to say whether a
+//   crate that fell still needs a switch.
 enum class RuleSet
 {
     Own,
