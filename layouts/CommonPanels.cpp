@@ -42,22 +42,24 @@ constexpr engine::Rect ALERT_CARD{CARD_X, 620, CARD_WIDTH, 680};
 
 void WireRate(engine::Scene& scene, GameUI& ui, WindowHandler& dialog)
 {
-    const engine::Rect card = RATE_CARD;
     engine::GameObject& root = dialog.Object();
-    Body(scene, "GameRateText", root, {card.x + 70, 600, card.width - 140, 240}, "rate_question");
-    const float first = 880;
+    engine::GameObject& card = CardOf(dialog);
+    // Four lines, the longest language's with room to spare at any scale.
+    Body(scene, "GameRateText", card, {CARD_TEXT_X, 160, CARD_TEXT_WIDTH, 240}, "rate_question")
+        .SetFontSize(CAPTION_SIZE + 2);
+    const float first = 440;
     const float pitch = BUTTON_HEIGHT + 20;
-    Answer(AddLabelButton(scene, "RateYesButton", &root,
-                          {WIDE_BUTTON_X, first, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "rate_yes"),
+    Answer(AddLabelButton(scene, "RateYesButton", &card,
+                          {CARD_BUTTON_X, first, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "rate_yes"),
            ui, &GameUI::GameRateYesButtonClicked, dialog);
-    auto& maybe = AddLabelButton(scene, "RateMaybeButton", &root,
-                                 {WIDE_BUTTON_X, first + pitch, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
+    auto& maybe = AddLabelButton(scene, "RateMaybeButton", &card,
+                                 {CARD_BUTTON_X, first + pitch, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
                                  Art::BUTTON, "rate_maybe");
     Answer(maybe, ui, &GameUI::GameRateMaybeButtonClicked, dialog);
     // A key pressed in passing should neither open the store nor turn the prompt off for good.
     root.Add<DefaultButton>().button = maybe;
-    Answer(AddLabelButton(scene, "RateNoButton", &root,
-                          {WIDE_BUTTON_X, first + 2 * pitch, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON,
+    Answer(AddLabelButton(scene, "RateNoButton", &card,
+                          {CARD_BUTTON_X, first + 2 * pitch, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON,
                           "rate_no"),
            ui, &GameUI::GameRateNoButtonClicked, dialog);
     ui.gameRateDialog = dialog;
@@ -65,13 +67,13 @@ void WireRate(engine::Scene& scene, GameUI& ui, WindowHandler& dialog)
 
 void WireAlert(engine::Scene& scene, GameUI& ui, WindowHandler& dialog)
 {
-    const engine::Rect card = ALERT_CARD;
     engine::GameObject& root = dialog.Object();
+    engine::GameObject& card = CardOf(dialog);
     // Alerts are the game's own messages, written as they come, so the text is plain.
-    auto& text = AddText(scene, "AlertText", &root, {card.x + 70, 780, card.width - 140, 260}, "", BODY_SIZE);
+    auto& text = AddText(scene, "AlertText", &card, {CARD_TEXT_X, 160, CARD_TEXT_WIDTH, 260}, "", BODY_SIZE);
     text.SetTextColor(ON_CARD);
-    auto& ok = AddLabelButton(scene, "AlertOkButton", &root,
-                              {WIDE_BUTTON_X, 1076, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "ok");
+    auto& ok = AddLabelButton(scene, "AlertOkButton", &card,
+                              {CARD_BUTTON_X, 456, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "ok");
     ok.OnClick(Call(ui, &GameUI::AlertOkButtonClicked));
     root.Add<DefaultButton>().button = ok;
     ui.alertDialog = dialog;

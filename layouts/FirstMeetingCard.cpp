@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Place.h"
 #include "engine/ui/Text.h"
 #include "layouts/BoardLayout.h"
 #include "layouts/SceneBuilding.h"
@@ -25,7 +26,6 @@ namespace
 constexpr engine::Rect CARD{CARD_X, 560, CARD_WIDTH, 820};
 constexpr float CELL = 150;
 constexpr float CELL_GAP = 10;
-constexpr float HELP_SIZE = 150;
 // Softer than the text, as a hint should be.
 constexpr engine::Color HINT{0.45f, 0.48f, 0.55f, 1};
 } // namespace
@@ -34,6 +34,7 @@ FirstMeetings& AddCard(engine::Scene& scene, engine::GameObject& canvas, const B
 {
     WindowHandler& panel = AddDialog(scene, "FirstMeetingCard", &canvas, CARD, "meet_ice_title");
     engine::GameObject& root = panel.Object();
+    engine::GameObject& card = CardOf(panel);
     auto& meetings = scene.Create("FirstMeetings").Add<FirstMeetings>();
     meetings.iceTilemap = board.ice;
     meetings.arrowsTilemap = board.arrows;
@@ -42,43 +43,41 @@ FirstMeetings& AddCard(engine::Scene& scene, engine::GameObject& canvas, const B
 
     const float rowWidth =
         FirstMeetings::PICTURE_COUNT * CELL + (FirstMeetings::PICTURE_COUNT - 1) * CELL_GAP;
-    const float rowX = (engine::Canvas::PORTRAIT.x - rowWidth) / 2;
+    const float rowX = (CARD.width - rowWidth) / 2;
     for (std::size_t i = 0; i < FirstMeetings::PICTURE_COUNT; ++i)
     {
-        const engine::Rect cell{rowX + static_cast<float>(i) * (CELL + CELL_GAP), CARD.y + 190, CELL, CELL};
+        const engine::Rect cell{rowX + static_cast<float>(i) * (CELL + CELL_GAP), 190, CELL, CELL};
         const std::string name = "FirstMeetingCell" + std::to_string(i + 1);
-        AddDecoration(scene, name + "Floor", &root, cell, Art::FLOOR);
-        meetings.pictures[i] = AddDecoration(scene, name, &root, cell, Art::FLOOR);
+        AddDecoration(scene, name + "Floor", &card, cell, Art::FLOOR);
+        meetings.pictures[i] = AddDecoration(scene, name, &card, cell, Art::FLOOR);
     }
-    auto& text =
-        AddLocalisedText(scene, "FirstMeetingText", &root, {CARD.x + 70, CARD.y + 380, CARD.width - 140, 200},
-                         "meet_ice_text", BODY_SIZE);
+    // Room for five lines: the longest sentences take that many in some languages.
+    auto& text = AddLocalisedText(scene, "FirstMeetingText", &card, {CARD_TEXT_X, 370, CARD_TEXT_WIDTH, 310},
+                                  "meet_ice_text", BODY_SIZE);
     text.SetTextColor(ON_CARD);
     meetings.text = text;
-    auto& hint =
-        AddLocalisedText(scene, "FirstMeetingHint", &root, {CARD.x + 70, CARD.y + 620, CARD.width - 140, 70},
-                         "meet_hint", CAPTION_SIZE);
+    auto& hint = AddLocalisedText(scene, "FirstMeetingHint", &card, {CARD_TEXT_X, 700, CARD_TEXT_WIDTH, 70},
+                                  "meet_hint", CAPTION_SIZE);
     hint.SetTextColor(HINT);
 
     // Last, so that it lies over the whole card: a tap anywhere closes it.
     auto& close = scene.Create("FirstMeetingCloseButton", &root).Add<engine::Button>();
-    close.SetRect({0, 0, engine::Canvas::PORTRAIT.x, engine::Canvas::PORTRAIT.y});
+    Lay(close, engine::Place::Fill());
     close.OnClick(Call(meetings, &FirstMeetings::Close));
     root.Add<DefaultButton>().button = close;
     return meetings;
 }
 
-void AddHelpButton(engine::Scene& scene, engine::GameObject& hud, FirstMeetings& meetings)
+engine::Button& AddHelpButton(engine::Scene& scene, engine::GameObject& hud, FirstMeetings& meetings)
 {
-    const float x = MARGIN + 2 * (ROUND_SIZE + 24);
-    const float y = 1920 - MARGIN - ROUND_SIZE + (ROUND_SIZE - HELP_SIZE) / 2;
-    auto& help = AddButton(scene, "HelpButton", &hud, {x, y, HELP_SIZE, HELP_SIZE}, Art::ROUND_BUTTON);
+    auto& help = AddButton(scene, "HelpButton", &hud, {0, 0, HELP_SIZE, HELP_SIZE}, Art::ROUND_BUTTON);
     // The button's lip sits below its face, so the mark rides a little high.
     auto& mark =
         AddText(scene, "HelpButtonMark", &help.Object(), {0, -6, HELP_SIZE, HELP_SIZE}, "?", HEADING_SIZE);
     mark.SetTextColor(ON_CARD);
     mark.SetBold(true);
     help.OnClick(Call(meetings, &FirstMeetings::HelpButtonClicked));
+    return help;
 }
 
 } // namespace FirstMeetingCard

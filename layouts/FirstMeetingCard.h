@@ -4,6 +4,7 @@ namespace engine
 {
 class Scene;
 class GameObject;
+class Button;
 } // namespace engine
 namespace BoardLayout
 {
@@ -18,6 +19,7 @@ namespace FirstMeetingCard
 {
 // Lays out the card over everything laid out on `canvas` so far.
 FirstMeetings& AddCard(engine::Scene& scene, engine::GameObject& canvas, const BoardLayout::Board& board);
-// The "?" button in the bottom row, beside undo and reload.
-void AddHelpButton(engine::Scene& scene, engine::GameObject& hud, FirstMeetings& meetings);
+// The "?" button ("HelpButton", HELP_SIZE across), for the screen to place.
+inline constexpr float HELP_SIZE = 150;
+engine::Button& AddHelpButton(engine::Scene& scene, engine::GameObject& hud, FirstMeetings& meetings);
 } // namespace FirstMeetingCard

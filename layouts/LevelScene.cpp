@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FocusRest.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "layouts/BoardLayout.h"
@@ -30,6 +31,7 @@
 #include "screens/aids/PushTrail.h"
 #include "screens/aids/SolutionWatch.h"
 #include "screens/board/BoardFloor.h"
+#include "screens/board/BoardFrame.h"
 #include "screens/board/PlayerLook.h"
 #include "screens/controller/GameUI.h"
 #include "screens/controls/BoardTaps.h"
@@ -56,6 +58,9 @@ using namespace PlayHud;
 namespace
 {
 
+// The success card's row of round buttons, from the card's top.
+constexpr float SUCCEED_ROW = 690;
+
 // The component that builds the board, in whichever form of level: what the player aids read.
 engine::Ref<engine::Component> BuilderOf(const BoardLayout::Board& board)
 {
@@ -66,6 +71,19 @@ engine::Ref<engine::Component> BuilderOf(const BoardLayout::Board& board)
 
 // The pad stays below the board area, so a level's camera never puts the board under it.
 constexpr float PAD_SIZE = static_cast<float>(1920 - MARGIN - TileTool::Data::BoardArea::BOTTOM - 12) / 3;
+// The board's box in portrait with the pad: the board area level cameras frame their boards in.
+constexpr engine::Insets PORTRAIT_BOARD{24, 372, 24, 1920 - 1352};
+// With swipes the one row of buttons along the bottom, 150 a button, and the line of the moves
+// and the best above it; the board's room reaches down to that line.
+constexpr float SWIPE_BUTTON = 150;
+constexpr float SWIPE_LINE = 1920 - MARGIN - SWIPE_BUTTON - 24 - 60;
+constexpr engine::Insets SWIPE_BOARD{24, 372, 24, 1920 - SWIPE_LINE + 12};
+// The bottom of the landscape play buttons' lower row: above the pad, or, with swipes, where the
+// pad would be.
+constexpr float ABOVE_PAD = PlayHud::RIGHT_EDGE + PlayHud::SIDE_PAD + 24;
+// The watch button in the pad's free top-left corner, smaller than the other round buttons.
+constexpr float WATCH_SIZE = 132;
+using FirstMeetingCard::HELP_SIZE;
 
 void AddFloor(engine::Scene& scene, const BoardLayout::Board& board)
 {
@@ -122,41 +140,58 @@ void AddBoardInput(engine::Scene& scene, const BoardLayout::Board& board, GameUI
     clicks.grid = *board.walls;
 }
 
+// Where a round button lies in portrait: at `offset` from the bottom left corner.
+engine::Place Corner(engine::Vec2 offset, float size = ROUND_SIZE)
+{
+    return engine::Place::At(engine::Anchor::BottomLeft, {size, size}, offset);
+}
+
 void AddHud(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas)
 {
-    AddTopBar(scene, canvas);
-    AddBarText(scene, "LevelTitleText", canvas, {TEXT_LEFT, 56, 540, 96}, "level_title", HEADING_SIZE, true);
-    AddBarText(scene, "PushesText", canvas, {TEXT_LEFT, 152, 540, 72}, "pushes", BODY_SIZE, false)
+    using engine::Anchor;
+    using engine::Place;
+    engine::Image& bar = AddTopBar(scene, canvas);
+    // The longest title ("Уровень 48") and push count ("Empurrões: 100") on the narrower card.
+    AddBarText(scene, "LevelTitleText", bar, {TEXT_LEFT, 32, 540, 96}, 32, 0.72f, "level_title", HEADING_SIZE,
+               true);
+    AddBarText(scene, "PushesText", bar, {TEXT_LEFT, 128, 540, 72}, 136, 0.85f, "pushes", BODY_SIZE, false)
         .Object()
         .Add<CounterTick>();
     ui.levelTitle = scene.Create("LevelToken", &canvas).Add<engine::LocalisationToken>("level");
     ui.pushesCounter = scene.Create("PushesToken", &canvas).Add<engine::LocalisationToken>("pushes");
 
-    const float right = 1080 - 88;
-    AddIconButton(scene, "LevelsButton", &canvas, {right - 2 * ROUND_SIZE - 20, 52, ROUND_SIZE, ROUND_SIZE},
-                  Art::ROUND_BUTTON, Art::ICON_LEVELS)
-        .OnClick(
-            [ref = engine::Ref<GameUI>(ui)]
-            {
-                if (GameUI* controller = ref.Get())
-                    controller->LevelSelectButtonClicked();
-            });
-    CommonPanels::AddMusicButton(scene, ui, canvas, {right - ROUND_SIZE, 52, ROUND_SIZE, ROUND_SIZE});
+    // On the bar's right in portrait; low in the left column, out of the way, in landscape.
+    const engine::Vec2 round{ROUND_SIZE, ROUND_SIZE};
+    auto& levels = AddIconButton(scene, "LevelsButton", &canvas, {0, 0, ROUND_SIZE, ROUND_SIZE},
+                                 Art::ROUND_BUTTON, Art::ICON_LEVELS);
+    levels.OnClick(
+        [ref = engine::Ref<GameUI>(ui)]
+        {
+            if (GameUI* controller = ref.Get())
+                controller->LevelSelectButtonClicked();
+        });
+    Lay(levels, OnBar(620, 52, round)).Landscape(Corner({MARGIN, -MARGIN}));
+    auto& music = CommonPanels::AddMusicButton(scene, ui, canvas, {0, 0, ROUND_SIZE, ROUND_SIZE});
+    Lay(music, OnBar(816, 52, round)).Landscape(Corner({MARGIN + ROUND_SIZE + 24, -MARGIN}));
 
     // The limits show the level's numbers once it is built.
-    ui.star3Text = AddLimit(scene, canvas, 3, TEXT_LEFT, "0");
-    ui.star2Text = AddLimit(scene, canvas, 2, 430, "0");
-    ui.star1Text = AddLimit(scene, canvas, 1, 750, "0");
+    ui.star3Text = AddLimit(scene, bar, 3, TEXT_LEFT, "0");
+    ui.star2Text = AddLimit(scene, bar, 2, 406, "0");
+    ui.star1Text = AddLimit(scene, bar, 1, 726, "0");
     for (int stars = 1; stars <= 3; ++stars)
         for (int i = 1; i <= stars; ++i)
             if (engine::GameObject* star =
                     scene.Find("Limit" + std::to_string(stars) + "Star" + std::to_string(i)))
                 ui.limitStars[stars - 1].emplace_back(*star->Get<engine::Image>());
 
-    // The moves and the level's best between the board and the buttons below it.
-    auto& moves =
-        AddLocalisedText(scene, "MovesText", &canvas, {MARGIN, 1362, 476, 60}, "moves", CAPTION_SIZE);
-    auto& best = AddLocalisedText(scene, "BestText", &canvas, {MARGIN, 1422, 476, 60}, "best", CAPTION_SIZE);
+    // The moves and the level's best between the board and the buttons below it; in landscape
+    // under the left column's card.
+    auto& moves = AddLocalisedText(scene, "MovesText", &canvas, {}, "moves", CAPTION_SIZE);
+    auto& best = AddLocalisedText(scene, "BestText", &canvas, {}, "best", CAPTION_SIZE);
+    Lay(moves, Place::At(Anchor::BottomLeft, {476, 60}, {MARGIN, -498}))
+        .Landscape(Place::At(Anchor::TopLeft, {416, 60}, {36, 468}));
+    Lay(best, Place::At(Anchor::BottomLeft, {476, 60}, {MARGIN, -438}))
+        .Landscape(Place::At(Anchor::TopLeft, {416, 60}, {36, 528}));
     for (engine::Text* text : {&moves, &best})
     {
         text->SetTextColor(ON_SKY);
@@ -166,24 +201,81 @@ void AddHud(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas)
     ui.movesCounter = scene.Create("MovesToken", &canvas).Add<engine::LocalisationToken>("moves");
     ui.bestCounter = scene.Create("BestToken", &canvas).Add<engine::LocalisationToken>("best");
 
+    // Undo with redo beside it, restart and hint above; in landscape a row of undo, redo and
+    // restart over a row of hint, help and watch, just above the pad.
     auto& undo = AddUndoButton(scene, canvas);
     undo.OnClick(Call(ui, &GameUI::BackMovementButtonClicked));
     ui.backMovementButton = undo;
-    const engine::Rect undoRect = undo.CanvasRect();
-    auto& redo = AddIconButton(scene, "RedoButton", &canvas,
-                               {undoRect.x + ROUND_SIZE + 24, undoRect.y, ROUND_SIZE, ROUND_SIZE},
+    undo.Object().Get<engine::Layout>()->Landscape(SideButton(ROUND_SIZE, 0, 1, ABOVE_PAD));
+    auto& redo = AddIconButton(scene, "RedoButton", &canvas, {0, 0, ROUND_SIZE, ROUND_SIZE},
                                Art::ROUND_BUTTON, Art::ICON_REDO);
     redo.OnClick(Call(ui, &GameUI::RedoButtonClicked));
     redo.SetInteractable(false);
     ui.redoButton = redo;
+    Lay(redo, Corner({MARGIN + ROUND_SIZE + 24, -MARGIN})).Landscape(SideButton(ROUND_SIZE, 1, 1, ABOVE_PAD));
     // Above undo, so that the buttons stay clear of the pad.
     auto& reload = AddReloadButton(scene, canvas);
-    reload.SetRect({undoRect.x, undoRect.y - ROUND_SIZE - 24, ROUND_SIZE, ROUND_SIZE});
     reload.OnClick(Call(ui, &GameUI::ReloadButtonClicked));
-    ui.hintButton =
-        AddIconButton(scene, "HintButton", &canvas,
-                      {undoRect.x + ROUND_SIZE + 24, undoRect.y - ROUND_SIZE - 24, ROUND_SIZE, ROUND_SIZE},
-                      Art::ROUND_BUTTON, Art::ICON_HINT);
+    Lay(reload, Corner({MARGIN, -MARGIN - ROUND_SIZE - 24}))
+        .Landscape(SideButton(ROUND_SIZE, 2, 1, ABOVE_PAD));
+    auto& hint = AddIconButton(scene, "HintButton", &canvas, {0, 0, ROUND_SIZE, ROUND_SIZE},
+                               Art::ROUND_BUTTON, Art::ICON_HINT);
+    Lay(hint, Corner({MARGIN + ROUND_SIZE + 24, -MARGIN - ROUND_SIZE - 24}))
+        .Landscape(SideButton(ROUND_SIZE, 0, 0, ABOVE_PAD));
+    ui.hintButton = hint;
+}
+
+// The board's cells in world units once it is built: the single-file builder knows its rows; the
+// two-file form gives no board size, so its walls, which enclose the board, tell it.
+std::function<std::optional<BoardFrame::Extent>()> ExtentOf(const BoardLayout::Board& board)
+{
+    if (board.builder)
+        return [ref = engine::Ref<TileTool::Builder::TileToolBuilder>(*board.builder),
+                isBuilt = board.isBuilt]() -> std::optional<BoardFrame::Extent>
+        {
+            const auto* builder = ref.Get();
+            if (!builder || !isBuilt || !isBuilt() || builder->rowWidths.empty())
+                return std::nullopt;
+            const int widest = *std::max_element(builder->rowWidths.begin(), builder->rowWidths.end());
+            const float left = static_cast<float>(builder->data.startPositionX);
+            const float top = static_cast<float>(builder->data.startPositionY + 1);
+            return BoardFrame::Extent{left, top - static_cast<float>(builder->rowWidths.size()),
+                                      left + static_cast<float>(widest), top};
+        };
+    if (!board.walls)
+        return {};
+    return [ref = engine::Ref<engine::TileLayer>(*board.walls),
+            isBuilt = board.isBuilt]() -> std::optional<BoardFrame::Extent>
+    {
+        const engine::TileLayer* walls = ref.Get();
+        if (!walls || !isBuilt || !isBuilt())
+            return std::nullopt;
+        const auto bounds = walls->Grid().Bounds();
+        if (!bounds)
+            return std::nullopt;
+        const auto [low, high] = *bounds;
+        return BoardFrame::Extent{static_cast<float>(low.x), static_cast<float>(low.y),
+                                  static_cast<float>(high.x + 1), static_cast<float>(high.y + 1)};
+    };
+}
+
+// The board's boxes: where a level's own framing puts it (beside the pad), and the room it may
+// take, the same but larger with swipes in portrait (see AddSwipeRoom). Laid out before the room,
+// the level's box is placed when the room frames the camera.
+void AddBoardBoxes(engine::Scene& scene, const BoardLayout::Board& board, engine::GameObject& canvas,
+                   WindowHandler& watchPanel)
+{
+    const engine::Place portrait = engine::Place::Fill(PORTRAIT_BOARD);
+    const engine::Place landscape = engine::Place::Fill(LANDSCAPE_BOARD);
+    auto& levelBox = scene.Create("BoardArea", &canvas).Add<engine::Image>();
+    levelBox.SetPointerTarget(false);
+    Lay(levelBox, portrait).Landscape(landscape);
+    auto& room = scene.Create("BoardRoom", &canvas).Add<BoardFrame>();
+    Lay(room, portrait).Landscape(landscape);
+    room.camera = *board.camera->Get<engine::Camera>();
+    room.levelBox = levelBox;
+    room.padRoomPanel = watchPanel;
+    room.boardExtent = ExtentOf(board);
 }
 
 void AddPadButton(engine::Scene& scene, WindowHandler& pad, engine::Direction direction, Player& player,
@@ -223,11 +315,13 @@ void AddHints(engine::Scene& scene, const BoardLayout::Board& board, GameUI& ui,
     hints.crateMark = mark("HintRing", Art::HINT_RING);
     hints.wayMarks = {mark("HintWayUp", Art::HINT_WAY_UP), mark("HintWayDown", Art::HINT_WAY_DOWN),
                       mark("HintWayLeft", Art::HINT_WAY_LEFT), mark("HintWayRight", Art::HINT_WAY_RIGHT)};
-    const engine::Rect signRect{MARGIN, 1362, 476, 120};
-    auto& sign = AddDecoration(scene, "HintThinking", &hud, signRect, Art::PANEL);
+    auto& sign = AddDecoration(scene, "HintThinking", &hud, {}, Art::PANEL);
     sign.SetPreserveAspect(false);
-    auto& words = AddLocalisedText(scene, "HintThinkingText", &sign.Object(),
-                                   {0, 0, signRect.width, signRect.height}, "hint_thinking", CAPTION_SIZE);
+    Lay(sign, engine::Place::At(engine::Anchor::BottomLeft, {476, 120}, {MARGIN, -438}))
+        .Landscape(engine::Place::At(engine::Anchor::TopLeft, {416, 120}, {36, 468}));
+    auto& words =
+        AddLocalisedText(scene, "HintThinkingText", &sign.Object(), {}, "hint_thinking", CAPTION_SIZE);
+    Lay(words, engine::Place::Fill());
     words.SetTextColor(ON_CARD);
     words.SetBold(true);
     sign.Object().SetActive(false);
@@ -278,14 +372,19 @@ void AddPushTrail(engine::Scene& scene, const BoardLayout::Board& board)
 void AddSolutionWatch(engine::Scene& scene, const BoardLayout::Board& board, WindowHandler& panel,
                       engine::GameObject& hud, WindowHandler& succeed)
 {
+    using engine::Anchor;
+    using engine::Place;
     auto& watch = scene.Create("SolutionWatch").Add<SolutionWatch>();
     watch.builder = BuilderOf(board);
-    auto& button =
-        AddIconButton(scene, "WatchButton", &hud, {543, 1383, 130, 130}, Art::ROUND_BUTTON, Art::ICON_NEXT);
+    // Designed as large as the other round buttons, drawn smaller in the pad's free corner.
+    auto& button = AddIconButton(scene, "WatchButton", &hud, {0, 0, ROUND_SIZE, ROUND_SIZE},
+                                 Art::ROUND_BUTTON, Art::ICON_NEXT);
+    Lay(button, Corner({543, -407}).ScaledBy(WATCH_SIZE / ROUND_SIZE))
+        .Landscape(SideButton(ROUND_SIZE, 2, 0, ABOVE_PAD));
     button.OnClick(Call(watch, &SolutionWatch::WatchButtonClicked));
     watch.watchButton = button;
-    auto& again = AddIconButton(scene, "SucceedWatchButton", &succeed.Object(),
-                                {128, 1130, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON, Art::ICON_NEXT);
+    auto& again = AddIconButton(scene, "SucceedWatchButton", &CardOf(succeed),
+                                {48, SUCCEED_ROW, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON, Art::ICON_NEXT);
     again.OnClick(Call(watch, &SolutionWatch::WatchButtonClicked));
     watch.succeedWatchButton = again;
     for (const char* name : {"ReloadButton", "HintButton", "UndoButton", "RedoButton", "HelpButton",
@@ -293,101 +392,89 @@ void AddSolutionWatch(engine::Scene& scene, const BoardLayout::Board& board, Win
         if (engine::GameObject* control = scene.Find(name))
             watch.playControls.emplace_back(control);
 
+    // In portrait where the pad and the buttons below the board were; in landscape down the right
+    // column, one under another.
     engine::GameObject& root = panel.Object();
-    auto& card =
-        AddDecoration(scene, "WatchCaptionCard", &root, {MARGIN, 1362, 1080 - 2 * MARGIN, 120}, Art::PANEL);
+    auto column = [](float height, float fromBottom)
+    {
+        return Place::At(Anchor::BottomRight, {PlayHud::RIGHT_COLUMN, height},
+                         {-PlayHud::RIGHT_EDGE, -fromBottom});
+    };
+    constexpr float ROW = 144 + 12;
+    auto& card = AddDecoration(scene, "WatchCaptionCard", &root, {}, Art::PANEL);
     card.SetPreserveAspect(false);
-    auto& caption = AddLocalisedText(scene, "WatchCaption", &card.Object(), {0, 0, 1080 - 2 * MARGIN, 120},
-                                     "watch_caption", BODY_SIZE);
+    Lay(card, Place::At(Anchor::BottomLeft, {1080 - 2 * MARGIN, 120}, {MARGIN, -438}))
+        .Landscape(column(120, MARGIN + 4 * ROW));
+    auto& caption = AddLocalisedText(scene, "WatchCaption", &card.Object(), {}, "watch_caption", BODY_SIZE);
+    Lay(caption, Place::Fill());
     caption.SetTextColor(ON_CARD);
     caption.SetBold(true);
     watch.caption = caption;
-    auto& pause = AddLabelButton(scene, "WatchPauseButton", &root, {MARGIN, 1510, 480, 160}, Art::BUTTON,
-                                 "watch_pause");
+    auto& pause =
+        AddLabelButton(scene, "WatchPauseButton", &root, {0, 0, 480, 160}, Art::BUTTON, "watch_pause");
+    Lay(pause, Place::At(Anchor::BottomLeft, {480, 160}, {MARGIN, -250}))
+        .Landscape(column(144, MARGIN + 3 * ROW));
     pause.OnClick(Call(watch, &SolutionWatch::PauseButtonClicked));
     watch.pauseButton = pause;
     if (engine::GameObject* label = scene.Find("WatchPauseButtonLabel"))
         watch.pauseLabel = *label->Get<engine::Text>();
-    auto& step =
-        AddLabelButton(scene, "WatchStepButton", &root, {552, 1510, 480, 160}, Art::BUTTON, "watch_step");
+    auto& step = AddLabelButton(scene, "WatchStepButton", &root, {0, 0, 480, 160}, Art::BUTTON, "watch_step");
+    Lay(step, Place::At(Anchor::BottomRight, {480, 160}, {-MARGIN, -250}))
+        .Landscape(column(144, MARGIN + 2 * ROW));
     step.OnClick(Call(watch, &SolutionWatch::StepButtonClicked));
     watch.stepButton = step;
-    auto& speed = AddLabelButton(scene, "WatchSpeedButton", &root, {MARGIN, 1700, 300, 160}, Art::BUTTON,
-                                 "watch_pause");
+    auto& speed =
+        AddLabelButton(scene, "WatchSpeedButton", &root, {0, 0, 300, 160}, Art::BUTTON, "watch_pause");
+    Lay(speed, Place::At(Anchor::BottomLeft, {300, 160}, {MARGIN, -60})).Landscape(column(144, MARGIN + ROW));
     speed.OnClick(Call(watch, &SolutionWatch::SpeedButtonClicked));
     if (engine::GameObject* label = scene.Find("WatchSpeedButtonLabel"))
         watch.speedLabel = *label->Get<engine::Text>();
-    AddLabelButton(scene, "WatchPlayButton", &root, {372, 1700, 660, 160}, Art::BUTTON, "watch_exit")
-        .OnClick(Call(watch, &SolutionWatch::PlayButtonClicked));
+    auto& play = AddLabelButton(scene, "WatchPlayButton", &root, {0, 0, 660, 160}, Art::BUTTON, "watch_exit");
+    Lay(play, Place::At(Anchor::BottomRight, {660, 160}, {-MARGIN, -60})).Landscape(column(144, MARGIN));
+    play.OnClick(Call(watch, &SolutionWatch::PlayButtonClicked));
     watch.panel = panel;
 }
 
 // Without the pad (swipes), the buttons below the board gather into one row along the bottom,
 // a little smaller, with restart at the far end away from undo; the moves and the best share the
-// line above it, and the board may take the room down to that line. While a solution is watched,
-// its controls take the pad's room again.
-void AddSwipeRoom(engine::Scene& scene, const BoardLayout::Board& board, WindowHandler& watchPanel)
+// line above it, and the board may take the room down to that line. In landscape the buttons go
+// down to the bottom of the right column, where the pad would be.
+void AddSwipeRoom(engine::Scene& scene)
 {
-    using Area = TileTool::Data::BoardArea;
+    using engine::Anchor;
+    using engine::Place;
     auto& room = scene.Create("SwipeRoom").Add<SwipeRoom>();
-    constexpr float SIZE = 150;
-    // An icon on a button of SIZE, as AddIconButton lays it out.
-    constexpr float ICON = SIZE * 0.64f;
-    constexpr engine::Rect ICON_RECT{(SIZE - ICON) / 2, (SIZE - ICON) / 2 - 6, ICON, ICON};
-    constexpr int COUNT = 6;
-    const float row = 1920 - MARGIN - SIZE;
-    const float pitch = SIZE + (1080 - 2 * MARGIN - COUNT * SIZE) / (COUNT - 1);
-    const float line = row - 24 - 60;
-    const char* const buttons[COUNT] = {"UndoButton", "RedoButton",  "HintButton",
-                                        "HelpButton", "WatchButton", "ReloadButton"};
-    std::vector<std::pair<std::string, engine::Rect>> places;
-    for (int i = 0; i < COUNT; ++i)
+    auto add = [&](const char* name, Place portrait, std::optional<Place> landscape = std::nullopt)
     {
-        places.emplace_back(buttons[i],
-                            engine::Rect{MARGIN + static_cast<float>(i) * pitch, row, SIZE, SIZE});
-        places.emplace_back(std::string(buttons[i]) + "Icon", ICON_RECT);
-    }
-    places.emplace_back("MovesText", engine::Rect{MARGIN, line, 476, 60});
-    places.emplace_back("BestText", engine::Rect{556, line, 476, 60});
-    // Its card keeps its size: over the moves line, just clear of the row.
-    places.emplace_back("HintThinking", engine::Rect{MARGIN, row - 120, 476, 120});
-    for (const auto& [name, rect] : places)
         if (engine::GameObject* object = scene.Find(name))
             if (auto* widget = object->Get<engine::Widget>())
-                room.places.push_back({*widget, rect});
-    room.padRoomPanel = watchPanel;
-    room.camera = *board.camera->Get<engine::Camera>();
-    room.swipeArea = {static_cast<float>(Area::LEFT), static_cast<float>(Area::TOP),
-                      static_cast<float>(Area::RIGHT - Area::LEFT),
-                      line - 12 - static_cast<float>(Area::TOP)};
-    if (board.builder)
-        room.boardExtent = [ref = engine::Ref<TileTool::Builder::TileToolBuilder>(*board.builder),
-                            isBuilt = board.isBuilt]() -> std::optional<SwipeRoom::Extent>
-        {
-            const auto* builder = ref.Get();
-            if (!builder || !isBuilt || !isBuilt() || builder->rowWidths.empty())
-                return std::nullopt;
-            const int widest = *std::max_element(builder->rowWidths.begin(), builder->rowWidths.end());
-            const float left = static_cast<float>(builder->data.startPositionX);
-            const float top = static_cast<float>(builder->data.startPositionY + 1);
-            return SwipeRoom::Extent{left, top - static_cast<float>(builder->rowWidths.size()),
-                                     left + static_cast<float>(widest), top};
-        };
-    else if (board.walls)
-        // The two-file form gives no board size: the walls, which enclose the board, tell it.
-        room.boardExtent = [ref = engine::Ref<engine::TileLayer>(*board.walls),
-                            isBuilt = board.isBuilt]() -> std::optional<SwipeRoom::Extent>
-        {
-            const engine::TileLayer* walls = ref.Get();
-            if (!walls || !isBuilt || !isBuilt())
-                return std::nullopt;
-            const auto bounds = walls->Grid().Bounds();
-            if (!bounds)
-                return std::nullopt;
-            const auto [low, high] = *bounds;
-            return SwipeRoom::Extent{static_cast<float>(low.x), static_cast<float>(low.y),
-                                     static_cast<float>(high.x + 1), static_cast<float>(high.y + 1)};
-        };
+                room.places.push_back({*widget, portrait, landscape});
+    };
+    constexpr int COUNT = 6;
+    const float pitch = SWIPE_BUTTON + (1080 - 2 * MARGIN - COUNT * SWIPE_BUTTON) / (COUNT - 1);
+    struct Slot
+    {
+        const char* name;
+        float size;
+        int column, rowsUp;
+    };
+    const Slot slots[COUNT] = {{"UndoButton", ROUND_SIZE, 0, 1},  {"RedoButton", ROUND_SIZE, 1, 1},
+                               {"HintButton", ROUND_SIZE, 0, 0},  {"HelpButton", HELP_SIZE, 1, 0},
+                               {"WatchButton", ROUND_SIZE, 2, 0}, {"ReloadButton", ROUND_SIZE, 2, 1}};
+    for (int i = 0; i < COUNT; ++i)
+    {
+        const Slot& slot = slots[i];
+        add(slot.name,
+            Corner({MARGIN + static_cast<float>(i) * pitch, -MARGIN}, slot.size)
+                .ScaledBy(SWIPE_BUTTON / slot.size),
+            SideButton(slot.size, slot.column, slot.rowsUp, PlayHud::RIGHT_EDGE));
+    }
+    const float line = SWIPE_LINE + 60 - 1920;
+    add("MovesText", Place::At(Anchor::BottomLeft, {476, 60}, {MARGIN, line}));
+    add("BestText", Place::At(Anchor::BottomLeft, {476, 60}, {556, line}));
+    // Its card keeps its size: over the moves line, just clear of the row.
+    add("HintThinking", Place::At(Anchor::BottomLeft, {476, 120}, {MARGIN, -MARGIN - SWIPE_BUTTON}));
+    add("BoardRoom", Place::Fill(SWIPE_BOARD));
 }
 
 constexpr engine::Rect SUCCEED_CARD{CARD_X, 440, CARD_WIDTH, 940};
@@ -396,48 +483,50 @@ constexpr engine::Rect CONGRATULATIONS_CARD{CARD_X, 520, CARD_WIDTH, 820};
 void WireSucceedPanel(engine::Scene& scene, GameUI& ui, WindowHandler& panel)
 {
     engine::GameObject& root = panel.Object();
-    AddSucceedStars(scene, root, ui.stars);
-    auto& pushes =
-        AddLocalisedText(scene, "SucceedPushesText", &root, {160, 828, 380, 64}, "pushes", BODY_SIZE);
+    engine::GameObject& card = CardOf(panel);
+    AddSucceedStars(scene, card, 160, ui.stars);
+    // Both on one line in every language ("Empurrões: 100", "Nouveau record !").
+    auto& pushes = AddLocalisedText(scene, "SucceedPushesText", &card, {CARD_TEXT_X, 388, 380, 64}, "pushes",
+                                    CAPTION_SIZE + 2);
     pushes.SetTextColor(ON_CARD);
-    auto& newBest = AddLocalisedText(scene, "NewBestText", &root, {540, 828, 380, 64}, "new_best", BODY_SIZE);
+    auto& newBest =
+        AddLocalisedText(scene, "NewBestText", &card, {450, 388, 410, 64}, "new_best", CAPTION_SIZE - 4);
     newBest.SetTextColor(Art::Palette::WARNING);
     newBest.SetBold(true);
     ui.newBestText = newBest;
     auto& next =
-        AddLabelButton(scene, "NextButton", &root, {WIDE_BUTTON_X, 900, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
+        AddLabelButton(scene, "NextButton", &card, {CARD_BUTTON_X, 460, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
                        Art::BUTTON, "next_level");
     next.OnClick(Call(ui, &GameUI::NextLevelButtonClicked));
     root.Add<DefaultButton>().button = next;
-    const float row = 1130;
     // Four round buttons in the row: the watch button (see AddSolutionWatch) comes first.
-    AddRestartButton(scene, "SucceedReloadButton", root, {344, row, ROUND_SIZE, ROUND_SIZE})
+    AddRestartButton(scene, "SucceedReloadButton", card, {264, SUCCEED_ROW, ROUND_SIZE, ROUND_SIZE})
         .OnClick(Call(ui, &GameUI::ReloadButtonClicked));
-    AddIconButton(scene, "SucceedLevelsButton", &root, {560, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
-                  Art::ICON_LEVELS)
+    AddIconButton(scene, "SucceedLevelsButton", &card, {480, SUCCEED_ROW, ROUND_SIZE, ROUND_SIZE},
+                  Art::ROUND_BUTTON, Art::ICON_LEVELS)
         .OnClick(
             [ref = engine::Ref<GameUI>(ui)]
             {
                 if (GameUI* controller = ref.Get())
                     controller->LevelSelectButtonClicked();
             });
-    AddIconButton(scene, "SucceedHomeButton", &root, {776, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
-                  Art::ICON_HOME)
+    AddIconButton(scene, "SucceedHomeButton", &card, {696, SUCCEED_ROW, ROUND_SIZE, ROUND_SIZE},
+                  Art::ROUND_BUTTON, Art::ICON_HOME)
         .OnClick(Call(ui, &GameUI::BackToMainMenuButtonClicked));
     ui.succeedPanel = panel;
 }
 
 void WireCongratulationsPanel(engine::Scene& scene, GameUI& ui, WindowHandler& panel)
 {
-    const engine::Rect card = CONGRATULATIONS_CARD;
     engine::GameObject& root = panel.Object();
+    engine::GameObject& card = CardOf(panel);
     auto& text =
-        AddLocalisedText(scene, "CongratulationsText", &root, {card.x + 70, 680, card.width - 140, 260},
+        AddLocalisedText(scene, "CongratulationsText", &card, {CARD_TEXT_X, 160, CARD_TEXT_WIDTH, 260},
                          "congratulations_text", BODY_SIZE);
     text.SetTextColor(ON_CARD);
-    const float row = 1040;
-    auto& levels = AddIconButton(scene, "CongratulationsLevelsButton", &root,
-                                 {332, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON, Art::ICON_LEVELS);
+    const float row = 520;
+    auto& levels = AddIconButton(scene, "CongratulationsLevelsButton", &card,
+                                 {252, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON, Art::ICON_LEVELS);
     root.Add<DefaultButton>().button = levels;
     levels.OnClick(
         [ref = engine::Ref<GameUI>(ui)]
@@ -445,7 +534,7 @@ void WireCongratulationsPanel(engine::Scene& scene, GameUI& ui, WindowHandler& p
             if (GameUI* controller = ref.Get())
                 controller->LevelSelectButtonClicked();
         });
-    AddIconButton(scene, "CongratulationsHomeButton", &root, {572, row, ROUND_SIZE, ROUND_SIZE},
+    AddIconButton(scene, "CongratulationsHomeButton", &card, {492, row, ROUND_SIZE, ROUND_SIZE},
                   Art::ROUND_BUTTON, Art::ICON_HOME)
         .OnClick(Call(ui, &GameUI::BackToMainMenuButtonClicked));
     ui.congratulationsPanel = panel;
@@ -469,12 +558,13 @@ void AddScreen(engine::Scene& scene, const BoardLayout::Board& board)
 
     // The HUD comes first so that the panels are drawn over it; the panels come before the
     // controller so that they have hidden themselves when it starts (see CommonPanels).
-    engine::GameObject& canvas = AddScreenRoot(scene, board.camera->Get<engine::Camera>());
+    engine::GameObject& canvas = AddScreenRoot(scene);
     engine::GameObject& hud = scene.Create("Hud", &canvas);
     // Over the HUD, under every dialog.
-    WindowHandler& watchPanel = AddPanel(scene, "WatchPanel", &canvas,
-                                         {0, 0, engine::Canvas::PORTRAIT.x, engine::Canvas::PORTRAIT.y});
-    watchPanel.Object().Get<engine::Image>()->SetPointerTarget(true);
+    WindowHandler& watchPanel = AddPanel(scene, "WatchPanel", &canvas, {});
+    auto& watchArea = *watchPanel.Object().Get<engine::Image>();
+    watchArea.SetPointerTarget(true);
+    Lay(watchArea, engine::Place::Fill());
     // With none of its buttons focused, the keys play the watch.
     watchPanel.Object().Add<engine::FocusRest>(engine::FocusRest::Kind::Board);
     WindowHandler& succeed = AddDialog(scene, "SucceedPanel", &canvas, SUCCEED_CARD, "success_title");
@@ -488,8 +578,10 @@ void AddScreen(engine::Scene& scene, const BoardLayout::Board& board)
     scene.Create("SoundCues").Add<SoundCues>();
     scene.Create("PlayMotion").Add<PlayMotion>();
     succeed.Object().Add<PanelReveal>();
+    AddBoardBoxes(scene, board, hud, watchPanel);
     AddHud(scene, ui, hud);
-    FirstMeetingCard::AddHelpButton(scene, hud, meetings);
+    Lay(FirstMeetingCard::AddHelpButton(scene, hud, meetings), Corner({448, -61}, HELP_SIZE))
+        .Landscape(SideButton(HELP_SIZE, 1, 0, ABOVE_PAD));
     AddPad(scene, hud, *board.player);
     AddBoardInput(scene, board, ui);
     AddHints(scene, board, ui, hud);
@@ -497,7 +589,7 @@ void AddScreen(engine::Scene& scene, const BoardLayout::Board& board)
     AddPushTrail(scene, board);
     WireSucceedPanel(scene, ui, succeed);
     AddSolutionWatch(scene, board, watchPanel, hud, succeed);
-    AddSwipeRoom(scene, board, watchPanel);
+    AddSwipeRoom(scene);
     WireCongratulationsPanel(scene, ui, congratulations);
     restart.yes->OnClick(Call(ui, &GameUI::RestartConfirmedButtonClicked));
     ui.restartDialog = *restart.dialog;

@@ -13,9 +13,11 @@
 #include "engine/text/Localisation.h"
 #include "engine/tiles/TileLayer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CameraFrame.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "layouts/BoardLayout.h"
 #include "layouts/CommonPanels.h"
@@ -49,7 +51,13 @@ namespace
 // The figure takes one second a cell, the pace of every move made without a time of its own.
 constexpr float FIGURE_STEP_SECONDS = 1.0f;
 constexpr int STRIP_LEFT = -1;
-constexpr int STRIP_RIGHT = 9;
+// Far enough either way for the widest canvas to show walls at its ends.
+constexpr int WALLS_LEFT = -14;
+constexpr int WALLS_RIGHT = 22;
+constexpr float STRIP_DEPTH = 1920 - STRIP_TOP;
+constexpr float LANDSCAPE_STRIP_DEPTH = 300;
+// In landscape the emblem stands left of the middle and the words and buttons right of it.
+constexpr float LANDSCAPE_SIDE = 420;
 constexpr int WALK_ROW = 1;
 constexpr float FIGURE_START_X = 0.5f;
 constexpr float CRATE_START_X = 3.5f;
@@ -64,11 +72,13 @@ engine::TileRef Tile(const char* name)
     return std::make_shared<engine::Tile>(name, Picture(name));
 }
 
-// A corridor of floor between two rows of wall, closed at both ends, at the bottom of the canvas.
-void AddStrip(engine::Scene& scene)
+// A corridor of floor between two rows of wall, closed at both ends, along the bottom of the
+// canvas; the walls run on beyond both ends for as wide a canvas as there is.
+engine::Camera& AddStrip(engine::Scene& scene)
 {
     engine::GameObject& camera = scene.Create("MenuCamera");
-    camera.Add<engine::Camera>().SetOrthographicSize(CAMERA_SIZE);
+    auto& view = camera.Add<engine::Camera>();
+    view.SetOrthographicSize(CAMERA_SIZE);
     const float cellsAcross = engine::Canvas::PORTRAIT.x / (engine::Canvas::PORTRAIT.y / (2 * CAMERA_SIZE));
     camera.SetPosition({cellsAcross / 2, CAMERA_SIZE, -10});
 
@@ -84,16 +94,28 @@ void AddStrip(engine::Scene& scene)
 
     const engine::TileRef floorTile = Tile(Art::FLOOR);
     const engine::TileRef wallTile = Tile(Art::WALL);
-    for (int x = STRIP_LEFT; x <= STRIP_RIGHT; ++x)
+    for (int x = WALLS_LEFT; x <= WALLS_RIGHT; ++x)
     {
         walls.SetTile({x, WALK_ROW - 1}, wallTile);
         walls.SetTile({x, WALK_ROW + 1}, wallTile);
-        const bool end = x == STRIP_LEFT || x >= static_cast<int>(FIGURE_DESTINATION) + 2;
+        const bool end = x <= STRIP_LEFT || x >= static_cast<int>(FIGURE_DESTINATION) + 2;
         if (end)
             walls.SetTile({x, WALK_ROW}, wallTile);
         else
             floor.SetTile({x, WALK_ROW}, floorTile);
     }
+    return view;
+}
+
+// The strip's box along the bottom of the screen, the camera framed in it: the cells keep the
+// height the portrait design gives them, a little less in landscape, where the sky needs room.
+void FrameStrip(engine::Scene& scene, engine::GameObject& screen, engine::Camera& camera)
+{
+    auto& frame = scene.Create("MenuStrip", &screen).Add<engine::CameraFrame>();
+    frame.camera = camera;
+    frame.designArea = {0, STRIP_TOP, engine::Canvas::PORTRAIT.x, STRIP_DEPTH};
+    Lay(frame, engine::Place::Band(engine::Anchor::Bottom, STRIP_DEPTH))
+        .Landscape(engine::Place::Band(engine::Anchor::Bottom, LANDSCAPE_STRIP_DEPTH));
 }
 
 engine::GameObject& AddPiece(engine::Scene& scene, const char* name, const char* tag, const char* picture,
@@ -140,29 +162,40 @@ engine::Text& Heading(engine::Text& text, engine::Color color, bool bold)
 
 void AddFront(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas, WindowHandler& options)
 {
-    auto& backdrop = AddDecoration(scene, "Background", &canvas,
-                                   {0, 0, engine::Canvas::PORTRAIT.x, STRIP_TOP}, Art::MENU_BACKGROUND);
+    using engine::Anchor;
+    using engine::Place;
+    auto& backdrop = AddDecoration(scene, "Background", &canvas, {}, Art::MENU_BACKGROUND);
     backdrop.SetPreserveAspect(false);
-    AddDecoration(scene, "Logo", &canvas, {270, 100, 540, 540}, Art::LOGO);
-    Heading(AddLocalisedText(scene, "TitleText", &canvas, {MARGIN, 670, 1080 - 2 * MARGIN, 120}, "game_title",
-                             TITLE_SIZE),
-            ON_SKY, true);
-    Heading(AddLocalisedText(scene, "PlayHintText", &canvas, {MARGIN, 800, 1080 - 2 * MARGIN, 90},
-                             "menu_play_hint", LABEL_SIZE),
-            ON_SKY, false);
+    Lay(backdrop, Place::Fill({0, 0, 0, STRIP_DEPTH}))
+        .Landscape(Place::Fill({0, 0, 0, LANDSCAPE_STRIP_DEPTH}));
+    Lay(AddDecoration(scene, "Logo", &canvas, {}, Art::LOGO), Place::At(Anchor::Top, {540, 540}, {0, 100}))
+        .Landscape(Place::At(Anchor::Top, {540, 540}, {-LANDSCAPE_SIDE, 70}));
+    auto& title =
+        Heading(AddLocalisedText(scene, "TitleText", &canvas, {}, "game_title", TITLE_SIZE), ON_SKY, true);
+    Lay(title, Place::At(Anchor::Top, {1080 - 2 * MARGIN, 120}, {0, 670}))
+        .Landscape(Place::At(Anchor::Top, {880, 120}, {LANDSCAPE_SIDE, 100}));
+    auto& hint = Heading(AddLocalisedText(scene, "PlayHintText", &canvas, {}, "menu_play_hint", LABEL_SIZE),
+                         ON_SKY, false);
+    Lay(hint, Place::At(Anchor::Top, {1080 - 2 * MARGIN, 90}, {0, 800}))
+        .Landscape(Place::At(Anchor::Top, {880, 90}, {LANDSCAPE_SIDE, 226}));
 
-    auto& tutorial =
-        AddLabelButton(scene, "TutorialButton", &canvas,
-                       {WIDE_BUTTON_X, 980, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "menu_tutorial");
+    auto& tutorial = AddLabelButton(scene, "TutorialButton", &canvas,
+                                    {0, 0, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "menu_tutorial");
     tutorial.OnClick(Call(ui, &GameUI::TutorialButtonClicked));
+    Lay(tutorial, Place::At(Anchor::Top, {WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, {0, 980}))
+        .Landscape(Place::At(Anchor::Top, {WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, {LANDSCAPE_SIDE, 356}));
 
-    const float row = 1220;
-    auto& optionsButton = AddIconButton(scene, "OptionsButton", &canvas, {212, row, ROUND_SIZE, ROUND_SIZE},
-                                        Art::ROUND_BUTTON, Art::ICON_OPTIONS);
+    // The options, music and quit buttons in a row, 64 apart.
+    auto& row = AddDecoration(scene, "MenuButtons", &canvas, {}, "");
+    const engine::Vec2 rowSize{3 * ROUND_SIZE + 2 * 64, ROUND_SIZE};
+    Lay(row, Place::At(Anchor::Top, rowSize, {0, 1220}), engine::Arrangement::Row(64))
+        .Landscape(Place::At(Anchor::Top, rowSize, {LANDSCAPE_SIDE, 564}), engine::Arrangement::Row(64));
+    const engine::Rect round{0, 0, ROUND_SIZE, ROUND_SIZE};
+    auto& optionsButton =
+        AddIconButton(scene, "OptionsButton", &row.Object(), round, Art::ROUND_BUTTON, Art::ICON_OPTIONS);
     optionsButton.OnClick(Call(options, &WindowHandler::Show));
-    CommonPanels::AddMusicButton(scene, ui, canvas, {452, row, ROUND_SIZE, ROUND_SIZE});
-    auto& quit = AddIconButton(scene, "QuitButton", &canvas, {692, row, ROUND_SIZE, ROUND_SIZE},
-                               Art::ROUND_BUTTON, Art::ICON_QUIT);
+    CommonPanels::AddMusicButton(scene, ui, row.Object(), round);
+    auto& quit = AddIconButton(scene, "QuitButton", &row.Object(), round, Art::ROUND_BUTTON, Art::ICON_QUIT);
     quit.OnClick(Call(ui, &GameUI::QuitGame));
 
     // Only the iOS edition shows a store badge here; this edition drops it before the first frame.
@@ -187,7 +220,7 @@ engine::Button& AddControlOption(engine::Scene& scene, engine::GameObject& panel
 void AddOptionSwitch(engine::Scene& scene, engine::GameObject& panel, const std::string& name, float y,
                      OptionSwitch::Choice choice, const std::string& captionKey)
 {
-    constexpr float ROW_X = CARD_X + 60;
+    constexpr float ROW_X = 60;
     constexpr float ROW_WIDTH = CARD_WIDTH - 120;
     constexpr float ROW_HEIGHT = 120;
     constexpr float BOX = 104;
@@ -215,16 +248,17 @@ void FillOptionsPanel(engine::Scene& scene, WindowHandler& panel)
 {
     const engine::Rect card = OPTIONS_CARD;
     engine::GameObject& root = panel.Object();
+    engine::GameObject& face = CardOf(panel);
 
     auto label = [&](const std::string& name, float y, const std::string& key)
     {
-        Heading(AddLocalisedText(scene, name, &root, {card.x + 60, y, card.width - 120, 64}, key, LABEL_SIZE),
-                ON_CARD, true);
+        Heading(AddLocalisedText(scene, name, &face, {60, y, card.width - 120, 64}, key, LABEL_SIZE), ON_CARD,
+                true);
     };
-    label("ControlsLabel", 420, "options_controls");
+    label("ControlsLabel", 190, "options_controls");
     auto& chooser = scene.Create("ControlChooser", &root).Add<ControlChooser>();
-    auto& pad = AddControlOption(scene, root, "PadOption", 212, 500, Art::CONTROL_PAD, "options_pad");
-    auto& swipe = AddControlOption(scene, root, "SwipeOption", 612, 500, Art::CONTROL_SWIPE, "options_swipe");
+    auto& pad = AddControlOption(scene, face, "PadOption", 132, 270, Art::CONTROL_PAD, "options_pad");
+    auto& swipe = AddControlOption(scene, face, "SwipeOption", 532, 270, Art::CONTROL_SWIPE, "options_swipe");
     chooser.onscreenControl = *pad.Object().Children().front()->Get<engine::Image>();
     chooser.swipeControl = *swipe.Object().Children().front()->Get<engine::Image>();
     auto mark = [&](engine::Button& option, const std::string& name) -> engine::Image&
@@ -238,19 +272,19 @@ void FillOptionsPanel(engine::Scene& scene, WindowHandler& panel)
     pad.OnClick(Call(chooser, &ControlChooser::ChangeToOnscreen));
     swipe.OnClick(Call(chooser, &ControlChooser::ChangeToSwipe));
 
-    label("LanguageLabel", 870, "options_language");
+    label("LanguageLabel", 640, "options_language");
     // Laid out before the list, so that the open list is drawn over them.
-    AddOptionSwitch(scene, root, "EffectsOption", 1110, OptionSwitch::Choice::Effects, "options_effects");
-    AddOptionSwitch(scene, root, "ReducedMotionOption", 1250, OptionSwitch::Choice::ReducedMotion,
+    AddOptionSwitch(scene, face, "EffectsOption", 880, OptionSwitch::Choice::Effects, "options_effects");
+    AddOptionSwitch(scene, face, "ReducedMotionOption", 1020, OptionSwitch::Choice::ReducedMotion,
                     "options_reduced_motion");
-    auto& done = AddLabelButton(scene, "OptionsDoneButton", &root,
-                                {WIDE_BUTTON_X, 1450, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "done");
+    auto& done = AddLabelButton(scene, "OptionsDoneButton", &face,
+                                {CARD_BUTTON_X, 1220, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "done");
     done.OnClick(Call(panel, &WindowHandler::Hide));
     root.Add<DefaultButton>().button = done;
 
-    engine::GameObject& listObject = scene.Create("LanguageDropdown", &root);
+    engine::GameObject& listObject = scene.Create("LanguageDropdown", &face);
     auto& list = listObject.Add<engine::Dropdown>();
-    list.SetRect({190, 950, 700, 110});
+    list.SetRect({110, 720, 700, 110});
     std::vector<std::string> entries;
     const engine::Localisation& text = engine::Runtime::Current().Texts();
     for (const std::string& language : GameLanguages::Names())
@@ -265,16 +299,16 @@ void FillOptionsPanel(engine::Scene& scene, WindowHandler& panel)
 
 void WireTutorialDialog(engine::Scene& scene, GameUI& ui, WindowHandler& dialog)
 {
-    const engine::Rect card = TUTORIAL_CARD;
     engine::GameObject& root = dialog.Object();
-    Heading(AddLocalisedText(scene, "TutorialText", &root, {card.x + 70, 670, card.width - 140, 310},
+    engine::GameObject& card = CardOf(dialog);
+    Heading(AddLocalisedText(scene, "TutorialText", &card, {CARD_TEXT_X, 170, CARD_TEXT_WIDTH, 310},
                              "tutorial_question", BODY_SIZE),
             ON_CARD, false);
-    auto& yes = AddLabelButton(scene, "TutorialYesButton", &root,
-                               {WIDE_BUTTON_X, 1010, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "yes");
+    auto& yes = AddLabelButton(scene, "TutorialYesButton", &card,
+                               {CARD_BUTTON_X, 510, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "yes");
     yes.OnClick(Call(ui, &GameUI::ConfirmYesButtonClicked));
     root.Add<DefaultButton>().button = yes;
-    AddLabelButton(scene, "TutorialNoButton", &root, {WIDE_BUTTON_X, 1206, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
+    AddLabelButton(scene, "TutorialNoButton", &card, {CARD_BUTTON_X, 706, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
                    Art::BUTTON, "no")
         .OnClick(Call(ui, &GameUI::ConfirmNoButtonClicked));
     ui.tutorialDialog = dialog;
@@ -285,12 +319,13 @@ void WireTutorialDialog(engine::Scene& scene, GameUI& ui, WindowHandler& dialog)
 void Build(engine::Scene& scene)
 {
     KeptManagers::Build(scene);
-    AddStrip(scene);
+    engine::Camera& camera = AddStrip(scene);
     AddWalkers(scene);
 
     // The front comes first so that the dialogs are drawn over it; the dialogs come before the
     // controller so that they have hidden themselves when it starts (see CommonPanels).
-    engine::GameObject& canvas = AddScreenRoot(scene, scene.Find("MenuCamera")->Get<engine::Camera>());
+    engine::GameObject& canvas = AddScreenRoot(scene);
+    FrameStrip(scene, canvas, camera);
     engine::GameObject& front = scene.Create("Front", &canvas);
     WindowHandler& options = AddDialog(scene, "OptionsPanel", &canvas, OPTIONS_CARD, "options_title");
     WindowHandler& tutorial = AddDialog(scene, "TutorialDialog", &canvas, TUTORIAL_CARD, "tutorial_title");

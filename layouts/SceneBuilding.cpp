@@ -3,10 +3,8 @@
 #include "art/ArtNames.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
 #include "engine/render/PictureLibrary.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CameraFrame.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -30,18 +28,22 @@ engine::GameObject& Object(engine::Scene& scene, const std::string& name, engine
     return scene.Create(name, parent);
 }
 
-engine::GameObject& AddScreenRoot(engine::Scene& scene, engine::Camera* camera)
+engine::GameObject& AddScreenRoot(engine::Scene& scene)
 {
     engine::GameObject& root = scene.Create("Canvas");
-    root.Add<engine::Image>().SetPointerTarget(false);
-    root.Add<engine::Layout>(engine::Place::At(engine::Anchor::Centre, engine::Canvas::PORTRAIT).Fitted());
-    if (camera)
-    {
-        engine::GameObject& frameObject = scene.Create("ScreenCameraFrame", &root);
-        frameObject.Add<engine::Layout>(engine::Place::Fill());
-        frameObject.Add<engine::CameraFrame>().camera = *camera;
-    }
+    auto& box = root.Add<engine::Image>();
+    box.SetPointerTarget(false);
+    Lay(box, engine::Place::Scaled(engine::Canvas::PORTRAIT))
+        .Landscape(engine::Place::Scaled({engine::Canvas::PORTRAIT.y, engine::Canvas::PORTRAIT.x}));
     return root;
+}
+
+engine::Layout& Lay(engine::Widget& widget, const engine::Place& portrait,
+                    const engine::Arrangement& arrangement)
+{
+    if (engine::Layout* layout = widget.Object().Get<engine::Layout>())
+        return layout->Portrait(portrait, arrangement);
+    return widget.Object().Add<engine::Layout>(portrait, arrangement);
 }
 
 engine::Image& AddImage(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
@@ -104,8 +106,10 @@ engine::Button& AddLabelButton(engine::Scene& scene, const std::string& name, en
                                engine::Rect rect, const std::string& style, const std::string& key)
 {
     auto& button = AddButton(scene, name, parent, rect, style);
+    // Across the face, above the lip, whatever size a layout gives the button.
     auto& label = AddLocalisedText(scene, name + "Label", &button.Object(),
                                    {16, 0, rect.width - 32, rect.height - 12}, key, ScreenStyle::LABEL_SIZE);
+    Lay(label, engine::Place::Fill({16, 0, 16, 12}));
     label.SetTextColor(ScreenStyle::ON_CARD);
     label.SetBold(true);
     return button;
@@ -125,22 +129,36 @@ WindowHandler& AddPanel(engine::Scene& scene, const std::string& name, engine::G
 WindowHandler& AddDialog(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
                          engine::Rect card, const std::string& titleKey)
 {
-    WindowHandler& dialog =
-        AddPanel(scene, name, parent, {0, 0, engine::Canvas::PORTRAIT.x, engine::Canvas::PORTRAIT.y});
+    WindowHandler& dialog = AddPanel(scene, name, parent, {});
     engine::GameObject& root = dialog.Object();
     // The full-canvas backdrop, darkened, is what keeps touches from reaching the screen below.
     auto* dim = root.Get<engine::Image>();
+    Lay(*dim, engine::Place::Fill());
     dim->SetPicture(Picture(Art::MENU_BACKGROUND));
     dim->SetPreserveAspect(false);
     dim->SetTint(ScreenStyle::DIM);
-    auto& panel = AddImage(scene, name + "Card", &root, card, Art::PANEL);
+    auto& panel = AddImage(scene, name + "Card", &root, {}, Art::PANEL);
     panel.SetPreserveAspect(false);
-    auto& title =
-        AddLocalisedText(scene, name + "Title", &root, {card.x + 60, card.y + 56, card.width - 120, 100},
-                         titleKey, ScreenStyle::HEADING_SIZE);
+    const engine::Vec2 size{card.width, card.height};
+    const engine::Vec2 offCentre{card.Centre().x - engine::Canvas::PORTRAIT.x / 2,
+                                 card.Centre().y - engine::Canvas::PORTRAIT.y / 2};
+    const engine::Insets margin = engine::Insets::All(CARD_MARGIN);
+    Lay(panel, engine::Place::At(engine::Anchor::Centre, size, offCentre).Fitted(margin))
+        .Landscape(engine::Place::At(engine::Anchor::Centre, size).Fitted(margin));
+    auto& title = AddLocalisedText(scene, name + "Title", &panel.Object(), {60, 56, card.width - 120, 100},
+                                   titleKey, ScreenStyle::HEADING_SIZE);
     title.SetTextColor(ScreenStyle::ON_CARD);
     title.SetBold(true);
     return dialog;
+}
+
+engine::GameObject& CardOf(WindowHandler& dialog)
+{
+    const std::string name = dialog.Object().Name() + "Card";
+    for (engine::GameObject* child : dialog.Object().Children())
+        if (child->Name() == name)
+            return *child;
+    return dialog.Object();
 }
 
 } // namespace SceneBuilding

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Picture.h"
+#include "engine/ui/Arrangement.h"
 #include "engine/ui/Rect.h"
 
 #include <functional>
@@ -11,8 +12,10 @@
 
 namespace engine
 {
-class Camera;
 class Scene;
+class Layout;
+class Place;
+class Widget;
 class Image;
 class Text;
 class Button;
@@ -31,10 +34,15 @@ engine::PictureRef Picture(const std::string& name);
 
 engine::GameObject& Object(engine::Scene& scene, const std::string& name,
                            engine::GameObject* parent = nullptr);
-// The root of a screen's widgets ("Canvas"), its portrait design centred on the canvas and shrunk
-// to fit it; the board camera, when there is one, shows its picture in the same place
-// ("ScreenCameraFrame").
-engine::GameObject& AddScreenRoot(engine::Scene& scene, engine::Camera* camera);
+// The root of a screen's widgets ("Canvas"): it fills the canvas, laid out on a box of at least
+// 1080 x 1920 design units in portrait and 1920 x 1080 in landscape (what is inside shrinks
+// uniformly on a smaller canvas; see engine::Place::Scaled). Everything a screen lays out goes
+// below it, placed by layouts pinned to its edges.
+engine::GameObject& AddScreenRoot(engine::Scene& scene);
+// Gives the widget its place in portrait (and square) canvases, and in landscape until the
+// returned layout is given a landscape place of its own.
+engine::Layout& Lay(engine::Widget& widget, const engine::Place& portrait,
+                    const engine::Arrangement& arrangement = {});
 engine::Image& AddImage(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
                         engine::Rect rect, const std::string& picture);
 // An image that only decorates: touches pass through it.
@@ -58,10 +66,16 @@ engine::Button& AddLabelButton(engine::Scene& scene, const std::string& name, en
 WindowHandler& AddPanel(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
                         engine::Rect rect, bool defaultVisible = false);
 // A dialog: a panel over the whole canvas that dims the screen and catches every touch, with a
-// card (`name` + "Card") and a localised title (`name` + "Title") at the top of the card. Its
-// content goes below the panel's object, in canvas coordinates.
+// card (`name` + "Card") and a localised title (`name` + "Title") at the top of the card. `card`
+// is where the card lies on the portrait design (its centre a little off the canvas's, perhaps);
+// on a landscape canvas it is centred, and on a small one it shrinks, content and all, to fit.
+// Its content goes on the card (CardOf), in the card's own coordinates.
 WindowHandler& AddDialog(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
                          engine::Rect card, const std::string& titleKey);
+// The card of a dialog made by AddDialog.
+engine::GameObject& CardOf(WindowHandler& dialog);
+// Room kept round a dialog's card on a canvas too small for it.
+inline constexpr float CARD_MARGIN = 24;
 
 // A handler that calls `operation` (of the component's class or one of its bases) on the
 // component while it exists.

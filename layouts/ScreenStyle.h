@@ -3,8 +3,9 @@
 #include "art/Palette.h"
 #include "engine/render/Picture.h"
 
-// The look shared by every screen layout on the 1080 x 1920 canvas: one margin, one set of text
-// sizes, the colours of the art's palette, and the size of dialog cards.
+// The look shared by every screen layout, in design units of the portrait 1080 x 1920 design and
+// of the landscape 1920 x 1080 one: one margin, one set of text sizes, the colours of the art's
+// palette, and the size of dialog cards.
 namespace ScreenStyle
 {
 
@@ -24,12 +25,17 @@ inline constexpr engine::Color ICON = Art::Palette::INK;
 // Laid over the screen behind an open dialog.
 inline constexpr engine::Color DIM{0.05f, 0.08f, 0.12f, 0.6f};
 
-// Dialog cards are centred across the canvas and as wide as the panel picture.
+// Dialog cards are centred across the portrait design and as wide as the panel picture; what lies
+// on them is placed in the card's own coordinates.
 inline constexpr float CARD_WIDTH = 920;
 inline constexpr float CARD_X = (1080 - CARD_WIDTH) / 2;
-// Wide buttons centred on a card.
-inline constexpr float WIDE_BUTTON_X = (1080 - 560) / 2.0f;
+// A card's text, inside its rim.
+inline constexpr float CARD_TEXT_X = 70;
+inline constexpr float CARD_TEXT_WIDTH = CARD_WIDTH - 2 * CARD_TEXT_X;
+// Wide buttons centred on the portrait design, and on a card.
 inline constexpr float WIDE_BUTTON_WIDTH = 560;
+inline constexpr float WIDE_BUTTON_X = (1080 - WIDE_BUTTON_WIDTH) / 2;
+inline constexpr float CARD_BUTTON_X = (CARD_WIDTH - WIDE_BUTTON_WIDTH) / 2;
 inline constexpr float BUTTON_HEIGHT = 176;
 inline constexpr float ROUND_SIZE = 176;
 

@@ -13,9 +13,11 @@
 #include "engine/text/LocalisationToken.h"
 #include "engine/tiles/TileLayer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CameraFrame.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FocusRest.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetGroup.h"
 #include "layouts/BoardLayout.h"
@@ -64,8 +66,17 @@ constexpr float BAR_BUTTON = 150;
 constexpr float PAD_SIZE = 169;
 constexpr float SCHEME_BUTTON = 150;
 
+// The corridor with its walls on the portrait design: ten cells across, three high.
+constexpr engine::Rect BOARD_AREA{(1080 - BOARD_WIDTH * CELL_PIXELS) / 2, BOARD_CENTRE_Y - 1.5f * CELL_PIXELS,
+                                  BOARD_WIDTH* CELL_PIXELS, 3 * CELL_PIXELS};
 // The windows' cards sit below the board, so that what a window speaks of stays in view.
 constexpr engine::Rect WINDOW_CARD{CARD_X, 690, CARD_WIDTH, 680};
+// In landscape the board and the windows share the column between the side columns: the shift of
+// that column's middle from the screen's, and where the windows may start below the board.
+constexpr float WINDOW_SHIFT = (LANDSCAPE_BOARD.left - LANDSCAPE_BOARD.right) / 2;
+constexpr float LANDSCAPE_WINDOW_TOP = EDGE + 3 * CELL_PIXELS + EDGE;
+// Over the pad in landscape, as on the level screen.
+constexpr float ABOVE_PAD = RIGHT_EDGE + SIDE_PAD + 24;
 constexpr engine::Rect SUCCEED_CARD{CARD_X, 420, CARD_WIDTH, 1000};
 // Behind a tutorial window the screen dims only a little: the board still reads.
 constexpr engine::Color WINDOW_DIM{0.05f, 0.08f, 0.12f, 0.4f};
@@ -89,15 +100,32 @@ struct Board
 {
     PlayerTutorial* player = nullptr;
     CrateTutorial* crate = nullptr;
+    engine::Camera* camera = nullptr;
 };
 
-void AddCamera(engine::Scene& scene)
+engine::Camera& AddCamera(engine::Scene& scene)
 {
     engine::GameObject& camera = scene.Create("Main Camera");
-    camera.Add<engine::Camera>().SetOrthographicSize(engine::Canvas::PORTRAIT.y / (2 * CELL_PIXELS));
+    auto& view = camera.Add<engine::Camera>();
+    view.SetOrthographicSize(engine::Canvas::PORTRAIT.y / (2 * CELL_PIXELS));
     const float boardMiddle = static_cast<float>(CORRIDOR_ROW) + 0.5f;
     camera.SetPosition({static_cast<float>(BOARD_WIDTH) / 2,
                         boardMiddle - (engine::Canvas::PORTRAIT.y / 2 - BOARD_CENTRE_Y) / CELL_PIXELS, -10});
+    return view;
+}
+
+// The corridor's box: below the top bar in portrait, at the top of the board's column in
+// landscape, the camera framed in it.
+void FrameBoard(engine::Scene& scene, engine::GameObject& canvas, engine::Camera& camera)
+{
+    auto& frame = scene.Create("TutorialBoard", &canvas).Add<engine::CameraFrame>();
+    frame.camera = camera;
+    const engine::Rect area = BOARD_AREA;
+    frame.designArea = area;
+    const engine::Vec2 size{area.width, area.height};
+    Lay(frame, engine::Place::At(engine::Anchor::Top, size, {0, area.y}))
+        .Landscape(engine::Place::At(engine::Anchor::Top, size, {WINDOW_SHIFT, EDGE})
+                       .Fitted({LANDSCAPE_BOARD.left, EDGE, LANDSCAPE_BOARD.right, 0}));
 }
 
 // A corridor one cell high, walled all round, with the crate's switch near its far end.
@@ -142,7 +170,7 @@ engine::GameObject& AddPiece(engine::Scene& scene, const char* name, const char*
 
 Board AddBoard(engine::Scene& scene)
 {
-    AddCamera(scene);
+    engine::Camera& camera = AddCamera(scene);
     AddGrids(scene);
     Board board;
     engine::GameObject& crateObject = AddPiece(scene, "TutorialCrate", "Crate", Art::CRATE_RED, 20,
@@ -161,6 +189,7 @@ Board AddBoard(engine::Scene& scene)
     board.player->moveTime = PlayerTutorial::STEP_SECONDS;
     figure.Add<PlayerLook>();
     board.crate->player = *board.player;
+    board.camera = &camera;
     return board;
 }
 
@@ -177,14 +206,28 @@ template <class T> engine::Ref<T> RefTo(T& component)
     return engine::Ref<T>(component);
 }
 
+// A round button at the top bar's right end in portrait, its right edge `fromRight` in from the
+// design's; in landscape in a row low in the left column, `column` from its left.
+engine::Button& AddBarButton(engine::Scene& scene, engine::GameObject& canvas, const std::string& name,
+                             const char* icon, float fromRight, int column)
+{
+    auto& button =
+        AddIconButton(scene, name, &canvas, {0, 0, BAR_BUTTON, BAR_BUTTON}, Art::ROUND_BUTTON, icon);
+    const engine::Vec2 size{BAR_BUTTON, BAR_BUTTON};
+    Lay(button, OnBar(1080 - fromRight - BAR_BUTTON, 60, size))
+        .Landscape(engine::Place::At(engine::Anchor::BottomLeft, size,
+                                     {MARGIN + static_cast<float>(column) * (BAR_BUTTON + 16), -MARGIN}));
+    return button;
+}
+
 void AddTopBar(engine::Scene& scene, TutorialUI& ui, engine::GameObject& canvas)
 {
-    PlayHud::AddTopBar(scene, canvas);
+    engine::Image& bar = PlayHud::AddTopBar(scene, canvas);
     // A little smaller than a level's title, so that the longest language's word fits beside the
     // three buttons.
-    AddBarText(scene, "TutorialTitleText", canvas, {TEXT_LEFT, 56, 410, 96}, "tutorial_title",
+    AddBarText(scene, "TutorialTitleText", bar, {TEXT_LEFT, 32, 410, 96}, 32, 0.85f, "tutorial_title",
                HEADING_SIZE - 8, true);
-    AddBarText(scene, "PushesText", canvas, {TEXT_LEFT, 152, 420, 72}, "pushes", BODY_SIZE, false);
+    AddBarText(scene, "PushesText", bar, {TEXT_LEFT, 128, 420, 72}, 136, 0.85f, "pushes", BODY_SIZE, false);
     auto& pushes = scene.Create("PushesToken", &canvas).Add<engine::LocalisationToken>("pushes");
     pushes.SetValue(0);
     ui.pushesCounter = pushes;
@@ -192,21 +235,15 @@ void AddTopBar(engine::Scene& scene, TutorialUI& ui, engine::GameObject& canvas)
     ui.moveCountFor3Stars = PUSHES_FOR_3_STARS;
     ui.moveCountFor2Stars = PUSHES_FOR_2_STARS;
     ui.moveCountFor1Star = PUSHES_FOR_1_STAR;
-    AddLimit(scene, canvas, 3, TEXT_LEFT, std::to_string(PUSHES_FOR_3_STARS));
-    AddLimit(scene, canvas, 2, 430, std::to_string(PUSHES_FOR_2_STARS));
-    AddLimit(scene, canvas, 1, 750, std::to_string(PUSHES_FOR_1_STAR));
+    AddLimit(scene, bar, 3, TEXT_LEFT, std::to_string(PUSHES_FOR_3_STARS));
+    AddLimit(scene, bar, 2, 406, std::to_string(PUSHES_FOR_2_STARS));
+    AddLimit(scene, bar, 1, 726, std::to_string(PUSHES_FOR_1_STAR));
 
-    const float right = 1080 - 80;
-    const float y = 60;
-    AddIconButton(scene, "HomeButton", &canvas, {right - 3 * BAR_BUTTON - 32, y, BAR_BUTTON, BAR_BUTTON},
-                  Art::ROUND_BUTTON, Art::ICON_HOME)
+    AddBarButton(scene, canvas, "HomeButton", Art::ICON_HOME, 80 + 2 * BAR_BUTTON + 32, 0)
         .OnClick(Call(ui, &TutorialUI::BackToMainMenuButtonClicked));
-    AddIconButton(scene, "LevelsButton", &canvas, {right - 2 * BAR_BUTTON - 16, y, BAR_BUTTON, BAR_BUTTON},
-                  Art::ROUND_BUTTON, Art::ICON_LEVELS)
+    AddBarButton(scene, canvas, "LevelsButton", Art::ICON_LEVELS, 80 + BAR_BUTTON + 16, 1)
         .OnClick(Call(ui, &TutorialUI::LevelSelectButtonClicked));
-    auto& music =
-        AddIconButton(scene, "MusicButton", &canvas, {right - BAR_BUTTON, y, BAR_BUTTON, BAR_BUTTON},
-                      Art::ROUND_BUTTON, Art::ICON_MUSIC_ON);
+    auto& music = AddBarButton(scene, canvas, "MusicButton", Art::ICON_MUSIC_ON, 80, 2);
     music.OnClick(Call(ui, &TutorialUI::MuteMusic));
     ui.musicImage = *music.Object().Children().front()->Get<engine::Image>();
     ui.musicOn = Picture(Art::ICON_MUSIC_ON);
@@ -239,8 +276,11 @@ Bottom AddBottomButtons(engine::Scene& scene, TutorialUI& ui, engine::GameObject
             controller->BackMovementButtonClicked();
         });
     ui.backMovementButton = undo;
+    // In landscape over the pad, as on the level screen.
+    undo.Object().Get<engine::Layout>()->Landscape(SideButton(ROUND_SIZE, 0, 0, ABOVE_PAD));
     auto& reload = AddReloadButton(scene, canvas);
     reload.OnClick(Call(ui, &TutorialUI::ReloadButtonClicked));
+    reload.Object().Get<engine::Layout>()->Landscape(SideButton(ROUND_SIZE, 2, 0, ABOVE_PAD));
     bottom.undo = &undo;
     bottom.reload = &reload;
     bottom.undoShine = &shine;
@@ -284,30 +324,31 @@ Pad AddPad(engine::Scene& scene, TutorialUI& ui, engine::GameObject& canvas, Pla
     return {&panel, &rightShine};
 }
 
-engine::Button& AddSchemeButton(engine::Scene& scene, engine::GameObject& canvas, const std::string& name,
+engine::Button& AddSchemeButton(engine::Scene& scene, engine::GameObject& card, const std::string& name,
                                 float x, const char* icon, const std::string& captionKey)
 {
-    const float y = 1386;
-    auto& button = scene.Create(name + "Button", &canvas).Add<engine::Button>();
-    button.SetRect({x, y, SCHEME_BUTTON, SCHEME_BUTTON});
+    auto& button = scene.Create(name + "Button", &card).Add<engine::Button>();
+    button.SetRect({x, 30, SCHEME_BUTTON, SCHEME_BUTTON});
     AddDecoration(scene, name + "Icon", &button.Object(), {0, 0, SCHEME_BUTTON, SCHEME_BUTTON}, icon);
-    auto& caption = AddLocalisedText(scene, name + "Label", &canvas, {x - 40, y + SCHEME_BUTTON + 4, 230, 60},
+    auto& caption = AddLocalisedText(scene, name + "Label", &card, {x - 40, 30 + SCHEME_BUTTON + 4, 230, 60},
                                      captionKey, CAPTION_SIZE - 4);
     caption.SetTextColor(ON_CARD);
     return button;
 }
 
-// The two scheme pictures above the undo and reload buttons; a tap chooses that scheme for this
-// visit and shows or hides the pad to match.
+// The two scheme pictures on a light card, as in the options, so that the chosen scheme's black
+// reads: above the undo and reload buttons in portrait, under the top card in landscape. A tap
+// chooses that scheme for this visit and shows or hides the pad to match.
 ControlChooserTutorial& AddSchemeChooser(engine::Scene& scene, engine::GameObject& canvas, WindowHandler& pad)
 {
-    // On a light card, as in the options, so that the chosen scheme's black reads.
-    AddDecoration(scene, "SchemeCard", &canvas, {MARGIN - 14, 1356, 2 * SCHEME_BUTTON + 130, 300}, Art::PANEL)
-        .SetPreserveAspect(false);
+    auto& card = AddDecoration(scene, "SchemeCard", &canvas, {}, Art::PANEL);
+    card.SetPreserveAspect(false);
+    const engine::Vec2 size{2 * SCHEME_BUTTON + 130, 300};
+    Lay(card, engine::Place::At(engine::Anchor::BottomLeft, size, {MARGIN - 14, -264}))
+        .Landscape(engine::Place::At(engine::Anchor::TopLeft, size, {EDGE, EDGE + SIDE_CARD.y + 24}));
     auto& chooser = scene.Create("ControlChooser", &canvas).Add<ControlChooserTutorial>();
-    auto& onscreen =
-        AddSchemeButton(scene, canvas, "PadScheme", MARGIN + 26, Art::CONTROL_PAD, "options_pad");
-    auto& swipe = AddSchemeButton(scene, canvas, "SwipeScheme", MARGIN + 26 + SCHEME_BUTTON + 50,
+    auto& onscreen = AddSchemeButton(scene, card.Object(), "PadScheme", 40, Art::CONTROL_PAD, "options_pad");
+    auto& swipe = AddSchemeButton(scene, card.Object(), "SwipeScheme", 40 + SCHEME_BUTTON + 50,
                                   Art::CONTROL_SWIPE, "options_swipe");
     chooser.onscreenControl = *onscreen.Object().Children().front()->Get<engine::Image>();
     chooser.swipeControl = *swipe.Object().Children().front()->Get<engine::Image>();
@@ -328,27 +369,32 @@ WindowHandlerTutorial& AddWindow(engine::Scene& scene, engine::GameObject& canva
     const engine::Rect card = WINDOW_CARD;
     engine::GameObject& root = scene.Create(name, &canvas);
     auto& dim = root.Add<engine::Image>(Picture(Art::MENU_BACKGROUND));
-    dim.SetRect({0, 0, engine::Canvas::PORTRAIT.x, engine::Canvas::PORTRAIT.y});
+    Lay(dim, engine::Place::Fill());
     dim.SetPreserveAspect(false);
     dim.SetTint(WINDOW_DIM);
     root.Add<engine::WidgetGroup>();
     auto& window = root.Add<WindowHandlerTutorial>();
     window.defaultVisible = index == 0;
 
-    AddImage(scene, name + "Card", &root, card, Art::PANEL).SetPreserveAspect(false);
-    auto& title =
-        AddLocalisedText(scene, name + "Title", &root, {card.x + 60, card.y + 56, card.width - 120, 90},
-                         keys + "_title", HEADING_SIZE);
+    auto& face = AddImage(scene, name + "Card", &root, {}, Art::PANEL);
+    face.SetPreserveAspect(false);
+    const engine::Vec2 size{card.width, card.height};
+    const engine::Insets margin = engine::Insets::All(CARD_MARGIN);
+    // Below the board in portrait; in landscape in the board's column, under the board.
+    Lay(face, engine::Place::At(engine::Anchor::Top, size, {0, card.y}).Fitted(margin))
+        .Landscape(engine::Place::At(engine::Anchor::Bottom, size, {WINDOW_SHIFT, -EDGE})
+                       .Fitted({LANDSCAPE_BOARD.left, LANDSCAPE_WINDOW_TOP, LANDSCAPE_BOARD.right, EDGE}));
+    auto& title = AddLocalisedText(scene, name + "Title", &face.Object(), {60, 56, card.width - 120, 90},
+                                   keys + "_title", HEADING_SIZE);
     title.SetTextColor(ON_CARD);
     title.SetBold(true);
-    auto& text =
-        AddLocalisedText(scene, name + "Text", &root, {card.x + 70, card.y + 150, card.width - 140, 290},
-                         keys + "_text", CAPTION_SIZE);
+    auto& text = AddLocalisedText(scene, name + "Text", &face.Object(),
+                                  {CARD_TEXT_X, 150, CARD_TEXT_WIDTH, 290}, keys + "_text", CAPTION_SIZE);
     text.SetTextColor(ON_CARD);
-    button = &AddLabelButton(
-        scene, name + "Button", &root,
-        {WIDE_BUTTON_X, card.y + card.height - BUTTON_HEIGHT - 50, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
-        Art::BUTTON, buttonKey);
+    button =
+        &AddLabelButton(scene, name + "Button", &face.Object(),
+                        {CARD_BUTTON_X, card.height - BUTTON_HEIGHT - 50, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
+                        Art::BUTTON, buttonKey);
     root.Add<DefaultButton>().button = *button;
     return window;
 }
@@ -357,21 +403,21 @@ void AddSucceedPanel(engine::Scene& scene, TutorialUI& ui, engine::GameObject& c
 {
     WindowHandler& panel = AddDialog(scene, "SucceedPanel", &canvas, SUCCEED_CARD, "tutorial_done_title");
     engine::GameObject& root = panel.Object();
-    AddSucceedStars(scene, root, ui.stars);
-    auto& text = AddLocalisedText(scene, "SucceedText", &root,
-                                  {SUCCEED_CARD.x + 70, 836, SUCCEED_CARD.width - 140, 120},
+    engine::GameObject& card = CardOf(panel);
+    AddSucceedStars(scene, card, 180, ui.stars);
+    auto& text = AddLocalisedText(scene, "SucceedText", &card, {CARD_TEXT_X, 416, CARD_TEXT_WIDTH, 120},
                                   "tutorial_done_text", CAPTION_SIZE);
     text.SetTextColor(ON_CARD);
     auto& play =
-        AddLabelButton(scene, "SucceedPlayButton", &root,
-                       {WIDE_BUTTON_X, 970, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "tutorial_play");
+        AddLabelButton(scene, "SucceedPlayButton", &card,
+                       {CARD_BUTTON_X, 550, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "tutorial_play");
     play.OnClick(Call(ui, &TutorialUI::LevelSelectButtonClicked));
     root.Add<DefaultButton>().button = play;
-    const float row = 1176;
-    AddIconButton(scene, "SucceedReloadButton", &root, {332, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
+    const float row = 756;
+    AddIconButton(scene, "SucceedReloadButton", &card, {252, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
                   Art::ICON_RELOAD)
         .OnClick(Call(ui, &TutorialUI::ReloadButtonClicked));
-    AddIconButton(scene, "SucceedHomeButton", &root, {572, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
+    AddIconButton(scene, "SucceedHomeButton", &card, {492, row, ROUND_SIZE, ROUND_SIZE}, Art::ROUND_BUTTON,
                   Art::ICON_HOME)
         .OnClick(Call(ui, &TutorialUI::BackToMainMenuButtonClicked));
     panel.Object().Add<PanelReveal>();
@@ -497,11 +543,12 @@ void Build(engine::Scene& scene)
     Board board = AddBoard(scene);
 
     // The HUD comes first so that the windows and the success panel are drawn over it.
-    engine::GameObject& canvas = AddScreenRoot(scene, scene.Find("Main Camera")->Get<engine::Camera>());
+    engine::GameObject& canvas = AddScreenRoot(scene);
     engine::GameObject& hud = scene.Create("Hud", &canvas);
     TutorialUI& ui = scene.Create("TutorialUI").Add<TutorialUI>();
     scene.Create("SoundCues").Add<SoundCues>();
     scene.Create("PlayMotion").Add<PlayMotion>();
+    FrameBoard(scene, hud, *board.camera);
     AddTopBar(scene, ui, hud);
     const Bottom bottom = AddBottomButtons(scene, ui, hud);
     const Pad pad = AddPad(scene, ui, hud, *board.player);

@@ -20,11 +20,16 @@ CameraView CameraView::Of(const Camera& camera, Vec2 canvasSize)
     const auto& frame = camera.GetFrame();
     if (!frame)
         return CameraView(position, camera.OrthographicSize(), canvasSize);
+    return Framed(position, camera.OrthographicSize(), *frame, canvasSize);
+}
+
+CameraView CameraView::Framed(Vec2 position, float size, const Camera::Frame& frame, Vec2 canvasSize)
+{
     // The picture as it would be on its design canvas, scaled so that its design area fits the
     // target, the area's centre on the target's.
-    const CameraView designed(position, camera.OrthographicSize(), frame->designCanvas);
-    const Rect& area = frame->designArea;
-    const Rect& target = frame->target;
+    const CameraView designed(position, size, frame.designCanvas);
+    const Rect& area = frame.designArea;
+    const Rect& target = frame.target;
     float scale = area.height > 0 ? target.height / area.height : 0;
     if (area.width > 0)
         scale = std::min(scale, target.width / area.width);

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/core/Vector.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Rect.h"
 
 namespace engine
 {
-
-class Camera;
 
 // What the board camera shows, as a mapping between world units (y up) and canvas units (y down):
 // the camera's (x, y) lies on one canvas point (the canvas centre, unless the camera has a frame)
@@ -21,6 +20,8 @@ public:
     // The view of a camera component on a canvas of that size, from its object's position, size
     // and frame (see Camera::Frame).
     static CameraView Of(const Camera& camera, Vec2 canvasSize);
+    // The same for a camera at `position` of orthographic `size`, shown through `frame`.
+    static CameraView Framed(Vec2 position, float size, const Camera::Frame& frame, Vec2 canvasSize);
 
     Vec2 Centre() const { return centre; }
     // The canvas point the centre lies on.

@@ -11,7 +11,8 @@ namespace engine
 
 // How a widget's children share its box: one after another in a row or a column, or in the cells
 // of a grid, in the order they were made; or each on its own (None), where every child lies in
-// the whole box. A child of a row or column gets a slot as long as its place asks (Place::Length),
+// the whole box. A child switched off takes no slot (tell the UI system when that changes: see
+// UiSystem::RequestLayout). A child of a row or column gets a slot as long as its place asks (Place::Length),
 // or, when its place stretches, an equal share of what the fixed ones leave; its own place then
 // lies in that slot. Rows and columns whose children are all fixed spread what is left over as
 // Spread says. Grid cells are filled in reading order, the grid centred in the box.
@@ -40,6 +41,7 @@ public:
     static Arrangement Grid(int columns, Vec2 cell, Vec2 gap);
 
     Kind GetKind() const { return kind; }
+    bool operator==(const Arrangement&) const = default;
     // The slot of each child in a box of `size`, given what each asks along the row or column
     // (ignored by a grid); rectangles from the box's top left corner.
     std::vector<Rect> Slots(Vec2 size, const std::vector<std::optional<float>>& lengths) const;

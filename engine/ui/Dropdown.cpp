@@ -1,5 +1,8 @@
 #include "engine/ui/Dropdown.h"
 
+#include "engine/app/Runtime.h"
+#include "engine/ui/UiSystem.h"
+
 namespace engine
 {
 
@@ -15,8 +18,14 @@ void Dropdown::SetValue(int index)
 
 Rect Dropdown::OptionRect(int index) const
 {
-    Rect own = CanvasRect();
-    return {own.x, own.y + own.height * static_cast<float>(index + 1), own.width, own.height};
+    const Rect own = CanvasRect();
+    const float listHeight = own.height * static_cast<float>(options.size());
+    const float canvasHeight =
+        Runtime::Exists() ? Runtime::Current().Ui().CanvasSize().y : own.y + own.height + listHeight;
+    // Below the box where the list fits there; above it where only that has room.
+    const bool above = own.y + own.height + listHeight > canvasHeight && own.y - listHeight >= 0;
+    const float top = above ? own.y - listHeight : own.y + own.height;
+    return {own.x, top + own.height * static_cast<float>(index), own.width, own.height};
 }
 
 int Dropdown::OptionAt(Vec2 point) const

@@ -40,6 +40,7 @@ public:
     {
         Place place = Place::Fill();
         Arrangement arrangement;
+        bool operator==(const Rule&) const = default;
     };
 
     Layout() = default;

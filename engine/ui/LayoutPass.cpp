@@ -67,12 +67,12 @@ void LayoutPass::VisitChildren(GameObject& object, const Box& inside) const
             Visit(*child, inside, std::nullopt);
         return;
     }
-    // Only the children that are widgets take slots; the others lie in the whole box.
+    // Only the children that are widgets and switched on take slots; the others lie in the whole box.
     const bool horizontal = arrangement->GetKind() == Arrangement::Kind::Row;
     std::vector<GameObject*> arranged;
     std::vector<std::optional<float>> lengths;
     for (GameObject* child : object.Children())
-        if (child->Get<Widget>())
+        if (child->Get<Widget>() && child->ActiveSelf())
         {
             arranged.push_back(child);
             lengths.push_back(LengthOf(*child, shape, horizontal));

@@ -143,10 +143,26 @@ Place Place::Fitted(Insets margin) const
     return place;
 }
 
+Place Place::ScaledBy(float by) const
+{
+    Place place = *this;
+    place.factor = std::clamp(by, LEAST_SCALE, 1.0f);
+    return place;
+}
+
 Place::Resolved Place::Resolve(Vec2 parent) const
 {
     if (least)
         return {{0, 0, parent.x, parent.y}, FitScale(*least, parent)};
+    if (factor < 1)
+    {
+        Place unscaled = *this;
+        unscaled.factor = 1;
+        unscaled.x.size *= factor;
+        unscaled.y.size *= factor;
+        const Resolved resolved = unscaled.Resolve(parent);
+        return {resolved.box, resolved.scale * factor};
+    }
     float scale = 1;
     if (fitMargin)
     {
@@ -165,7 +181,7 @@ std::optional<float> Place::Length(bool horizontal) const
     const Axis& axis = horizontal ? x : y;
     if (axis.Stretches() || least)
         return std::nullopt;
-    return axis.size;
+    return axis.size * factor;
 }
 
 } // namespace engine

@@ -27,6 +27,7 @@ struct Insets
 {
     float left = 0, top = 0, right = 0, bottom = 0;
 
+    constexpr bool operator==(const Insets&) const = default;
     static constexpr Insets All(float each) { return {each, each, each, each}; }
     static constexpr Insets Sides(float horizontal, float vertical)
     {
@@ -62,6 +63,11 @@ public:
     // The same box, shrunk uniformly with everything inside it until it fits in the parent less
     // `margin`; a box that fits stays as it is.
     Place Fitted(Insets margin = {}) const;
+    // The same box drawn `factor` times its size (at most 1), with everything inside it: a group
+    // designed at one size shown smaller in another shape. Its offset stays as it is.
+    Place ScaledBy(float factor) const;
+
+    bool operator==(const Place&) const = default;
 
     struct Resolved
     {
@@ -84,6 +90,7 @@ private:
         float size = 0, pivot = 0, offset = 0;
         float insetFrom = 0, insetTo = 0;
 
+        bool operator==(const Axis&) const = default;
         bool Stretches() const { return from != to; }
         // Start and length along a parent `length` long.
         std::pair<float, float> Resolve(float length, float scale) const;
@@ -94,6 +101,7 @@ private:
     Axis x, y;
     std::optional<Vec2> least;
     std::optional<Insets> fitMargin;
+    float factor = 1;
 };
 
 } // namespace engine

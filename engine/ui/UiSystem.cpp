@@ -112,7 +112,7 @@ void UiSystem::SetCanvasSize(Vec2 size)
 void UiSystem::ApplyLayouts() const
 {
     AllWidgets();
-    const LaidOut now{world.StructureVersion(), canvasChanges, Layout::Changes()};
+    const LaidOut now{world.StructureVersion(), canvasChanges, Layout::Changes(), layoutRequests};
     if (now == laidOut)
         return;
     laidOut = now;

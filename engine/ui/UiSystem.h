@@ -34,6 +34,9 @@ public:
     // since the last time; anything that lists the widgets (DrawOrder, the hit tests) does so
     // first, and so does the frame loop before the pointer's events.
     void ApplyLayouts() const;
+    // Asks for a layout pass though nothing it watches changed: what a row, column or grid holds
+    // was switched on or off (those switched off take no slot).
+    void RequestLayout() { ++layoutRequests; }
 
     // Every widget in drawing order: roots by their layer's order (see UiLayer), then depth first
     // in creation order; later ones lie on top.
@@ -67,6 +70,7 @@ private:
     Ref<Button> pressedButton;
     Vec2 canvasSize = Canvas::PORTRAIT;
     std::uint64_t canvasChanges = 0;
+    std::uint64_t layoutRequests = 0;
     mutable std::vector<Widget*> allWidgets;
     // The roots of the trees that hold widgets, in drawing order.
     mutable std::vector<GameObject*> widgetRoots;
@@ -76,7 +80,7 @@ private:
     // What the widgets were last laid out for: the world's structure, the canvas, the layouts.
     struct LaidOut
     {
-        std::uint64_t structure = ~std::uint64_t{0}, canvas = 0, layouts = 0;
+        std::uint64_t structure = ~std::uint64_t{0}, canvas = 0, layouts = 0, requests = 0;
         bool operator==(const LaidOut&) const = default;
     };
     mutable LaidOut laidOut;

@@ -9,10 +9,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/WidgetGroup.h"
 #include "game/GameManager.h"
 #include "screens/panels/WindowHandler.h"
+#include "screens/selection/LevelSelectButton.h"
 #include "screens/selection/LevelSelectMenu.h"
+#include "screens/selection/PageIndicator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -44,10 +48,7 @@ void LevelSelect::OnStart()
     activeIndex = manager ? manager->Page() : 0;
     if (activeIndex >= PageCount())
         activeIndex = PageCount() - 1;
-    for (int i = 0; i < PageCount(); ++i)
-        if (engine::GameObject* page = menus[i].Get())
-            page->SetActive(i == activeIndex);
-    CheckButtons();
+    ShowView();
 }
 
 void LevelSelect::OnFrame()
@@ -56,7 +57,7 @@ void LevelSelect::OnFrame()
     engine::Input& input = runtime.GetInput();
     if (pendingFocus)
         FocusNewPage();
-    // Moves the focus found no button for: past the edge of the page.
+    // Moves the focus found no button for: past the edge of the pages in view.
     if (input.TakeAction(engine::Action::PageNext))
         TurnFocused(1, false);
     else if (input.TakeAction(engine::Action::PagePrevious))
@@ -67,13 +68,23 @@ void LevelSelect::OnFrame()
                 TurnFocused(way == engine::Direction::Right ? 1 : -1, true);
 }
 
+std::vector<engine::Button*> LevelSelect::LevelsInView() const
+{
+    std::vector<engine::Button*> levels;
+    for (int i = viewStart; i < std::min(viewStart + pagesShown, PageCount()); ++i)
+        if (const engine::GameObject* page = menus[i].Get())
+            for (const LevelSelectButton* level : page->GetAllInChildren<LevelSelectButton>())
+                if (auto* button = level->Object().Get<engine::Button>())
+                    levels.push_back(button);
+    return levels;
+}
+
 bool LevelSelect::AtEdge(engine::Direction way) const
 {
-    // The page's locked levels are no stop for the focus, but the edge is the page's own.
+    // The pages' locked levels are no stop for the focus, but the edge is the view's own.
     std::vector<engine::Widget*> levels;
-    for (engine::GameObject* child : menus[activeIndex]->Children())
-        if (auto* button = child->Get<engine::Button>())
-            levels.push_back(button);
+    for (engine::Button* button : LevelsInView())
+        levels.push_back(button);
     const engine::Widget* focused = engine::Runtime::Current().Ui().GetFocus().Focused();
     return !engine::Focus::Neighbour(focused->CanvasRect(), way, levels);
 }
@@ -81,9 +92,10 @@ bool LevelSelect::AtEdge(engine::Direction way) const
 bool LevelSelect::FocusOnPage() const
 {
     const engine::Widget* focused = engine::Runtime::Current().Ui().GetFocus().Focused();
-    const engine::GameObject* page =
-        activeIndex >= 0 && activeIndex < PageCount() ? menus[activeIndex].Get() : nullptr;
-    return focused && page && focused->Object().Parent() == page;
+    if (!focused)
+        return false;
+    const auto levels = LevelsInView();
+    return std::find(levels.begin(), levels.end(), focused) != levels.end();
 }
 
 void LevelSelect::TurnFocused(int step, bool pastEdge)
@@ -93,10 +105,10 @@ void LevelSelect::TurnFocused(int step, bool pastEdge)
     const engine::Widget* before = engine::Runtime::Current().Ui().GetFocus().Focused();
     const bool onPage = FocusOnPage();
     const engine::Rect from = before ? before->CanvasRect() : engine::Rect{};
-    const int page = activeIndex;
+    const int start = viewStart;
     step > 0 ? Next() : Previous();
-    // The new page's buttons show what they hold once they have started, in the next frame.
-    if (activeIndex != page && onPage)
+    // The new pages' buttons show what they hold once they have started, in the next frame.
+    if (viewStart != start && onPage)
         pendingFocus = PendingFocus{from, step, pastEdge};
 }
 
@@ -104,8 +116,8 @@ void LevelSelect::FocusNewPage()
 {
     const PendingFocus pending = *pendingFocus;
     pendingFocus.reset();
-    // The nearest level of the new page on the focus's row: from the side it came in at when it
-    // went past the edge, else under where it was.
+    // The nearest level in view on the focus's row: from the side it came in at when it went past
+    // the edge, else under where it was.
     auto score = [&](const engine::Widget& widget)
     {
         const engine::Vec2 at = widget.CanvasRect().Centre();
@@ -115,54 +127,97 @@ void LevelSelect::FocusNewPage()
         return std::pair{across, along};
     };
     engine::Widget* best = nullptr;
-    if (engine::GameObject* shown = menus[activeIndex].Get())
-        for (engine::GameObject* child : shown->Children())
-            if (auto* button = child->Get<engine::Button>(); button && button->TakesFocus())
-                if (!best || score(*button) < score(*best))
-                    best = button;
+    for (engine::Button* button : LevelsInView())
+        if (button->TakesFocus() && (!best || score(*button) < score(*best)))
+            best = button;
     if (best)
         engine::Runtime::Current().Ui().GetFocus().Set(best);
 }
 
+void LevelSelect::SetPagesShown(int count)
+{
+    count = std::clamp(count, 1, std::max(1, PageCount()));
+    if (count == pagesShown)
+        return;
+    pagesShown = count;
+    if (IsStarted())
+        ShowView();
+}
+
+bool LevelSelect::PageOpen(int index) const
+{
+    return index <= activeIndex || Collected() >= StarsNeededForPage(index);
+}
+
 void LevelSelect::Previous()
 {
-    if (activeIndex <= 0 || activeIndex >= PageCount())
+    if (viewStart <= 0 || activeIndex >= PageCount())
         return;
-    ShowPage(activeIndex - 1);
+    Reach(std::max(0, viewStart - pagesShown));
 }
 
 void LevelSelect::Next()
 {
-    if (activeIndex + 1 >= PageCount())
+    const int target = viewStart + pagesShown;
+    if (target >= PageCount())
         return;
-    GameManager* manager = GameManager::Instance();
-    const int needed = StarsNeededForPage(activeIndex + 1);
-    const int collected = manager ? manager->StarCollectedCount() : 0;
-    if (collected < needed)
+    const int needed = StarsNeededForPage(target);
+    if (Collected() < needed)
     {
-        if (auto* token = amountToken.Get())
-            token->SetValue(needed);
-        if (auto* token = collectedToken.Get())
-            token->SetValue(collected);
-        if (auto* dialog = levelSelectDialog.Get())
-            dialog->Show();
+        ShowStarsNeeded(needed);
         return;
     }
-    ShowPage(activeIndex + 1);
+    Reach(target);
 }
 
-void LevelSelect::ShowPage(int index)
+void LevelSelect::GateTapped(int page)
 {
-    if (activeIndex >= 0 && activeIndex < PageCount())
-        if (engine::GameObject* page = menus[activeIndex].Get())
-            page->SetActive(false);
+    if (page >= 0 && page < PageCount() && !PageOpen(page))
+        ShowStarsNeeded(StarsNeededForPage(page));
+}
+
+void LevelSelect::ShowStarsNeeded(int needed)
+{
+    if (auto* token = amountToken.Get())
+        token->SetValue(needed);
+    if (auto* token = collectedToken.Get())
+        token->SetValue(Collected());
+    if (auto* dialog = levelSelectDialog.Get())
+        dialog->Show();
+}
+
+void LevelSelect::Reach(int index)
+{
     activeIndex = index;
-    if (engine::GameObject* page = menus[activeIndex].Get())
-        page->SetActive(true);
     engine::EffectPlayer::Instance().Play(Art::Effects::PAGE);
     if (GameManager* manager = GameManager::Instance())
         manager->SetPage(activeIndex);
+    ShowView();
+}
+
+void LevelSelect::ShowView()
+{
+    viewStart = std::clamp(activeIndex, 0, std::max(0, PageCount() - pagesShown));
+    for (int i = 0; i < PageCount(); ++i)
+    {
+        const bool inView = i >= viewStart && i < viewStart + pagesShown;
+        engine::GameObject* page = menus[i].Get();
+        if (page)
+            page->SetActive(inView);
+        const bool open = PageOpen(i);
+        if (page)
+            if (auto* group = page->Get<engine::WidgetGroup>())
+                group->SetInteractable(open);
+        if (i < static_cast<int>(gates.size()))
+            if (engine::GameObject* gate = gates[i].Get())
+                gate->SetActive(inView && !open);
+    }
+    // Pages come and go from the row that holds them.
+    if (engine::Runtime::Exists())
+        engine::Runtime::Current().Ui().RequestLayout();
     CheckButtons();
+    if (PageIndicator* pages = indicator.Get())
+        pages->Refresh();
 }
 
 int LevelSelect::StarsNeededForPage(int index) const
@@ -171,12 +226,16 @@ int LevelSelect::StarsNeededForPage(int index) const
     return menu ? menu->StarAmmount() : 0;
 }
 
+int LevelSelect::Collected() const
+{
+    const GameManager* manager = GameManager::Instance();
+    return manager ? manager->StarCollectedCount() : 0;
+}
+
 bool LevelSelect::NextPageLocked() const
 {
-    if (activeIndex + 1 >= PageCount())
-        return false;
-    const GameManager* manager = GameManager::Instance();
-    return (manager ? manager->StarCollectedCount() : 0) < StarsNeededForPage(activeIndex + 1);
+    const int target = viewStart + pagesShown;
+    return target < PageCount() && Collected() < StarsNeededForPage(target);
 }
 
 void LevelSelect::CheckButtons()
@@ -184,7 +243,7 @@ void LevelSelect::CheckButtons()
     if (auto* lock = nextLock.Get())
         lock->Object().SetActive(NextPageLocked());
     if (auto* button = previous.Get())
-        button->SetInteractable(activeIndex > 0);
+        button->SetInteractable(viewStart > 0);
     if (auto* button = next.Get())
-        button->SetInteractable(activeIndex + 1 < PageCount());
+        button->SetInteractable(viewStart + pagesShown < PageCount());
 }

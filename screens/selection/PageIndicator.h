@@ -6,7 +6,7 @@
 class LevelSelect;
 
 // A look for the level-selection screen: the text widget on its object shows which page of
-// `pager` is on show, as "page / pages", counting from 1.
+// `pager` is on show, as "page / pages", counting from 1 ("first–last / pages" for several).
 class PageIndicator : public engine::Cloneable<PageIndicator>
 {
 public:
@@ -17,6 +17,9 @@ public:
     engine::Ref<LevelSelect> pager;
     int pageCount = 0;
 
+    // Shows the pages in view now (the pager calls it when they change).
+    void Refresh();
+
 protected:
-    void OnFrame() override;
+    void OnFrame() override { Refresh(); }
 };

@@ -142,7 +142,8 @@ TEST_P(EveryButtonFlow, OnTheMenusAndTheirDialogs)
     TouchTheMenu();
     ASSERT_EQ(Screen(), 2);
     ExpectEveryButtonReached("level selection");
-    Run("tap NextButton\ntap NextButton");
+    // Where the last page is in view its gate says what it needs; otherwise paging forward does.
+    Run(Shown("Page3GateCover") ? "tap Page3GateCover" : "tap NextButton\ntap NextButton");
     ASSERT_TRUE(Shown("StarsNeededDialog"));
     ExpectEveryButtonReached("stars needed");
 }

@@ -1,10 +1,12 @@
 // With swipes there is no pad: the buttons gather into one row along the bottom and a tall board
 // is drawn larger in the room the pad leaves; with the pad the level screen is as the level frames it.
 #include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
 #include "level/BoardArea.h"
-#include "screens/controls/SwipeRoom.h"
+#include "screens/board/BoardFrame.h"
 #include "screens/panels/WindowHandler.h"
 #include "tests/support/FlowFixture.h"
 
@@ -50,9 +52,11 @@ protected:
         Run("tap Level1Button\nwait 0.5");
         ASSERT_EQ(Screen(), 3);
     }
-    const engine::Camera& Camera() const
+    // The board camera as the screen draws it now.
+    engine::CameraView View() const
     {
-        return *driver->Runtime().World().Find("Main Camera")->Get<engine::Camera>();
+        const auto& camera = *driver->Runtime().World().Find("Main Camera")->Get<engine::Camera>();
+        return engine::CameraView::Of(camera, driver->Runtime().Ui().CanvasSize());
     }
     engine::Rect RectOf(const std::string& name) const
     {
@@ -63,11 +67,8 @@ protected:
     // Where the board's top and bottom edges are drawn, in canvas pixels (y down).
     std::pair<float, float> BoardTopAndBottom() const
     {
-        const float scale = engine::Canvas::PORTRAIT.y / (2 * Camera().OrthographicSize());
-        const float centreY = Camera().Object().Position().y;
-        auto canvasY = [&](float worldY)
-        { return engine::Canvas::PORTRAIT.y / 2 - (worldY - centreY) * scale; };
-        return {canvasY(1), canvasY(1 - ROWS)};
+        const engine::CameraView view = View();
+        return {view.WorldToCanvas({0, 1}).y, view.WorldToCanvas({0, 1 - ROWS}).y};
     }
 };
 
@@ -75,7 +76,7 @@ TEST_F(SwipeRoomFlow, WithThePadTheLevelKeepsItsOwnFraming)
 {
     OpenLevel(false);
     EXPECT_TRUE(Shown("PadPanel"));
-    EXPECT_FLOAT_EQ(Camera().OrthographicSize(), static_cast<float>(LEVEL_SIZE));
+    EXPECT_FLOAT_EQ(View().PixelsPerUnit(), 1920 / (2 * LEVEL_SIZE)) << "the level's own framing";
     EXPECT_LT(RectOf("ReloadButton").x, 540) << "restart stays in the left-hand stack beside the pad";
 }
 
@@ -108,41 +109,55 @@ TEST_F(SwipeRoomFlow, WithSwipesATallBoardTakesThePadsRoom)
 TEST_F(SwipeRoomFlow, WatchingASolutionGivesItsControlsThePadsRoomBack)
 {
     OpenLevel(true);
-    const float roomy = Camera().OrthographicSize();
-    ASSERT_LT(roomy, static_cast<float>(LEVEL_SIZE));
+    const float roomy = View().PixelsPerUnit();
+    ASSERT_GT(roomy, 1920 / (2 * LEVEL_SIZE));
     auto* panel = driver->Runtime().World().Find("WatchPanel")->Get<WindowHandler>();
     panel->Show();
     Run("wait 0.1");
-    EXPECT_FLOAT_EQ(Camera().OrthographicSize(), static_cast<float>(LEVEL_SIZE));
+    EXPECT_FLOAT_EQ(View().PixelsPerUnit(), 1920 / (2 * LEVEL_SIZE));
     panel->Hide();
     Run("wait 0.1");
-    EXPECT_FLOAT_EQ(Camera().OrthographicSize(), roomy);
+    EXPECT_FLOAT_EQ(View().PixelsPerUnit(), roomy);
 }
 
-TEST(SwipeRoomFraming, GrowsWithinItsLimitAndCentresTheBoard)
+TEST(BoardRoomFraming, GrowsWithinItsLimitAndCentresTheBoard)
 {
+    // The room with swipes, and the level's own place beside the pad.
     const engine::Rect area{24, 372, 1032, 1228};
+    const engine::Rect level = BoardFrame::LEVEL_AREA;
     struct Case
     {
         const char* name;
-        SwipeRoom::Extent board;
+        BoardFrame::Extent board;
         float levelSize;
         float expectedScale; // canvas pixels per cell
     };
-    for (const Case c : {Case{"tall: fits the height", {0, -9, 5, 1}, 9.8f, 1228 / 10.5f},
-                         Case{"small: grows by the limit only", {0, 0, 3, 3}, 5, 192 * SwipeRoom::MAX_GROWTH},
-                         Case{"wide: keeps the level's size", {0, 0, 12, 4}, 11, 1920 / (2 * 11.0f)}})
+    for (const Case c :
+         {Case{"tall: fits the height", {0, -9, 5, 1}, 9.8f, 1228 / 10.5f},
+          Case{"small: grows by the limit only", {0, 0, 3, 3}, 5, 192 * BoardFrame::MAX_GROWTH},
+          Case{"wide: keeps the level's size", {0, 0, 12, 4}, 11, 1920 / (2 * 11.0f)}})
     {
         SCOPED_TRACE(c.name);
-        const SwipeRoom::Framing framing = SwipeRoom::Frame(c.board, area, c.levelSize);
-        const float scale = 1920 / (2 * framing.size);
-        EXPECT_NEAR(scale, c.expectedScale, 0.01f);
+        const engine::Vec2 camera{3, 1};
+        const engine::Camera::Frame frame =
+            BoardFrame::RoomFraming(c.board, camera, c.levelSize, area, level);
+        const engine::CameraView view =
+            engine::CameraView::Framed(camera, c.levelSize, frame, engine::Canvas::PORTRAIT);
+        EXPECT_NEAR(view.PixelsPerUnit(), c.expectedScale, 0.01f);
         // The board's centre is drawn at the area's centre.
-        const float x = 540 + ((c.board.left + c.board.right) / 2 - framing.x) * scale;
-        const float y = 960 - ((c.board.bottom + c.board.top) / 2 - framing.y) * scale;
-        EXPECT_NEAR(x, area.Centre().x, 0.01f);
-        EXPECT_NEAR(y, area.Centre().y, 0.01f);
+        const engine::Vec2 centre =
+            view.WorldToCanvas({(c.board.left + c.board.right) / 2, (c.board.bottom + c.board.top) / 2});
+        EXPECT_NEAR(centre.x, area.Centre().x, 0.01f);
+        EXPECT_NEAR(centre.y, area.Centre().y, 0.01f);
     }
+}
+
+TEST(BoardRoomFraming, TheLevelsOwnFramingIsTheLevelCameraOnThePortraitDesign)
+{
+    const engine::Vec2 camera{2.5f, -5};
+    const engine::CameraView framed = engine::CameraView::Framed(
+        camera, 9.8f, BoardFrame::LevelFraming(BoardFrame::LEVEL_AREA), engine::Canvas::PORTRAIT);
+    EXPECT_EQ(framed, engine::CameraView(camera, 9.8f, engine::Canvas::PORTRAIT));
 }
 
 } // namespace

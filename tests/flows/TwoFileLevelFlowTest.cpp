@@ -1,7 +1,9 @@
 // Levels in the two-file form, played through the whole game and through the replay command: they
 // play exactly as the same board in the single-file form, and a file that is missing is told.
 #include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 #include "engine/sdl/render/Screenshot.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/support/FlowFixture.h"
 #include "tests/support/GameBinary.h"
 
@@ -201,12 +203,14 @@ TEST_F(TwoFileLevelFlow, WithSwipesBothFormsAreFramedAlikeInThePadsRoom)
         ToLevelSelection();
         Run("tap Level1Button\nwait 0.5");
         const auto* camera = driver->Runtime().World().Find("Main Camera")->Get<engine::Camera>();
-        return std::pair{camera->OrthographicSize(), Pixels(driver->Runtime())};
+        const float cell =
+            engine::CameraView::Of(*camera, driver->Runtime().Ui().CanvasSize()).PixelsPerUnit();
+        return std::pair{cell, Pixels(driver->Runtime())};
     };
-    const float padSize = open(true, false).first;
+    const float padCell = open(true, false).first;
     const auto [single, singlePixels] = open(false, true);
     const auto [twoFile, twoFilePixels] = open(true, true);
-    EXPECT_LT(twoFile, padSize) << "drawn larger than with the pad";
+    EXPECT_GT(twoFile, padCell) << "drawn larger than with the pad";
     EXPECT_FLOAT_EQ(twoFile, single);
     ASSERT_FALSE(singlePixels.empty());
     EXPECT_TRUE(singlePixels == twoFilePixels) << "the same board in the same place";

@@ -9,8 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 #include "engine/tiles/TileLayer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/GameManager.h"
 #include "layouts/LevelScene.h"
 #include "level/TileToolBuilder.h"
@@ -393,9 +395,13 @@ TEST_F(TwoFileLevelTest, TheScreenShowsTheInfoFilesThresholdsAndFramesItsCamera)
     EXPECT_EQ(Cell(ThePlayer()), (engine::Vec2{-1, 3}));
     EXPECT_EQ(Loader().cam->Object().Position().x, 3);
     EXPECT_EQ(Loader().cam->Object().Position().y, 0) << "this form has no vertical camera position";
-    // With swipes the board, from its walls, is framed again in the room the pad leaves.
+    // With swipes the board, from its walls, is framed again in the room the pad leaves: the
+    // middle of its three columns is drawn in the middle of the screen.
     Open(1);
-    EXPECT_EQ(Loader().cam->Object().Position().x, -0.5f) << "centred on the board's three columns";
+    session->Runtime().Ui().ApplyLayouts();
+    const engine::CameraView view =
+        engine::CameraView::Of(*Loader().cam, session->Runtime().Ui().CanvasSize());
+    EXPECT_NEAR(view.WorldToCanvas({-0.5f, 0}).x, 540, 0.01f) << "centred on the board's three columns";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
 #include "tests/support/LevelFile.h"
 
@@ -114,10 +115,16 @@ protected:
     engine::SettingsStore& Store() { return driver->Runtime().Store(); }
     engine::Platform& Platform() { return driver->Runtime().GetPlatform(); }
 
+    // A touch on the main menu off its widgets (on the strip of board along the bottom), in any shape.
+    void TouchTheMenu()
+    {
+        const engine::Vec2 canvas = driver->Runtime().Ui().CanvasSize();
+        Run("touch " + std::to_string(canvas.x / 2) + " " + std::to_string(canvas.y - 100));
+    }
     // From a fresh main menu past the tutorial prompt to level selection.
     void ToLevelSelection()
     {
-        Run("touch 540 1460");
+        TouchTheMenu();
         if (Shown("TutorialDialog"))
             Run("tap TutorialNoButton");
         ASSERT_EQ(Screen(), 2);

@@ -11,6 +11,7 @@
 #include "screens/panels/WindowHandler.h"
 #include "screens/selection/LevelSelectButton.h"
 #include "screens/selection/LevelSelectMenu.h"
+#include "screens/selection/PageSpread.h"
 #include "screens/selection/StarCounterLoader.h"
 #include "tests/support/ScreenFixture.h"
 
@@ -61,6 +62,25 @@ protected:
             });
     }
 
+    // Gates over the pages, one each, as the layout gives them.
+    void AddGates()
+    {
+        for (std::size_t i = 0; i < pager.pages.size(); ++i)
+        {
+            engine::GameObject& gate = runtime.World().Create("Gate", pager.pages[i]);
+            gate.SetActive(false);
+            gates.push_back(&gate);
+            pager.select->gates.emplace_back(&gate);
+        }
+    }
+    std::vector<bool> GatesOn() const
+    {
+        std::vector<bool> on;
+        for (auto* gate : gates)
+            on.push_back(gate->ActiveInHierarchy());
+        return on;
+    }
+
     std::vector<bool> PagesOn() const
     {
         std::vector<bool> on;
@@ -70,6 +90,7 @@ protected:
     }
 
     Pager pager;
+    std::vector<engine::GameObject*> gates;
 };
 
 TEST_F(LevelSelectTest, FirstOpeningShowsThePageOfTheHighestUnlockedLevel)
@@ -152,6 +173,60 @@ TEST_F(LevelSelectTest, PagingForwardWithEnoughStarsAndBackWithout)
     EXPECT_EQ(pager.select->ActiveIndex(), 0);
     EXPECT_EQ(PagesOn(), (std::vector<bool>{true, false, false}));
     EXPECT_FALSE(pager.previous->Interactable());
+}
+
+TEST_F(LevelSelectTest, SideBySideAPageInViewShowsItsGateUntilItsStarsAreCollected)
+{
+    GameManager& manager = StartManager(48, 1, 40);
+    ShowPager({0, 30, 64});
+    AddGates();
+    pager.select->SetPagesShown(2);
+    EXPECT_EQ(PagesOn(), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(GatesOn(), (std::vector<bool>{false, false, false})) << "40 stars open the page needing 30";
+    EXPECT_TRUE(pager.next->Interactable());
+    // Forward is the first page after the view; too few stars for it keep the view.
+    pager.select->Next();
+    EXPECT_TRUE(pager.dialog->IsActive());
+    EXPECT_EQ(pager.select->amountToken->Value(), "64");
+    EXPECT_EQ(manager.Page(), 0);
+    pager.dialog->Hide();
+    manager.AddStarCollected(30);
+    pager.select->Next();
+    EXPECT_EQ(pager.select->ActiveIndex(), 2);
+    EXPECT_EQ(manager.Page(), 2);
+    EXPECT_EQ(pager.select->ViewStart(), 1) << "the view ends with the last page";
+    EXPECT_EQ(PagesOn(), (std::vector<bool>{false, true, true}));
+    EXPECT_FALSE(pager.next->Interactable());
+    pager.select->Previous();
+    EXPECT_EQ(pager.select->ViewStart(), 0);
+    EXPECT_EQ(PagesOn(), (std::vector<bool>{true, true, false}));
+}
+
+TEST_F(LevelSelectTest, SideBySideTheGatesAreThoseOfOnePageAtATime)
+{
+    // The first opening jumps to MaxLevel's page without its stars, as one page at a time does:
+    // that page is open, and a page before it too; paging back and forth again asks for the stars.
+    GameManager& manager = StartManager(48, 20, 10);
+    ShowPager({0, 30, 64});
+    AddGates();
+    pager.select->SetPagesShown(2);
+    EXPECT_EQ(pager.select->ActiveIndex(), 1);
+    EXPECT_EQ(PagesOn(), (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(GatesOn(), (std::vector<bool>{false, false, true}));
+    pager.select->GateTapped(2);
+    EXPECT_TRUE(pager.dialog->IsActive());
+    EXPECT_EQ(pager.select->amountToken->Value(), "64");
+    EXPECT_EQ(pager.select->collectedToken->Value(), "10");
+    pager.dialog->Hide();
+    pager.select->Previous();
+    EXPECT_EQ(manager.Page(), 0);
+    EXPECT_EQ(GatesOn(), (std::vector<bool>{false, true, false})) << "the page needing 30 closes again";
+    pager.select->GateTapped(0);
+    EXPECT_FALSE(pager.dialog->IsActive()) << "an open page's gate says nothing";
+    // Back to one page at a time: the page reached alone.
+    pager.select->SetPagesShown(1);
+    EXPECT_EQ(PagesOn(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(GatesOn(), (std::vector<bool>{false, false, false}));
 }
 
 TEST_F(LevelSelectTest, NoPagesShowNothingAndLockBothButtons)
@@ -309,6 +384,41 @@ TEST_F(StarCounterTest, TitleIsTheScreenNameInUpperCase)
         },
         "Level Select 2b");
     EXPECT_EQ(text->PlainText(), "LEVEL SELECT 2B");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(PageSpreadTest, AsManyPagesSideBySideAsStayLargeEnoughToReadAndHit)
+{
+    PageSpread spread;
+    spread.gap = 64;
+    spread.buttonSide = 208;
+    const engine::Vec2 portrait{952, 1060}, landscape{904, 904};
+    struct Case
+    {
+        const char* shape;
+        engine::Vec2 box;
+        float scale, reference;
+        engine::Vec2 page;
+        int pages;
+    };
+    for (const Case& c : {Case{"9:16", {952, 1060}, 1, 1, portrait, 1},
+                          // Three would shrink a button under 132 canvas units.
+                          Case{"16:9", {1824, 622}, 1, 0.5625f, landscape, 3},
+                          Case{"21:9", {2424, 622}, 1, 0.5625f, landscape, 3},
+                          Case{"4:3", {1824, 982}, 0.75f, 0.5625f, landscape, 2},
+                          Case{"1:1, the text would shrink", {1792, 1060}, 0.5625f, 0.5625f, portrait, 1}})
+    {
+        SCOPED_TRACE(c.shape);
+        const PageSpread::Fit fit = spread.FitIn(c.box, c.scale, c.reference, c.page, 3);
+        EXPECT_EQ(fit.pages, c.pages);
+        EXPECT_FLOAT_EQ(fit.room.x,
+                        static_cast<float>(c.pages) * c.page.x + static_cast<float>(c.pages - 1) * 64);
+    }
+    EXPECT_EQ(spread.FitIn({100000, 100000}, 1, 1, landscape, 2).pages, 2) << "never more than there are";
 }
 
 } // namespace
