@@ -12,6 +12,9 @@ int RunReplay(const Arguments& args);
 int RunDrive(const Arguments& args);
 int RunSolve(const Arguments& args);
 int RunCheckLevels(const Arguments& args);
+// check-collection FILE: one line for the collection, then one a level (number, title, size,
+// crates, verdict, stored solutions checked); 2 when any level is refused.
+int RunCheckCollection(const Arguments& args);
 int RunScoreLevel(const Arguments& args);
 int RunDesign(const Arguments& args);
 int RunExportArt(const Arguments& args);

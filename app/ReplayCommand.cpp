@@ -9,12 +9,17 @@ int RunReplay(const Arguments& args)
 {
     try
     {
-        CommandLine line(args, {"--level", "--moves", "--levels-dir", "--data-dir", "--scheme"},
+        CommandLine line(args,
+                         {"--level", "--moves", "--levels-dir", "--data-dir", "--scheme", "--collection"},
                          {"--two-file"});
         LevelReplay::Options options;
         line.Required("--level");
         options.level = *line.Int("--level", 1, 1000000);
         options.moves = line.Required("--moves");
+        options.collection = line.Value("--collection");
+        if (options.collection && (line.Has("--levels-dir") || line.Has("--two-file")))
+            throw CommandLine::UsageError("option --collection plays a level of its file; it takes no "
+                                          "--levels-dir or --two-file");
         options.levelsDir = line.Folder("--levels-dir", false);
         options.dataDir = line.Folder("--data-dir", true);
         std::string scheme = line.Value("--scheme").value_or("swipe");

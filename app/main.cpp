@@ -25,12 +25,21 @@ Usage:
   crateswitch replay --level N --moves MOVES [--levels-dir DIR [--two-file]] [--data-dir DIR]
                      [--scheme swipe|pad]
       Plays level N headless and prints where everything ended, as one line of JSON.
+  crateswitch replay --collection FILE --level K --moves MOVES [--data-dir DIR] [--scheme swipe|pad]
+      The same for level K of a collection file (1 is its first board), under its rules; MOVES as
+      players write them: u d l r in either case, a count before a letter repeats it.
   crateswitch drive [--data-dir DIR] [--levels-dir DIR [--two-file]]
       Runs the whole game headless, reading commands from standard input.
   crateswitch solve --level N [--levels-dir DIR] [--max-seconds S] [--max-megabytes M]
       Finds a solution with the fewest pushes, searching for at most S seconds (60 unless told)
       and keeping at most M megabytes of positions (512 unless told); a search that stops before
       it can tell says why ("gaveUp": "time" or "memory").
+  crateswitch solve --collection FILE --level K [--max-seconds S] [--max-megabytes M]
+      The same for level K of a collection file.
+  crateswitch check-collection FILE
+      Reads a collection file and prints a line for each level: its title, size and crates, whether
+      it can be played (or why not) and which of its stored solutions solve it; fails (status 2)
+      when any level is refused.
   crateswitch check-levels [--levels-dir DIR] [--max-seconds S]
       Proves every shipped level solvable with sound star thresholds, searching each level for
       at most S seconds (20 unless told).
@@ -79,13 +88,15 @@ int Run(const Arguments& args)
         std::cerr << ")" << std::endl;
         return 2;
     }
-    const std::map<std::string, int (*)(const Arguments&)> commands = {{"replay", RunReplay},
-                                                                       {"drive", RunDrive},
-                                                                       {"solve", RunSolve},
-                                                                       {"check-levels", RunCheckLevels},
-                                                                       {"score-level", RunScoreLevel},
-                                                                       {"design", RunDesign},
-                                                                       {"export-art", RunExportArt}};
+    const std::map<std::string, int (*)(const Arguments&)> commands = {
+        {"replay", RunReplay},
+        {"drive", RunDrive},
+        {"solve", RunSolve},
+        {"check-levels", RunCheckLevels},
+        {"check-collection", RunCheckCollection},
+        {"score-level", RunScoreLevel},
+        {"design", RunDesign},
+        {"export-art", RunExportArt}};
     if (!args.empty() && !args[0].starts_with("-"))
     {
         auto command = commands.find(args[0]);

@@ -446,13 +446,18 @@ std::optional<Collection> CollectionReader::ReadFile(const std::filesystem::path
     return Read(*text, file.stem().string());
 }
 
+std::string CollectionReader::Name(const std::string& file, const CollectionLevel& level)
+{
+    std::string name = file + ": level " + std::to_string(level.number);
+    if (!level.title.empty())
+        name += " \"" + level.title + "\"";
+    return name + " (line " + std::to_string(level.line) + ")";
+}
+
 std::string CollectionReader::Message(const std::string& file, const CollectionLevel& level,
                                       const std::string& problem)
 {
-    std::string message = file + ": level " + std::to_string(level.number);
-    if (!level.title.empty())
-        message += " \"" + level.title + "\"";
-    return message + " (line " + std::to_string(level.line) + "): " + problem;
+    return Name(file, level) + ": " + problem;
 }
 
 } // namespace TileTool::Data

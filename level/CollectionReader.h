@@ -38,6 +38,8 @@ public:
     // extension); nothing when the file cannot be read, with `problem` saying why.
     static std::optional<Collection> ReadFile(const std::filesystem::path& file, std::string& problem);
 
+    // "FILE: level 3 "Title" (line 12)": the level in a message.
+    static std::string Name(const std::string& file, const CollectionLevel& level);
     // "FILE: level 3 "Title" (line 12): PROBLEM", for a refused level or a solution set aside.
     static std::string Message(const std::string& file, const CollectionLevel& level,
                                const std::string& problem);

@@ -22,6 +22,15 @@ LevelInPlay LevelInPlay::Shipped(int number)
     return level;
 }
 
+LevelInPlay LevelInPlay::OfCollection(const std::filesystem::path& file, const Collection& collection,
+                                      const CollectionLevel& level)
+{
+    LevelInPlay played(Origin::Collection, level.text, level.title);
+    played.SetCollection(file, collection.title, level.number);
+    played.SetKnownSolutions(level.solutions);
+    return played;
+}
+
 void LevelInPlay::TakeText(std::string levelText) const
 {
     const ParsedLevel parsed = LevelText::Parse(levelText);

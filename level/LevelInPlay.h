@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/PlayedLevel.h"
+#include "level/Collection.h"
 #include "level/RuleSet.h"
 
 #include <filesystem>
@@ -41,6 +42,10 @@ public:
     // asked for (the builder reads the resource itself): empty, with no key, when the resource
     // cannot be read, in which case building the level says why.
     static LevelInPlay Shipped(int number);
+    // Level `level` of the collection read from `file`, which can be played (the reader made its
+    // text), with the collection's place, titles and the stored solutions that solve it.
+    static LevelInPlay OfCollection(const std::filesystem::path& file, const Collection& collection,
+                                    const CollectionLevel& level);
 
     Origin From() const { return origin; }
     int ShippedNumber() const override { return origin == Origin::Shipped ? number : 0; }

@@ -9,7 +9,10 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "game/GameManager.h"
+#include "level/CollectionReader.h"
+#include "level/LevelInPlay.h"
 #include "level/LevelLoader.h"
+#include "level/MoveText.h"
 #include "level/TileToolBuilder.h"
 #include "level/TileToolLoader.h"
 #include "rules/Crate.h"
@@ -145,6 +148,7 @@ nlohmann::ordered_json Report(const Screen& screen, int level, bool unsettled, d
     out["completed"] = stars.has_value();
     out["stars"] = stars ? nlohmann::ordered_json(*stars) : nlohmann::ordered_json(nullptr);
     out["pushes"] = screen.manager->PushCount();
+    out["moves"] = screen.manager->MoveCount();
     out["switchesLeft"] = screen.manager->SwitchCount();
     engine::Cell player = CellOf(screen.player->Object());
     out["player"] = {player.x, player.y};
@@ -178,9 +182,51 @@ void LevelReplay::ValidateMoves(const std::string& moves)
     }
 }
 
+namespace
+{
+
+// Level `number` of the collection in `file`, to be played.
+std::shared_ptr<const TileTool::Data::LevelInPlay> CollectionLevel(const std::filesystem::path& file,
+                                                                   int number)
+{
+    using TileTool::Data::CollectionReader;
+    std::string problem;
+    const std::optional<TileTool::Data::Collection> collection = CollectionReader::ReadFile(file, problem);
+    if (!collection)
+        throw LevelReplay::Error("cannot read the collection " + file.string() + ": it " + problem);
+    if (number > static_cast<int>(collection->levels.size()))
+        throw LevelReplay::Error(file.string() + " holds " + std::to_string(collection->levels.size()) +
+                                 " levels; there is no level " + std::to_string(number));
+    const TileTool::Data::CollectionLevel& level = collection->levels[static_cast<std::size_t>(number) - 1];
+    if (!level.Playable())
+        throw LevelReplay::Error(CollectionReader::Message(file.string(), level, level.problem));
+    return std::make_shared<const TileTool::Data::LevelInPlay>(
+        TileTool::Data::LevelInPlay::OfCollection(file, *collection, level));
+}
+
+// The moves of a collection's level: move letters as players write them.
+std::string CollectionMoves(const std::string& moves)
+{
+    std::string problem;
+    std::optional<std::string> expanded = TileTool::Data::MoveText::Expand(moves, problem);
+    if (!expanded)
+        throw LevelReplay::Error("the moves cannot be read: " + problem);
+    return *expanded;
+}
+
+} // namespace
+
 nlohmann::ordered_json LevelReplay::Run(const Options& options)
 {
-    ValidateMoves(options.moves);
+    std::shared_ptr<const TileTool::Data::LevelInPlay> collectionLevel;
+    std::string moves = options.moves;
+    if (options.collection)
+    {
+        collectionLevel = CollectionLevel(*options.collection, options.level);
+        moves = CollectionMoves(options.moves);
+    }
+    else
+        ValidateMoves(options.moves);
     GameSession::Options sessionOptions;
     sessionOptions.memoryStore = !options.dataDir;
     sessionOptions.dataDir = options.dataDir;
@@ -201,7 +247,10 @@ nlohmann::ordered_json LevelReplay::Run(const Options& options)
         throw Error("the game manager did not start");
     screen.manager->SetIsSwipeControl(!options.padScheme);
     screen.manager->SetIsOnscreenControl(options.padScheme);
-    screen.manager->SetCurrentLevel(options.level);
+    if (collectionLevel)
+        TileTool::Data::LevelInPlay::Choose(collectionLevel);
+    else
+        screen.manager->SetCurrentLevel(options.level);
     // The screen's parts are found by kind once the board stands: their kinds are asked for now,
     // while the world is small, so a big board is never walked to find them.
     runtime.World().FindComponent<TileTool::Loader::TileToolLoader>();
@@ -226,7 +275,7 @@ nlohmann::ordered_json LevelReplay::Run(const Options& options)
     }
 
     bool unsettled = false;
-    for (char c : options.moves)
+    for (char c : moves)
     {
         if (std::isspace(static_cast<unsigned char>(c)))
             continue;
@@ -248,6 +297,8 @@ nlohmann::ordered_json LevelReplay::Run(const Options& options)
     }
     unsettled = !Settle(runner, screen) || unsettled;
     nlohmann::ordered_json report = Report(screen, options.level, unsettled, runner.SimulatedSeconds());
+    if (collectionLevel)
+        report["title"] = collectionLevel->Title();
     // A run that was to keep its progress and could not is no success, whatever the board says.
     const engine::SettingsStore& store = runtime.Store();
     if (!store.WriteProblem().empty())
@@ -261,7 +312,10 @@ nlohmann::ordered_json LevelReplay::DescribeLevel(bool unsettled, double simulat
     Screen screen = FindScreen();
     if (!screen.manager || !screen.player)
         return nullptr;
-    return Report(screen, screen.manager->CurrentLevel(), unsettled, simulatedSeconds);
+    // A collection's level is named by its place in its file.
+    const auto played = TileTool::Data::LevelInPlay::Current();
+    const int number = played && !played->ShippedNumber() ? played->Place() : screen.manager->CurrentLevel();
+    return Report(screen, number, unsettled, simulatedSeconds);
 }
 
 bool LevelReplay::LevelMoving()

@@ -9,9 +9,10 @@
 // Plays one level in the real level screen on the fixed clock and reports where everything ended:
 // the engine behind the `replay` command, the stored-solution checks and the rule tests.
 // Moves: u d l r (either case) one step or push each, z one press of the undo button; white space
-// is ignored. Before each move and after the last, it waits until nothing moves, then 0.6 s more
-// (a crate waiting on an arrow tries again), until calm; a wait longer than 120 simulated seconds
-// gives up and marks the run unsettled.
+// is ignored. A collection's level takes its moves as players write them (MoveText: counts and
+// groups too, but no undo). Before each move and after the last, it waits until nothing moves, then 0.6 s
+// more (a crate waiting on an arrow tries again), until calm; a wait longer than 120 simulated seconds gives
+// up and marks the run unsettled.
 class LevelReplay
 {
 public:
@@ -33,6 +34,8 @@ public:
         bool padScheme = false;
         // The level in the two-file form (see GameSession::Options).
         bool twoFile = false;
+        // Level `level` of this collection file (1 is its first board) instead of a shipped level.
+        std::optional<std::filesystem::path> collection;
     };
 
     static constexpr double SETTLE_SECONDS = 0.6;

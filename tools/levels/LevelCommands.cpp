@@ -2,6 +2,7 @@
 
 #include "engine/core/ErrorText.h"
 #include "engine/resources/TextResources.h"
+#include "level/CollectionReader.h"
 #include "level/LevelCatalog.h"
 #include "tools/levels/BoardLikeness.h"
 #include "tools/levels/LevelChecker.h"
@@ -34,6 +35,7 @@ struct Options
     std::optional<int> level;
     std::optional<std::string> levelsDir;
     std::optional<std::string> sketch;
+    std::optional<std::string> collection;
     double maxSeconds = 0;
     std::size_t maxBytes = SearchLimits::DEFAULT_MAX_BYTES;
     int steps = 0;
@@ -106,6 +108,8 @@ std::optional<Options> ReadOptions(std::vector<std::string> args, const std::str
         const std::string& value = args[++i];
         if (name == "--levels-dir")
             options.levelsDir = value;
+        else if (name == "--collection")
+            options.collection = value;
         else if (name == "--sketch")
             options.sketch = value;
         else if (name == "--move")
@@ -172,6 +176,11 @@ engine::TextResources Resources(const Options& options)
     return resources;
 }
 
+// Level `level` of the --collection file, or of the shipped levels (or --levels-dir); nothing,
+// with `where` naming the level and `problem` saying why, when it cannot be read.
+std::optional<std::string> LevelToSolve(const Options& options, int level, std::string& where,
+                                        std::string& problem);
+
 std::string Where(const Options& options, int level)
 {
     if (options.levelsDir)
@@ -181,29 +190,75 @@ std::string Where(const Options& options, int level)
 
 } // namespace
 
+namespace
+{
+
+std::optional<std::string> LevelToSolve(const Options& options, int level, std::string& where,
+                                        std::string& problem)
+{
+    if (!options.collection)
+    {
+        where = "level " + std::to_string(level) + " (" + Where(options, level) + ")";
+        const auto reading = Resources(options).Read("Level/level_" + std::to_string(level));
+        if (!reading.text)
+            problem = "cannot read " + where + ": it " + reading.problem;
+        return reading.text;
+    }
+    using TileTool::Data::CollectionReader;
+    const std::string& file = *options.collection;
+    const std::optional<TileTool::Data::Collection> collection = CollectionReader::ReadFile(file, problem);
+    if (!collection)
+    {
+        problem = "cannot read the collection " + file + ": it " + problem;
+        return std::nullopt;
+    }
+    if (level > static_cast<int>(collection->levels.size()))
+    {
+        problem = file + " holds " + std::to_string(collection->levels.size()) +
+                  " levels; there is no level " + std::to_string(level);
+        return std::nullopt;
+    }
+    const TileTool::Data::CollectionLevel& chosen = collection->levels[static_cast<std::size_t>(level) - 1];
+    where = CollectionReader::Name(file, chosen);
+    if (!chosen.Playable())
+    {
+        problem = CollectionReader::Message(file, chosen, chosen.problem);
+        return std::nullopt;
+    }
+    return chosen.text;
+}
+
+} // namespace
+
 int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     const auto options =
-        ReadOptions(args, "solve", {"--level", "--levels-dir", "--max-seconds", "--max-megabytes"}, 60, err);
+        ReadOptions(args, "solve",
+                    {"--level", "--levels-dir", "--collection", "--max-seconds", "--max-megabytes"}, 60, err);
     if (!options)
         return 2;
-    const int level = *options->level;
-    const auto reading = Resources(*options).Read("Level/level_" + std::to_string(level));
-    if (!reading.text)
+    if (options->collection && options->levelsDir)
     {
-        err << "crateswitch solve: cannot read level " << level << " (" << Where(*options, level) << "): it "
-            << reading.problem << "\n";
+        err << "crateswitch solve: --collection solves a level of its file; it takes no --levels-dir\n";
+        return 2;
+    }
+    const int level = *options->level;
+    std::string where;
+    std::string problem;
+    const std::optional<std::string> text = LevelToSolve(*options, level, where, problem);
+    if (!text)
+    {
+        err << "crateswitch solve: " << problem << "\n";
         return 2;
     }
     Result result;
     try
     {
-        result = Solve(*reading.text, {.maxSeconds = options->maxSeconds, .maxBytes = options->maxBytes});
+        result = Solve(*text, {.maxSeconds = options->maxSeconds, .maxBytes = options->maxBytes});
     }
     catch (const std::exception& error)
     {
-        err << "crateswitch solve: level " << level << " (" << Where(*options, level)
-            << "): " << engine::ErrorText::Of(error) << "\n";
+        err << "crateswitch solve: " << where << ": " << engine::ErrorText::Of(error) << "\n";
         return 2;
     }
     nlohmann::ordered_json answer;

@@ -11,8 +11,9 @@ namespace Solver
 // leading command name is skipped as well). Each prints its answer on `out`; a bad argument or a
 // level that cannot be read prints one line on `err` and returns 2.
 //
-// solve --level N [--levels-dir DIR] [--max-seconds S] [--max-megabytes M]
-//   Level N from the shipped resource "Level/level_N" or from DIR/level_N.txt, under its rules;
+// solve --level N [--levels-dir DIR | --collection FILE] [--max-seconds S] [--max-megabytes M]
+//   Level N from the shipped resource "Level/level_N", from DIR/level_N.txt or the Nth board of a
+//   collection file (CollectionReader; a refused one is an error naming why), under its rules;
 //   prints one line of JSON {"level":N,"solvable":true|false|null,"pushes":P|null,"moves":"...",
 //   "nodes":K,"seconds":T,"gaveUp":"time"|"memory"|null}. "solvable" is false only when every
 //   position was searched, null when the search gave up first: "gaveUp" says whether its time (S,
