@@ -41,6 +41,7 @@ void GameManager::OnStart()
         InitPrefsBoolValue(SettingsKeys::REDUCED_MOTION, reducedMotion, false);
         progress.HoldToItsMeaning(levelCount);
     }
+    records.Open(engine::Runtime::Current().DataFolder());
     engine::EffectPlayer::Instance().SetEnabled(effectsOn);
     engine::Runtime::Current().GetPlatform().SetKeepScreenAwake(true);
 }
@@ -92,8 +93,32 @@ void GameManager::GameOver()
         return;
     const int stars = PlayEvents::StarsFor(pushCount);
     PlayEvents::StarsWon(stars);
-    progress.RecordFinish(currentLevel, stars, pushCount);
+    // A shipped level keeps its settings keys; any other level its record by content key, and it
+    // unlocks nothing and adds no stars to the shipped levels' total.
+    if (levelInPlay && levelInPlay->ShippedNumber() == 0)
+        finishWasNewBest =
+            records.RecordFinish(levelInPlay->ContentKey(), stars, MoveCount(), pushCount, MovesText());
+    else
+    {
+        progress.RecordFinish(currentLevel, stars, pushCount);
+        finishWasNewBest = progress.FinishWasNewBest();
+    }
     PlayEvents::LevelFinished();
+}
+
+const LevelRecords::Record* GameManager::RecordInPlay() const
+{
+    if (!levelInPlay || levelInPlay->ShippedNumber() != 0)
+        return nullptr;
+    return records.Find(levelInPlay->ContentKey());
+}
+
+std::optional<int> GameManager::BestPushesInPlay() const
+{
+    if (!levelInPlay || levelInPlay->ShippedNumber() != 0)
+        return BestPushes(currentLevel);
+    const LevelRecords::Record* record = RecordInPlay();
+    return record && record->Solved() ? std::optional<int>(record->bestPushes) : std::nullopt;
 }
 
 void GameManager::HitSwitch()

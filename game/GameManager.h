@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
+#include "game/LevelRecords.h"
 #include "game/PlayedLevel.h"
 #include "game/Progress.h"
 
@@ -95,7 +96,14 @@ public:
     // The fewest pushes `level` was won with, when it was won and the stored value is sound.
     std::optional<int> BestPushes(int level) const { return progress.BestPushes(level); }
     // Whether the last finish beat (or set) the level's best push count.
-    bool FinishWasNewBest() const { return progress.FinishWasNewBest(); }
+    bool FinishWasNewBest() const { return finishWasNewBest; }
+    // The results on every level that is not a shipped one, by content key (read as the game starts).
+    LevelRecords& Records() { return records; }
+    const LevelRecords& Records() const { return records; }
+    // The record of the level in play when it is not a shipped one, or nothing.
+    const LevelRecords::Record* RecordInPlay() const;
+    // The fewest pushes the level in play was won with, whatever its source.
+    std::optional<int> BestPushesInPlay() const;
 
     // A negative amount changes nothing.
     void AddStarCollected(int amount) { progress.AddStarCollected(amount); }
@@ -131,6 +139,8 @@ public:
     std::size_t RedoCount() const;
     // The moves (steps and pushes) made on this level and not taken back.
     int MoveCount() const;
+    // Those moves as letters: u d l r, upper case for a push.
+    std::string MovesText() const;
     // A level starts: no moves yet, nothing to redo.
     void ResetMoves();
 
@@ -143,6 +153,8 @@ private:
     static engine::Ref<GameManager> instance;
 
     Progress progress;
+    LevelRecords records;
+    bool finishWasNewBest = false;
     // Made when it is first reached, by the rules, which know its type. A copy of the manager
     // shares it; only one manager lives (the singleton rule destroys the others).
     mutable std::shared_ptr<UndoHistory> history;

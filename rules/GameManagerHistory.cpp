@@ -50,6 +50,11 @@ int GameManager::MoveCount() const
     return History().MoveCount();
 }
 
+std::string GameManager::MovesText() const
+{
+    return History().MovesText();
+}
+
 void GameManager::ResetMoves()
 {
     History().ResetMoves();

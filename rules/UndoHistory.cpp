@@ -4,6 +4,8 @@
 #include "rules/Crate.h"
 #include "rules/Player.h"
 
+#include <algorithm>
+
 void UndoHistory::Add(Player& player, engine::Vec2 direction)
 {
     MovingHistory record;
@@ -86,4 +88,22 @@ void UndoHistory::ResetMoves()
 {
     moveCount = 0;
     redoRecords.clear();
+}
+
+std::string UndoHistory::MovesText() const
+{
+    std::string letters;
+    const std::size_t count = std::min(static_cast<std::size_t>(moveCount), records.size());
+    for (auto record = records.end() - static_cast<std::ptrdiff_t>(count); record != records.end(); ++record)
+    {
+        char letter = 'r';
+        if (record->step.y > 0.5f)
+            letter = 'u';
+        else if (record->step.y < -0.5f)
+            letter = 'd';
+        else if (record->step.x < -0.5f)
+            letter = 'l';
+        letters += record->crate ? static_cast<char>(letter - 'a' + 'A') : letter;
+    }
+    return letters;
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 class Player;
@@ -41,6 +42,8 @@ public:
     std::size_t RedoCount() const { return redoRecords.size(); }
     // The moves (steps and pushes) made on this level and not taken back.
     int MoveCount() const { return moveCount; }
+    // Those moves as letters, oldest first: u d l r for a step, upper case for a push.
+    std::string MovesText() const;
     // A level starts: no moves yet, nothing to redo.
     void ResetMoves();
 

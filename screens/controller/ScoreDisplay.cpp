@@ -80,7 +80,7 @@ void ScoreDisplay::UpdateBestText()
     GameManager* manager = GameManager::Instance();
     if (!token || !manager)
         return;
-    const std::optional<int> best = manager->BestPushes(manager->CurrentLevel());
+    const std::optional<int> best = manager->BestPushesInPlay();
     token->SetValue(best ? std::to_string(*best) : std::string("-"));
 }
 

@@ -3,6 +3,8 @@
 // case, with counts), solve finds the fewest pushes and its moves replay to a win, check-collection
 // prints a line a level and fails when one is refused, and every fault is one line and status 2.
 // Every board here is written for these tests.
+#include "game/LevelRecords.h"
+#include "level/CollectionReader.h"
 #include "tests/support/GameBinary.h"
 
 #include <filesystem>
@@ -112,6 +114,30 @@ TEST_F(CollectionCommands, ReplayOfMovesThatDoNotSolveLeavesTheLevelUnfinished)
     EXPECT_EQ(report["pushes"], 1);
     EXPECT_EQ(report["switchesLeft"], 2) << "the crate left its goal, the other never reached one";
     EXPECT_EQ(report["title"], "Make room");
+}
+
+TEST_F(CollectionCommands, AWinIsKeptByTheLevelsContentKeyAndNeverInTheShippedProgress)
+{
+    const fs::path data = folder / "data";
+    const auto [output, status] = GameBinary::Run(
+        "replay --collection '" + file + "' --level 1 --moves rrrr --data-dir '" + data.string() + "'");
+    ASSERT_EQ(status, 0) << output;
+    std::string problem;
+    const auto collection = TileTool::Data::CollectionReader::ReadFile(file, problem);
+    ASSERT_TRUE(collection) << problem;
+    LevelRecords records;
+    records.Open(data);
+    const LevelRecords::Record* record = records.Find(collection->levels[0].key);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->bestPushes, 2);
+    EXPECT_EQ(record->bestMoves, 3);
+    EXPECT_EQ(record->solution, "rRR") << "what was played up to the win, pushes in upper case";
+    std::ifstream settings(data / "settings.json");
+    const nlohmann::json values = nlohmann::json::parse(settings)["values"];
+    EXPECT_EQ(values["MaxLevel"]["int"], 1) << "a collection's level unlocks no shipped one";
+    EXPECT_EQ(values["StarCollected"]["int"], 0);
+    for (const auto& [key, value] : values.items())
+        EXPECT_EQ(key.rfind("Level_", 0), std::string::npos) << key;
 }
 
 TEST_F(CollectionCommands, SolveFindsTheFewestPushesAndItsMovesWin)
