@@ -16,6 +16,7 @@
 #include "layouts/GameLanguages.h"
 #include "layouts/SceneBuilding.h"
 #include "layouts/ScreenStyle.h"
+#include "level/CollectionShelf.h"
 #include "level/LevelCatalog.h"
 #include "screens/controller/FocusRingView.h"
 #include "screens/kept/AudioManager.h"
@@ -44,6 +45,10 @@ void Build(engine::Scene& scene)
     engine::GameObject& rateObject = scene.Create("GameRateManager");
     rateObject.Add<GameRateManager>();
     rateObject.Add<DontDestroy>();
+
+    engine::GameObject& shelfObject = scene.Create("CollectionShelf");
+    shelfObject.Add<TileTool::Data::CollectionShelf>();
+    shelfObject.Add<DontDestroy>();
 
     BuildAdManager(scene);
     BuildFocusRing(scene);

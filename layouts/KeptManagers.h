@@ -7,7 +7,8 @@ class AdService;
 } // namespace engine
 
 // The managers that live for the whole run, as the main menu lays them out: the game manager,
-// the music manager, the rate manager, the ad manager and the focus ring over every screen. Each
+// the music manager, the rate manager, the player's collections (CollectionShelf), the ad manager
+// and the focus ring over every screen. Each
 // copy made by a later visit of the main menu removes itself.
 namespace KeptManagers
 {
