@@ -14,6 +14,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/GameManager.h"
 #include "game/SettingsKeys.h"
+#include "level/LevelCatalog.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +31,7 @@ namespace fs = std::filesystem;
 namespace
 {
 
-constexpr int LEVEL_COUNT = 48;
+constexpr int LEVEL_COUNT = TileTool::Data::LEVEL_COUNT;
 
 const fs::path& Folder()
 {
@@ -85,7 +86,8 @@ void PlantFiles(const fs::path& file, std::uint8_t mode, const std::string& cont
 
 void CheckProgress(const GameManager& manager, const engine::SettingsStore& store)
 {
-    Require(manager.MaxLevel() >= 1 && manager.MaxLevel() <= LEVEL_COUNT + 1, "MaxLevel within 1..49");
+    Require(manager.MaxLevel() >= 1 && manager.MaxLevel() <= LEVEL_COUNT + 1,
+            "MaxLevel within 1 and one past the last level");
     Require(store.GetInt(SettingsKeys::MAX_LEVEL, -1) == manager.MaxLevel(), "MaxLevel stored as held");
     int total = 0;
     for (int level = 1; level <= LEVEL_COUNT; ++level)

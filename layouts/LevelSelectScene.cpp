@@ -194,7 +194,7 @@ void AddHeader(engine::Scene& scene, engine::GameObject& canvas)
     Lay(subtitle, Place::At(Anchor::Top, {1080 - 2 * MARGIN, 70}, {0, 180}))
         .Landscape(Place::At(Anchor::Top, {1920 - 2 * MARGIN, 70}, {0, 134}));
 
-    // Wide enough for the largest total on one line ("144 / 144"); in landscape in the middle of
+    // Wide enough for the largest total on one line ("288 / 288"); in landscape in the middle of
     // the buttons along the bottom.
     auto& counterBox = AddDecoration(scene, "StarCounter", &canvas, {}, "");
     const engine::Vec2 counterSize{672, 96};

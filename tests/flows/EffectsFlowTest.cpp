@@ -57,7 +57,7 @@ TEST_F(EffectsFlow, APageTurnIsOneTapAndOnePage)
     ToLevelSelection();
     Heard();
     Run("tap NextButton");
-    EXPECT_EQ(Text("PageText"), "2 / 3");
+    EXPECT_EQ(Text("PageText"), OutOf(2, PAGE_COUNT));
     EXPECT_EQ(Heard(), (Effects{"tap", "page"}));
 }
 

@@ -22,8 +22,8 @@ TEST_F(LevelSelectFlow, FreshInstallOpensTheFirstLevelOnly)
     Launch();
     ToLevelSelection();
     EXPECT_EQ(Text("TitleText"), "LEVEL SELECT");
-    EXPECT_EQ(Text("StarCounterText"), "0 / 144");
-    EXPECT_EQ(Text("PageText"), "1 / 3");
+    EXPECT_EQ(Text("StarCounterText"), OutOf(0, 3 * LEVEL_COUNT));
+    EXPECT_EQ(Text("PageText"), OutOf(1, PAGE_COUNT));
     EXPECT_TRUE(Interactable("Level1Button"));
     EXPECT_EQ(Text("Level1Number"), "1");
     EXPECT_FALSE(Shown("Level1StarEmpty3")) << "a level never played has no star places yet";
@@ -50,7 +50,7 @@ TEST_F(LevelSelectFlow, FinishingALevelShowsItsStarsAndUnlocksTheNext)
     EXPECT_TRUE(Interactable("Level2Button"));
     EXPECT_FALSE(Shown("Level2Lock"));
     EXPECT_EQ(FilledStars(2), 0);
-    EXPECT_EQ(Text("StarCounterText"), "3 / 144");
+    EXPECT_EQ(Text("StarCounterText"), OutOf(3, 3 * LEVEL_COUNT));
     EXPECT_FALSE(Interactable("Level3Button"));
 }
 
@@ -67,7 +67,7 @@ TEST_F(LevelSelectFlow, TooFewStarsForTheNextPageShowTheDialogWithBothCounts)
         << Text("StarsNeededText");
     EXPECT_NE(Text("StarsNeededText").find("You have 3 so far"), std::string::npos)
         << Text("StarsNeededText");
-    EXPECT_EQ(Text("PageText"), "1 / 3");
+    EXPECT_EQ(Text("PageText"), OutOf(1, PAGE_COUNT));
     Run("tap StarsNeededOkButton");
     EXPECT_FALSE(Shown("StarsNeededDialog"));
     EXPECT_TRUE(Shown("Level1Button"));
@@ -86,21 +86,21 @@ TEST_F(LevelSelectFlow, EnoughStarsOpenTheNextPageAndTheFirstVisitJumpsToTheLate
         });
     Launch();
     ToLevelSelection();
-    EXPECT_EQ(Text("PageText"), "2 / 3");
+    EXPECT_EQ(Text("PageText"), OutOf(2, PAGE_COUNT));
     EXPECT_TRUE(Interactable("Level20Button"));
     EXPECT_FALSE(Interactable("Level21Button"));
     EXPECT_FALSE(Shown("Level1Button"));
     Run("tap NextButton");
-    EXPECT_TRUE(Shown("StarsNeededDialog")) << "the last page needs 64";
+    EXPECT_TRUE(Shown("StarsNeededDialog")) << "the third page needs 64";
     Run("tap StarsNeededOkButton\ntap PreviousButton");
-    EXPECT_EQ(Text("PageText"), "1 / 3");
+    EXPECT_EQ(Text("PageText"), OutOf(1, PAGE_COUNT));
     EXPECT_TRUE(Shown("Level1Button"));
     Run("tap NextButton");
-    EXPECT_EQ(Text("PageText"), "2 / 3");
+    EXPECT_EQ(Text("PageText"), OutOf(2, PAGE_COUNT));
     EXPECT_FALSE(Shown("StarsNeededDialog"));
     // Leaving and coming back reopens the page last shown, not the latest level's.
     Run("tap PreviousButton\nkey escape\ntouch 540 1460");
-    EXPECT_EQ(Text("PageText"), "1 / 3");
+    EXPECT_EQ(Text("PageText"), OutOf(1, PAGE_COUNT));
 }
 
 TEST_F(LevelSelectFlow, AllLevelsFinishedOpensTheLastPage)
@@ -108,14 +108,41 @@ TEST_F(LevelSelectFlow, AllLevelsFinishedOpensTheLastPage)
     Seed(
         [](engine::SettingsStore& store)
         {
-            store.SetInt("MaxLevel", 49);
+            store.SetInt("MaxLevel", LEVEL_COUNT + 1);
             store.SetString("Tutorial", "False");
         });
     Launch();
     ToLevelSelection();
-    EXPECT_EQ(Text("PageText"), "3 / 3");
-    EXPECT_TRUE(Interactable("Level48Button"));
+    EXPECT_EQ(Text("PageText"), OutOf(PAGE_COUNT, PAGE_COUNT));
+    EXPECT_TRUE(Interactable("Level" + std::to_string(LEVEL_COUNT) + "Button"));
     EXPECT_FALSE(Interactable("NextButton"));
+}
+
+// Progress kept from the first chapter (48 levels, every one finished): the game stored 49 as the
+// highest level then, which now opens the first level of the second chapter, on its own page.
+TEST_F(LevelSelectFlow, AFirstChapterFinishedOpensTheSecondChaptersFirstLevel)
+{
+    Seed(
+        [](engine::SettingsStore& store)
+        {
+            store.SetInt("MaxLevel", 49);
+            for (int level = 1; level <= 48; ++level)
+                store.SetInt("Level_" + std::to_string(level) + "_StarCount", 2);
+            store.SetInt("StarCollected", 96);
+            store.SetString("Tutorial", "False");
+        });
+    Launch();
+    ToLevelSelection();
+    EXPECT_EQ(Text("PageText"), OutOf(4, PAGE_COUNT));
+    EXPECT_TRUE(Interactable("Level49Button"));
+    EXPECT_TRUE(Shown("Level49NextRing"));
+    EXPECT_FALSE(Interactable("Level50Button"));
+    EXPECT_EQ(Text("StarCounterText"), OutOf(96, 3 * LEVEL_COUNT));
+    Run("tap NextButton");
+    EXPECT_TRUE(Shown("StarsNeededDialog")) << "the fifth page needs 128";
+    Run("tap StarsNeededOkButton\ntap Level49Button");
+    EXPECT_EQ(Screen(), 3);
+    EXPECT_EQ(Text("LevelTitleText"), "Level 49");
 }
 
 } // namespace
@@ -147,16 +174,16 @@ TEST_F(LevelSelectKeysFlow, PagesTurnPastTheEdgeAndWithPageUpAndDown)
         });
     Launch();
     ToLevelSelection();
-    ASSERT_EQ(Text("PageText"), "2 / 3");
+    ASSERT_EQ(Text("PageText"), OutOf(2, PAGE_COUNT));
     EXPECT_EQ(Focused(), "Level20Button") << "the level to play next";
     Run("key left\nkey left\nkey left\nkey left");
     EXPECT_EQ(Focused(), "Level17Button");
-    EXPECT_EQ(Text("PageText"), "2 / 3");
+    EXPECT_EQ(Text("PageText"), OutOf(2, PAGE_COUNT));
     Run("key left");
-    EXPECT_EQ(Text("PageText"), "1 / 3");
+    EXPECT_EQ(Text("PageText"), OutOf(1, PAGE_COUNT));
     EXPECT_EQ(Focused(), "Level4Button") << "the row's far end, where it came in";
     Run("key right");
-    EXPECT_EQ(Text("PageText"), "2 / 3");
+    EXPECT_EQ(Text("PageText"), OutOf(2, PAGE_COUNT));
     EXPECT_EQ(Focused(), "Level17Button");
     Run("key pagedown");
     ASSERT_TRUE(Shown("StarsNeededDialog")) << "the third page needs 64 stars";
@@ -165,7 +192,7 @@ TEST_F(LevelSelectKeysFlow, PagesTurnPastTheEdgeAndWithPageUpAndDown)
     EXPECT_FALSE(Shown("StarsNeededDialog"));
     EXPECT_EQ(Focused(), "Level17Button") << "back where it was";
     Run("key pageup");
-    EXPECT_EQ(Text("PageText"), "1 / 3");
+    EXPECT_EQ(Text("PageText"), OutOf(1, PAGE_COUNT));
     EXPECT_EQ(Focused(), "Level1Button") << "the same place on the page";
     Run("key enter");
     EXPECT_EQ(Screen(), 3);
@@ -176,7 +203,7 @@ TEST_F(LevelSelectKeysFlow, ALockedLevelIsNoEdge)
     Launch();
     ToLevelSelection();
     Run("key right\nkey right\nkey right");
-    EXPECT_EQ(Text("PageText"), "1 / 3");
+    EXPECT_EQ(Text("PageText"), OutOf(1, PAGE_COUNT));
     EXPECT_FALSE(Shown("StarsNeededDialog"));
     EXPECT_EQ(Focused(), "Level1Button");
     Run("key down");

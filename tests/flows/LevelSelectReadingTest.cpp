@@ -49,7 +49,7 @@ TEST_P(LevelSelectReading, TheHeadingIsTranslatedAndTheCounterKeepsToOneLine)
         [&](engine::SettingsStore& store)
         {
             store.SetString("Language", language);
-            // 36 levels with three stars and one with one: 109 of 144.
+            // 36 levels with three stars and one with one: 109.
             for (int level = 1; level <= 37; ++level)
                 store.SetInt("Level_" + std::to_string(level) + "_StarCount", level <= 36 ? 3 : 1);
             store.SetInt("StarCollected", 109);
@@ -57,7 +57,7 @@ TEST_P(LevelSelectReading, TheHeadingIsTranslatedAndTheCounterKeepsToOneLine)
         });
     Launch();
     ToLevelSelection();
-    EXPECT_EQ(Text("StarCounterText"), "109 / 144");
+    EXPECT_EQ(Text("StarCounterText"), OutOf(109, 3 * LEVEL_COUNT));
     const std::string title = driver->Runtime().Texts().Lookup("title_level_select");
     EXPECT_EQ(Text("TitleText"), title);
     if (language != "English")

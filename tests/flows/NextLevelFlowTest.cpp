@@ -56,6 +56,31 @@ TEST_F(NextLevelFlow, AfterTheLastLevelTheCongratulationsShowAndNothingElseChang
     Seed(
         [](engine::SettingsStore& store)
         {
+            store.SetInt("MaxLevel", LEVEL_COUNT);
+            store.SetString("Tutorial", "False");
+        });
+    Launch();
+    ToLevelSelection();
+    Run("tap Level" + std::to_string(LEVEL_COUNT) + "Button");
+    WinLevel();
+    const int ads = Store().GetInt("AdsCount");
+    Run("tap NextButton");
+    EXPECT_EQ(Screen(), 3);
+    EXPECT_TRUE(Shown("CongratulationsPanel"));
+    EXPECT_FALSE(Shown("SucceedPanel"));
+    EXPECT_EQ(State()["level"], LEVEL_COUNT);
+    EXPECT_EQ(Store().GetInt("AdsCount"), ads);
+    EXPECT_EQ(Store().GetInt("MaxLevel"), LEVEL_COUNT + 1);
+    Run("tap CongratulationsHomeButton");
+    EXPECT_EQ(Screen(), 0);
+}
+
+// The first chapter's last level is no longer the game's last: its next button opens level 49.
+TEST_F(NextLevelFlow, TheFirstChaptersLastLevelLeadsOnToTheSecondChapter)
+{
+    Seed(
+        [](engine::SettingsStore& store)
+        {
             store.SetInt("MaxLevel", 48);
             store.SetString("Tutorial", "False");
         });
@@ -63,16 +88,11 @@ TEST_F(NextLevelFlow, AfterTheLastLevelTheCongratulationsShowAndNothingElseChang
     ToLevelSelection();
     Run("tap Level48Button");
     WinLevel();
-    const int ads = Store().GetInt("AdsCount");
+    EXPECT_EQ(Store().GetInt("MaxLevel"), 49);
     Run("tap NextButton");
     EXPECT_EQ(Screen(), 3);
-    EXPECT_TRUE(Shown("CongratulationsPanel"));
-    EXPECT_FALSE(Shown("SucceedPanel"));
-    EXPECT_EQ(State()["level"], 48);
-    EXPECT_EQ(Store().GetInt("AdsCount"), ads);
-    EXPECT_EQ(Store().GetInt("MaxLevel"), 49);
-    Run("tap CongratulationsHomeButton");
-    EXPECT_EQ(Screen(), 0);
+    EXPECT_FALSE(Shown("CongratulationsPanel"));
+    EXPECT_EQ(State()["level"], 49);
 }
 
 TEST_F(NextLevelFlow, SuccessPanelButtonsLeadWhereTheySay)

@@ -1,6 +1,7 @@
 // Two pieces never end up in one cell, however quickly the keys come: a step that has started
 // holds the cell it is heading for, the first of two steps into one cell wins, and an undo that
 // would put a piece onto a taken cell waits. Played with keys at chosen moments of game time.
+#include "level/LevelCatalog.h"
 #include "tests/support/ReplayFixture.h"
 #include "tests/support/TimedPlayFixture.h"
 
@@ -114,7 +115,7 @@ TEST(RandomKeys, NoSettledPieceEverSharesACellOnAShippedLevel)
 {
     std::mt19937 random(20261223);
     const char KEYS[] = {'u', 'd', 'l', 'r', 'u', 'd', 'l', 'r', 'z'};
-    for (int level = 1; level <= 48; ++level)
+    for (int level = 1; level <= TileTool::Data::LEVEL_COUNT; ++level)
     {
         TimedPlay play(std::nullopt, level);
         ASSERT_TRUE(play.Built()) << "level " << level;

@@ -7,6 +7,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
+#include "level/LevelCatalog.h"
 #include "tests/support/LevelFile.h"
 
 #include <filesystem>
@@ -19,12 +20,16 @@
 #include <unistd.h>
 
 // A whole game run headless through the driver, as a player would play it: a settings folder and
-// a levels folder of the test's own (48 one-push levels, so the flows never depend on the shipped
-// ones), and helpers that read the screen the way the driver's dump shows it.
+// a levels folder of the test's own (as many one-push levels as the game ships, so the flows never
+// depend on the shipped ones), and helpers that read the screen the way the driver's dump shows it.
 class FlowFixture : public ::testing::Test
 {
 protected:
-    static constexpr int LEVEL_COUNT = 48;
+    static constexpr int LEVEL_COUNT = TileTool::Data::LEVEL_COUNT;
+    static constexpr int PAGE_COUNT = TileTool::Data::PAGE_COUNT;
+
+    // "n / most", as the star counter and the page indicator write a count.
+    static std::string OutOf(int n, int most) { return std::to_string(n) + " / " + std::to_string(most); }
 
     FlowFixture()
     {

@@ -42,7 +42,7 @@ class Mutator
 {
 public:
     Mutator(const LevelSketch& sketch, unsigned seed, const LevelDesigner::Moves& moves)
-        : sketch(sketch), random(seed)
+        : sketch(sketch), original(sketch), random(seed)
     {
         if (moves.crates)
             kinds.push_back(Kind::Crate);
@@ -108,9 +108,15 @@ private:
         return true;
     }
 
+    // Puts a wall up on an empty cell, or takes down one the search put up: the sketch's own walls
+    // shape its idea and stay.
     bool ToggleWall()
     {
-        const auto cells = InnerCells([](const std::string& cell) { return cell.empty() || cell == "#"; });
+        std::vector<Place> cells;
+        for (const Place& place :
+             InnerCells([](const std::string& cell) { return cell.empty() || cell == "#"; }))
+            if (original.At(place.column, place.row) != std::string(1, WALL))
+                cells.push_back(place);
         if (cells.empty())
             return false;
         const Place place = cells[random() % cells.size()];
@@ -126,6 +132,7 @@ private:
         Player,
         Wall
     };
+    const LevelSketch original;
     std::mt19937 random;
     std::vector<Kind> kinds;
 };

@@ -9,12 +9,15 @@ namespace Solver
 {
 
 // Proposes boards from a designer's sketch: it moves one piece at a time (a crate, a switch, the
-// player, or a wall inside the room put up or taken down: whichever kinds `moves` allows) and keeps
-// a change when the board stays sound and gets no easier. Sound means closed by walls, won by the solver
-// within its limits without timing luck, and needing every kind of special floor the sketch has. Harder means
-// more fewest pushes first, then more of the solver's effort; `maxNodes` keeps a proposal within
-// what the level checks can afford. The special floors stay where the designer laid them: they
-// carry the level's idea, which no search can judge; the polish is the designer's.
+// player, or a wall put up inside the room or taken down again: whichever kinds `moves` allows;
+// the sketch's own walls stay) and keeps a change when the board stays sound and gets no easier.
+// Sound means closed by walls, won by the solver within its limits without timing luck, and
+// needing every kind of special floor the sketch has; the best line must also use each kind (a
+// crate must slide, ride or sink on it), so the floors stay part of the play rather than
+// obstacles only. Harder means more fewest pushes first, then more of the solver's effort;
+// `maxNodes` keeps a proposal within what the level checks can afford. The special floors stay
+// where the designer laid them: they carry the level's idea, which no search can judge; the polish
+// is the designer's.
 class LevelDesigner
 {
 public:

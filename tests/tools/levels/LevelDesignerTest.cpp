@@ -70,6 +70,20 @@ TEST(LevelDesigner, MovesOnlyTheKindsOfPieceItIsAllowedTo)
                 << "cell " << column << ", " << row;
 }
 
+TEST(LevelDesigner, PutsWallsUpButNeverTakesDownTheSketchsOwn)
+{
+    auto room = ROOM;
+    room[1] = "# . . # . . . #";
+    const auto sketch = Sketch(room);
+    const auto proposal = Solver::LevelDesigner::Improve(
+        sketch, Options(40, {.crates = false, .switches = false, .player = false, .walls = true}));
+    ASSERT_GT(proposal.changesKept, 0);
+    for (int row = 0; row < sketch.Height(); ++row)
+        for (int column = 0; column < sketch.Width(); ++column)
+            if (sketch.At(column, row) == "#")
+                EXPECT_EQ(proposal.sketch.At(column, row), "#") << "cell " << column << ", " << row;
+}
+
 TEST(LevelDesigner, RefusesASketchThatIsNotSound)
 {
     // Open to the outside, unwinnable, and with ice that nothing needs.
