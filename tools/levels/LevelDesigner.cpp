@@ -15,7 +15,6 @@ namespace
 
 constexpr const char* CRATE_CODES = "LBGYR";
 constexpr const char* SWITCH_CODES = "lbgyr";
-constexpr char PLAYER = 'P';
 constexpr char WALL = '#';
 constexpr const char* UNSOUND =
     "the sketch is not sound: it must be closed by walls, won by the solver within "

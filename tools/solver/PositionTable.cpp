@@ -63,7 +63,7 @@ std::uint64_t Take(int bytes, const std::uint8_t*& in)
 
 } // namespace
 
-PositionTable::PositionTable(const Board& board) : board(board), slots(1 << 12, 0)
+PositionTable::PositionTable(const Board& board) : slots(1 << 12, 0)
 {
     // Only the floor the player and the crates start on can ever hold them: walls never move.
     std::vector<char> reachable(board.CellCount(), 0);

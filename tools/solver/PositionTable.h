@@ -46,7 +46,6 @@ private:
     }
     void Grow();
 
-    const Board& board;
     // By cell: its number among the floor cells a piece can ever stand on, -1 for the others.
     std::vector<int> floorIndex;
     std::vector<int> floorCell;  // by number: the cell
