@@ -10,6 +10,7 @@ using Arguments = std::vector<std::string>;
 int RunDesktop(const Arguments& args);
 int RunReplay(const Arguments& args);
 int RunDrive(const Arguments& args);
+int RunShare(const Arguments& args);
 int RunSolve(const Arguments& args);
 int RunCheckLevels(const Arguments& args);
 // check-collection FILE: one line for the collection, then one a level (number, title, size,

@@ -3,6 +3,11 @@
 
 #include <iostream>
 
+int RunShare(const Arguments& args)
+{
+    return Solver::RunShareCommand(args, std::cout, std::cerr);
+}
+
 int RunSolve(const Arguments& args)
 {
     return Solver::RunSolveCommand(args, std::cout, std::cerr);

@@ -2,6 +2,7 @@
 #include "Commands.h"
 #include "app/session/LevelReplay.h"
 #include "engine/core/ErrorText.h"
+#include "level/share/ShareCode.h"
 
 #include <iostream>
 
@@ -9,12 +10,24 @@ int RunReplay(const Arguments& args)
 {
     try
     {
-        CommandLine line(args,
-                         {"--level", "--moves", "--levels-dir", "--data-dir", "--scheme", "--collection"},
-                         {"--two-file"});
+        CommandLine line(
+            args, {"--level", "--share", "--moves", "--levels-dir", "--data-dir", "--scheme", "--collection"},
+            {"--two-file"});
         LevelReplay::Options options;
-        line.Required("--level");
-        options.level = *line.Int("--level", 1, 1000000);
+        if (line.Has("--share") == line.Has("--level"))
+            throw CommandLine::UsageError("give either --level N or --share CODE");
+        if (line.Has("--share") && line.Has("--collection"))
+            throw CommandLine::UsageError(
+                "option --share plays the level of its code; it takes no --collection");
+        if (auto code = line.Value("--share"))
+        {
+            if (line.Has("--levels-dir") || line.Has("--two-file"))
+                throw CommandLine::UsageError("--levels-dir and --two-file go with --level N only");
+            options.levelInPlay = std::make_shared<const TileTool::Data::LevelInPlay>(
+                TileTool::Data::LevelInPlay::Origin::Shared, TileTool::Share::ShareCode::Read(*code), "");
+        }
+        else
+            options.level = *line.Int("--level", 1, 1000000);
         options.moves = line.Required("--moves");
         options.collection = line.Value("--collection");
         if (options.collection && (line.Has("--levels-dir") || line.Has("--two-file")))

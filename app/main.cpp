@@ -22,15 +22,20 @@ Usage:
       Starts the game in a window. The mouse is your finger; Escape is the back key;
       arrow keys or W A S D steer; Z undoes, R restarts, Enter or Space answer a dialog.
       --exit-after-frames presents N frames and exits.
-  crateswitch replay --level N --moves MOVES [--levels-dir DIR [--two-file]] [--data-dir DIR]
-                     [--scheme swipe|pad]
-      Plays level N headless and prints where everything ended, as one line of JSON.
+  crateswitch replay (--level N [--levels-dir DIR [--two-file]] | --share CODE) --moves MOVES
+                     [--data-dir DIR] [--scheme swipe|pad]
+      Plays level N (or the level of a share code) headless and prints where everything ended,
+      as one line of JSON.
   crateswitch replay --collection FILE --level K --moves MOVES [--data-dir DIR] [--scheme swipe|pad]
       The same for level K of a collection file (1 is its first board), under its rules; MOVES as
       players write them: u d l r in either case, a count before a letter repeats it.
   crateswitch drive [--data-dir DIR] [--levels-dir DIR [--two-file]]
       Runs the whole game headless, reading commands from standard input.
-  crateswitch solve --level N [--levels-dir DIR] [--max-seconds S] [--max-megabytes M]
+  crateswitch share (--level N [--levels-dir DIR] | --file FILE)
+      Prints the share code of a level: one line of text that holds it whole, for a chat or a
+      link (the game opens it from the clipboard, or in the browser from .../#level=CODE).
+  crateswitch solve (--level N [--levels-dir DIR] | --share CODE) [--max-seconds S]
+                    [--max-megabytes M]
       Finds a solution with the fewest pushes, searching for at most S seconds (60 unless told)
       and keeping at most M megabytes of positions (512 unless told); a search that stops before
       it can tell says why ("gaveUp": "time" or "memory").
@@ -40,9 +45,9 @@ Usage:
       Reads a collection file and prints a line for each level: its title, size and crates, whether
       it can be played (or why not) and which of its stored solutions solve it; fails (status 2)
       when any level is refused.
-  crateswitch check-levels [--levels-dir DIR] [--max-seconds S]
-      Proves every shipped level solvable with sound star thresholds, searching each level for
-      at most S seconds (20 unless told).
+  crateswitch check-levels [--levels-dir DIR | --share CODE] [--max-seconds S]
+      Proves every shipped level (or the level of a share code) solvable with sound star
+      thresholds, searching each level for at most S seconds (20 unless told).
   crateswitch score-level (--level N [--levels-dir DIR] | --sketch FILE) [--max-seconds S]
       A level designer's reading of a board: fewest pushes, the solver's effort, the choices
       along the best line and whether each kind of special floor matters, as one line of JSON.
@@ -90,6 +95,7 @@ int Run(const Arguments& args)
     }
     const std::map<std::string, int (*)(const Arguments&)> commands = {
         {"replay", RunReplay},
+        {"share", RunShare},
         {"drive", RunDrive},
         {"solve", RunSolve},
         {"check-levels", RunCheckLevels},

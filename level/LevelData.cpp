@@ -33,6 +33,8 @@ void LevelData::Reset()
     countX = 0;
     countY = 0;
     rules = RuleSet::Own;
+    title.clear();
+    author.clear();
 }
 
 std::string LevelData::ToString() const

@@ -11,7 +11,7 @@ namespace TileTool::Data
 // stars), the camera framing in world units (one cell is one unit), the grid cell of the first
 // cell of the top row, the board size, and the rules the level plays under. The fields are the keys
 // of the level's JSON header; `countX`, `countY` and the switch count are outputs of reading the
-// rows. A fresh record holds zeros everywhere and plays under our own rules.
+// rows. A fresh record holds zeros everywhere, no title, and plays under our own rules.
 class LevelData
 {
 public:
@@ -27,12 +27,16 @@ public:
     int countY = 0;
     // Header key "rules": "own" (or absent) or "classic".
     RuleSet rules = RuleSet::Own;
+    // The level's title and its author's name (header keys "title" and "author"): plain text of
+    // at most LevelText::MAX_NAME_BYTES bytes, empty when the header has none.
+    std::string title;
+    std::string author;
 
     // Number of switch codes the builder placed; never read from the header.
     int SwitchCount() const { return switchCount; }
     void SetSwitchCount(int value) { switchCount = value; }
 
-    // Back to zeros and our own rules, except the switch count, which stays.
+    // Back to zeros, no title and our own rules, except the switch count, which stays.
     void Reset();
     // "[star3:..,star2:..,...,startPositionY:..]": the eight header values, without the counts.
     std::string ToString() const;
@@ -51,6 +55,8 @@ public:
         v("countX", countX);
         v("countY", countY);
         v("rules", rules);
+        v("title", title);
+        v("author", author);
     }
 
 private:

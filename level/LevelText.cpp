@@ -169,6 +169,28 @@ template <class Fail> void ReadRules(const nlohmann::json& object, const Fail& f
     data.rules = rules.value_or(RuleSet::Own);
 }
 
+template <class Fail> void ReadNames(const nlohmann::json& object, const Fail& fail, LevelData& data)
+{
+    for (auto [key, field] : {std::pair{"title", &LevelData::title}, std::pair{"author", &LevelData::author}})
+    {
+        auto it = object.find(key);
+        if (it == object.end() || it->is_null())
+            continue;
+        std::string name;
+        try
+        {
+            name = engine::JsonReader::ReadString(key, *it);
+        }
+        catch (const engine::JsonError& error)
+        {
+            fail(key, std::string(error.what()) + " (it must be a text)");
+        }
+        if (const std::string problem = LevelText::NameProblem(name); !problem.empty())
+            fail(key, std::string("field \"") + key + "\" " + problem);
+        data.*field = std::move(name);
+    }
+}
+
 void ReadFields(const nlohmann::json& object, const std::vector<NumberedLine>& header, const Holder& holder,
                 LevelData& data)
 {
@@ -237,14 +259,59 @@ void ReadFields(const nlohmann::json& object, const std::vector<NumberedLine>& h
                            RangeText(rule.low, rule.high) + ", not " + NumberText(value));
     }
     if (!holder.info)
+    {
         ReadRules(object, fail, data);
+        ReadNames(object, fail, data);
+    }
     if (data.countX > 0 && static_cast<long long>(data.startPositionX) + data.countX - 1 > MAX_CELL)
         fail("countX", "field \"countX\" makes the board reach x = " +
                            std::to_string(static_cast<long long>(data.startPositionX) + data.countX - 1) +
                            "; no cell may lie beyond x = " + std::to_string(MAX_CELL));
 }
 
+// The length of the UTF-8 sequence that starts at `at`, 0 when none does (a stray or overlong
+// byte, a surrogate, a code point beyond U+10FFFF).
+std::size_t Utf8Length(std::string_view text, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = lead < 0x80                    ? 1
+                         : lead >= 0xC2 && lead <= 0xDF ? 2
+                         : lead >= 0xE0 && lead <= 0xEF ? 3
+                         : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                        : 0;
+    if (length == 0 || at + length > text.size())
+        return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return 0;
+    const unsigned char second = length > 1 ? byte(at + 1) : 0;
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
+        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F))
+        return 0;
+    return length;
+}
+
 } // namespace
+
+std::string LevelText::NameProblem(std::string_view text)
+{
+    if (text.size() > MAX_NAME_BYTES)
+        return "is " + std::to_string(text.size()) + " bytes long; it may be at most " +
+               std::to_string(MAX_NAME_BYTES);
+    for (std::size_t at = 0; at < text.size();)
+    {
+        const std::size_t length = Utf8Length(text, at);
+        if (length == 0)
+            return "is not UTF-8 text";
+        const unsigned char lead = static_cast<unsigned char>(text[at]);
+        // C1 controls are U+0080 to U+009F: 0xC2 then 0x80 to 0x9F.
+        if (lead < 0x20 || lead == 0x7F || (lead == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0))
+            return "has a control character (a line break, a tab ...); it must be plain text";
+        at += length;
+    }
+    return {};
+}
 
 LevelFormatError::LevelFormatError(const std::string& message, int line, std::string field)
     : std::runtime_error(message), line(line), field(std::move(field))

@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace TileTool::Data
@@ -57,9 +58,9 @@ struct NumberedLine
 // the board's start cell and width whole numbers that keep every cell within MAX_CELL of the
 // origin, the camera size a number from MIN_CAMERA_SIZE to MAX_CAMERA_SIZE (an absent one is 0
 // and so refused) and its position within MAX_CAMERA_OFFSET, the rules "own" or "classic" (see
-// RuleSet). The two-file form's info file holds its fields to the same limits. Far from the
-// origin a float can no longer tell the small steps of a moving piece apart, which is what bounds
-// the grid.
+// RuleSet), the title and the author plain text (see NameProblem). The two-file form's info file
+// holds its fields to the same limits. Far from the origin a float can no longer tell the small
+// steps of a moving piece apart, which is what bounds the grid.
 class LevelText
 {
 public:
@@ -69,6 +70,12 @@ public:
     static constexpr double MIN_CAMERA_SIZE = 0.5;
     static constexpr double MAX_CAMERA_SIZE = 2.0 * MAX_CELL;
     static constexpr double MAX_CAMERA_OFFSET = 2.0 * MAX_CELL;
+    static constexpr std::size_t MAX_NAME_BYTES = 200;
+
+    // What keeps `text` from being a level's title or author, in words ("has a control
+    // character"), or "" when it is plain text: UTF-8 of at most MAX_NAME_BYTES bytes, with no
+    // control character (a line break would break the header's lines and every label showing it).
+    static std::string NameProblem(std::string_view text);
 
     // Calls `visit` with every non-blank piece of `text` between line feeds, in order, with its
     // line number in the text.

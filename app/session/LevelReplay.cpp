@@ -138,12 +138,13 @@ nlohmann::ordered_json CratesOf(const Screen& screen)
     return crates;
 }
 
+// `level` 0: a level of no number.
 nlohmann::ordered_json Report(const Screen& screen, int level, bool unsettled, double seconds)
 {
     // Room for every field at once: growing would copy the fields made so far, crates and all.
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     out.get_ref<nlohmann::ordered_json::object_t&>().reserve(REPORT_FIELDS);
-    out["level"] = level;
+    out["level"] = level > 0 ? nlohmann::ordered_json(level) : nlohmann::ordered_json(nullptr);
     std::optional<int> stars = screen.ui ? screen.ui->StarsWon() : std::nullopt;
     out["completed"] = stars.has_value();
     out["stars"] = stars ? nlohmann::ordered_json(*stars) : nlohmann::ordered_json(nullptr);
@@ -218,11 +219,11 @@ std::string CollectionMoves(const std::string& moves)
 
 nlohmann::ordered_json LevelReplay::Run(const Options& options)
 {
-    std::shared_ptr<const TileTool::Data::LevelInPlay> collectionLevel;
+    std::shared_ptr<const TileTool::Data::LevelInPlay> chosen = options.levelInPlay;
     std::string moves = options.moves;
     if (options.collection)
     {
-        collectionLevel = CollectionLevel(*options.collection, options.level);
+        chosen = CollectionLevel(*options.collection, options.level);
         moves = CollectionMoves(options.moves);
     }
     else
@@ -247,8 +248,8 @@ nlohmann::ordered_json LevelReplay::Run(const Options& options)
         throw Error("the game manager did not start");
     screen.manager->SetIsSwipeControl(!options.padScheme);
     screen.manager->SetIsOnscreenControl(options.padScheme);
-    if (collectionLevel)
-        TileTool::Data::LevelInPlay::Choose(collectionLevel);
+    if (chosen)
+        TileTool::Data::LevelInPlay::Choose(chosen);
     else
         screen.manager->SetCurrentLevel(options.level);
     // The screen's parts are found by kind once the board stands: their kinds are asked for now,
@@ -271,7 +272,10 @@ nlohmann::ordered_json LevelReplay::Run(const Options& options)
                 why.replace(newline, 1, "; ");
         else if (auto newline = why.rfind('\n'); newline != std::string::npos)
             why = why.substr(newline + 1);
-        throw Error(why.empty() ? "level " + std::to_string(options.level) + " did not build" : why);
+        throw Error(why.empty() ? (options.levelInPlay ? std::string("the level")
+                                                       : "level " + std::to_string(options.level)) +
+                                      " did not build"
+                                : why);
     }
 
     bool unsettled = false;
@@ -296,9 +300,10 @@ nlohmann::ordered_json LevelReplay::Run(const Options& options)
         }
     }
     unsettled = !Settle(runner, screen) || unsettled;
-    nlohmann::ordered_json report = Report(screen, options.level, unsettled, runner.SimulatedSeconds());
-    if (collectionLevel)
-        report["title"] = collectionLevel->Title();
+    nlohmann::ordered_json report =
+        Report(screen, options.levelInPlay ? 0 : options.level, unsettled, runner.SimulatedSeconds());
+    if (options.collection)
+        report["title"] = chosen->Title();
     // A run that was to keep its progress and could not is no success, whatever the board says.
     const engine::SettingsStore& store = runtime.Store();
     if (!store.WriteProblem().empty())

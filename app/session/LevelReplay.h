@@ -1,6 +1,9 @@
 #pragma once
 
+#include "level/LevelInPlay.h"
+
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -25,7 +28,11 @@ public:
 
     struct Options
     {
+        // The shipped level (or the one of `levelsDir`) to play, unless `levelInPlay` is given.
         int level = 1;
+        // A level of another source (a share code's, say), played in place of level `level`; the
+        // report's "level" is then null.
+        std::shared_ptr<const TileTool::Data::LevelInPlay> levelInPlay;
         std::string moves;
         std::optional<std::filesystem::path> levelsDir;
         // Nothing: a fresh store in memory, so a replay never touches a player's progress.

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/WidgetGroup.h"
 #include "game/GameManager.h"
+#include "game/PlayedLevel.h"
 #include "game/SettingsKeys.h"
 #include "screens/controller/GameUI.h"
 #include "screens/panels/WindowHandler.h"
@@ -332,6 +333,29 @@ TEST_F(GameStateTest, ALevelFinishLandsOnDiskAsOneWriteSoTheBackupIsTheWholeStat
     EXPECT_EQ(after.GetInt("StarCollected"), 2);
     EXPECT_EQ(after.GetInt("MaxLevel"), 2);
     std::filesystem::remove_all(folder);
+}
+
+class NotShipped : public PlayedLevel
+{
+public:
+    int ShippedNumber() const override { return 0; }
+    const std::string& ContentKey() const override { return key; }
+
+private:
+    std::string key = "0123456789abcdef";
+};
+
+TEST_F(GameStateTest, ALevelOfAnotherSourceTouchesNoShippedLevelsProgress)
+{
+    GameManager& manager = StartManager();
+    LevelScreen(10, 15, 20);
+    manager.SetLevelInPlay(std::make_shared<NotShipped>());
+    manager.SetPushCount(9);
+    manager.GameOver();
+    EXPECT_FALSE(store.HasKey(SettingsKeys::LevelStarCount(0)));
+    EXPECT_FALSE(store.HasKey(SettingsKeys::LevelBestPushes(0)));
+    EXPECT_EQ(store.GetInt("StarCollected", -1), 0);
+    EXPECT_EQ(store.GetInt("MaxLevel", -1), 1);
 }
 
 TEST(GameUIScore, StarCountAgainstThresholds)

@@ -237,6 +237,13 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderFault{"RulesAsANumber", HeaderWith("star3", "3, \"rules\": 1") + "P\n", 2, "rules",
                     "must be a text in quotes, not 1 (it must be \"own\" or \"classic\")"},
         HeaderFault{"RulesEmpty", HeaderWith("star2", "5, \"rules\": \"\"") + "P\n", 3, "rules", "not \"\""},
+        HeaderFault{"TitleAsANumber", HeaderWith("star2", "5, \"title\": 12") + "P\n", 3, "title",
+                    "it must be a text"},
+        HeaderFault{"TitleWithALineBreak", HeaderWith("star2", "5, \"title\": \"one\\ntwo\"") + "P\n", 3,
+                    "title", "field \"title\" has a control character"},
+        HeaderFault{"AuthorTooLong",
+                    HeaderWith("star1", "10, \"author\": \"" + std::string(201, 'a') + "\"") + "P\n", 4,
+                    "author", "201 bytes long; it may be at most 200"},
         HeaderFault{"RowsBelowTheGrid", HeaderWith("startPositionY", "-65535") + "P\n#\n#\n", 13, "",
                     "y = -65537"},
         HeaderFault{"RowBeyondTheGrid", HeaderWith("startPositionX", "65535") + "P;;#\n", 11, "",
@@ -463,6 +470,31 @@ TEST(TilesPairing, CrateCodesBelongToTheirLowerCaseSwitch)
     for (const auto& [crate, expected] : cases)
         EXPECT_EQ(Tiles::SwitchForCrate(crate), expected) << crate;
     EXPECT_EQ(std::string(Tiles::SEPARATOR), std::string(1, Tiles::SEPARATOR_CHAR));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(LevelTextNames, TheTitleAndTheAuthorAreReadAsTheyAre)
+{
+    const ParsedLevel level = LevelText::Parse(HeaderWith("star2", "5, \"title\": \"Caf\\u00e9 \\\"44\\\"\", "
+                                                                   "\"author\": \"\u00c5sa\"") +
+                                               "P\n");
+    EXPECT_EQ(level.data.title, "Caf\u00e9 \"44\"");
+    EXPECT_EQ(level.data.author, "\u00c5sa");
+    EXPECT_EQ(LevelText::Parse(Header() + "P\n").data.title, "");
+}
+
+TEST(LevelTextNames, PlainTextIsUtf8WithoutControlCharacters)
+{
+    EXPECT_EQ(LevelText::NameProblem("Level \u00e9\u65e5\U0001F600"), "");
+    EXPECT_EQ(LevelText::NameProblem(std::string(LevelText::MAX_NAME_BYTES, 'x')), "");
+    for (const std::string& bad : std::vector<std::string>{"tab\there", "\x7f", "\xc2\x85", "\xff", "\xc3",
+                                                           "\xe0\x80\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80",
+                                                           std::string(LevelText::MAX_NAME_BYTES + 1, 'x')})
+        EXPECT_NE(LevelText::NameProblem(bad), "") << bad;
 }
 
 } // namespace

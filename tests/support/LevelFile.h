@@ -20,6 +20,10 @@ struct LevelHeader
     int startPositionY = 0;
     // "rules" when not empty ("classic"), written on the last key's line.
     std::string rules = {};
+    // "title" and "author" when not empty, written as they are between quotes (no escapes) on the
+    // last key's line.
+    std::string title = {};
+    std::string author = {};
 };
 
 class LevelFile
@@ -38,6 +42,10 @@ public:
              << "\"startPositionY\": " << header.startPositionY;
         if (!header.rules.empty())
             text << ", \"rules\": \"" << header.rules << "\"";
+        if (!header.title.empty())
+            text << ", \"title\": \"" << header.title << "\"";
+        if (!header.author.empty())
+            text << ", \"author\": \"" << header.author << "\"";
         text << lineEnd << "}" << lineEnd;
         return text.str();
     }

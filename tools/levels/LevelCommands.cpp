@@ -4,6 +4,7 @@
 #include "engine/resources/TextResources.h"
 #include "level/CollectionReader.h"
 #include "level/LevelCatalog.h"
+#include "level/share/ShareCode.h"
 #include "tools/levels/BoardLikeness.h"
 #include "tools/levels/LevelChecker.h"
 #include "tools/levels/LevelDesigner.h"
@@ -36,6 +37,10 @@ struct Options
     std::optional<std::string> levelsDir;
     std::optional<std::string> sketch;
     std::optional<std::string> collection;
+    // A level as a share code, in place of a level file.
+    std::optional<std::string> share;
+    // A level file of the single-file form.
+    std::optional<std::string> file;
     double maxSeconds = 0;
     std::size_t maxBytes = SearchLimits::DEFAULT_MAX_BYTES;
     int steps = 0;
@@ -112,6 +117,10 @@ std::optional<Options> ReadOptions(std::vector<std::string> args, const std::str
             options.collection = value;
         else if (name == "--sketch")
             options.sketch = value;
+        else if (name == "--share")
+            options.share = value;
+        else if (name == "--file")
+            options.file = value;
         else if (name == "--move")
         {
             const auto moves = ReadMoves(value);
@@ -163,8 +172,22 @@ std::optional<Options> ReadOptions(std::vector<std::string> args, const std::str
     const bool takesLevel = allows("--level"), takesSketch = allows("--sketch");
     if (takesSketch && options.level.has_value() == options.sketch.has_value())
         return fail("give either --level N or --sketch FILE");
-    if (takesLevel && !takesSketch && !options.level)
-        return fail("--level N is required");
+    const int sources = options.level.has_value() + options.share.has_value() + options.file.has_value();
+    if (takesLevel && !takesSketch && sources != 1)
+    {
+        std::vector<std::string> choices = {"--level N"};
+        if (allows("--file"))
+            choices.push_back("--file FILE");
+        if (allows("--share"))
+            choices.push_back("--share CODE");
+        std::string choice = choices.front();
+        for (std::size_t i = 1; i < choices.size(); ++i)
+            choice += (i + 1 == choices.size() ? " or " : ", ") + choices[i];
+        return fail(sources == 0 ? choice + " is required" : "give only one of " + choice);
+    }
+    if ((options.levelsDir || options.collection) && !options.level && (options.share || options.file))
+        return fail(std::string(options.levelsDir ? "--levels-dir" : "--collection") +
+                    " goes with --level N only");
     return options;
 }
 
@@ -176,10 +199,10 @@ engine::TextResources Resources(const Options& options)
     return resources;
 }
 
-// Level `level` of the --collection file, or of the shipped levels (or --levels-dir); nothing,
-// with `where` naming the level and `problem` saying why, when it cannot be read.
-std::optional<std::string> LevelToSolve(const Options& options, int level, std::string& where,
-                                        std::string& problem);
+// The level of --share or --file, or level --level of the --collection file, or of the shipped
+// levels (or --levels-dir); nothing, with `where` naming the level and `problem` saying why, when
+// it cannot be read.
+std::optional<std::string> LevelToSolve(const Options& options, std::string& where, std::string& problem);
 
 std::string Where(const Options& options, int level)
 {
@@ -193,9 +216,36 @@ std::string Where(const Options& options, int level)
 namespace
 {
 
-std::optional<std::string> LevelToSolve(const Options& options, int level, std::string& where,
-                                        std::string& problem)
+std::optional<std::string> SharedLevel(const std::string& code, std::string& where, std::string& problem)
 {
+    where = "the shared level";
+    try
+    {
+        return TileTool::Share::ShareCode::Read(code);
+    }
+    catch (const TileTool::Share::ShareCode::Error& error)
+    {
+        problem = error.what();
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> LevelFile(const std::string& file, std::string& where, std::string& problem)
+{
+    where = file;
+    auto reading = engine::TextResources::ReadFile(file);
+    if (!reading.text)
+        problem = "cannot read " + file + ": it " + reading.problem;
+    return reading.text;
+}
+
+std::optional<std::string> LevelToSolve(const Options& options, std::string& where, std::string& problem)
+{
+    if (options.share)
+        return SharedLevel(*options.share, where, problem);
+    if (options.file)
+        return LevelFile(*options.file, where, problem);
+    const int level = *options.level;
     if (!options.collection)
     {
         where = "level " + std::to_string(level) + " (" + Where(options, level) + ")";
@@ -230,11 +280,36 @@ std::optional<std::string> LevelToSolve(const Options& options, int level, std::
 
 } // namespace
 
+int RunShareCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const auto options = ReadOptions(args, "share", {"--level", "--levels-dir", "--file"}, 0, err);
+    if (!options)
+        return 2;
+    std::string where;
+    std::string problem;
+    const std::optional<std::string> text = LevelToSolve(*options, where, problem);
+    if (!text)
+    {
+        err << "crateswitch share: " << problem << "\n";
+        return 2;
+    }
+    try
+    {
+        out << TileTool::Share::ShareCode::Of(*text) << "\n";
+    }
+    catch (const std::exception& error)
+    {
+        err << "crateswitch share: " << where << ": " << engine::ErrorText::Of(error) << "\n";
+        return 2;
+    }
+    return 0;
+}
+
 int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    const auto options =
-        ReadOptions(args, "solve",
-                    {"--level", "--levels-dir", "--collection", "--max-seconds", "--max-megabytes"}, 60, err);
+    const auto options = ReadOptions(
+        args, "solve",
+        {"--level", "--levels-dir", "--collection", "--share", "--max-seconds", "--max-megabytes"}, 60, err);
     if (!options)
         return 2;
     if (options->collection && options->levelsDir)
@@ -242,10 +317,9 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
         err << "crateswitch solve: --collection solves a level of its file; it takes no --levels-dir\n";
         return 2;
     }
-    const int level = *options->level;
     std::string where;
     std::string problem;
-    const std::optional<std::string> text = LevelToSolve(*options, level, where, problem);
+    const std::optional<std::string> text = LevelToSolve(*options, where, problem);
     if (!text)
     {
         err << "crateswitch solve: " << problem << "\n";
@@ -262,7 +336,8 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
         return 2;
     }
     nlohmann::ordered_json answer;
-    answer["level"] = level;
+    answer["level"] =
+        options->level ? nlohmann::ordered_json(*options->level) : nlohmann::ordered_json(nullptr);
     const auto solvable = result.Solvable();
     answer["solvable"] = solvable ? nlohmann::ordered_json(*solvable) : nlohmann::ordered_json(nullptr);
     answer["pushes"] =
@@ -320,13 +395,67 @@ void CheckNearCopies(const std::vector<std::optional<std::string>>& texts,
         }
 }
 
+constexpr const char* TABLE_HEAD = "level  pushes  star3  star2  star1     nodes  seconds  result\n";
+
+// One line of the table: the level as `name`, its numbers, then "ok" or "FAIL" with the problems.
+std::string ReportLine(const LevelChecker::Report& report, const std::string& name)
+{
+    char line[160];
+    const auto& r = report.result;
+    std::snprintf(line, sizeof line, "%5s  %6s  %5d  %5d  %5d  %8ld  %7.3f  ", name.c_str(),
+                  r.pushes ? std::to_string(*r.pushes).c_str() : "-", report.star3, report.star2,
+                  report.star1, r.nodes, r.seconds);
+    std::string text = line;
+    if (report.problems.empty())
+        text += "ok";
+    else
+    {
+        text += "FAIL";
+        for (const auto& problem : report.problems)
+            text += (&problem == &report.problems.front() ? ": " : "; ") + problem;
+    }
+    if (const std::string floors = FloorsText(report); !floors.empty())
+        text += " (without " + floors + ")";
+    return text + "\n";
+}
+
+// check-levels --share CODE: the one level of the code, checked as a player's level is (its number
+// 0: the rules for the shipped chapters' later levels are not a player's).
+int CheckSharedLevel(const Options& options, std::ostream& out, std::ostream& err)
+{
+    std::string where;
+    std::string problem;
+    const std::optional<std::string> text = LevelToSolve(options, where, problem);
+    if (!text)
+    {
+        err << "crateswitch check-levels: " << problem << "\n";
+        return 2;
+    }
+    LevelChecker::Report report;
+    try
+    {
+        report = LevelChecker::Check(0, *text, options.maxSeconds);
+    }
+    catch (const std::bad_alloc&)
+    {
+        err << "crateswitch check-levels: not enough memory to check the shared level\n";
+        return 2;
+    }
+    out << TABLE_HEAD << ReportLine(report, "share");
+    out << "the shared level " << (report.problems.empty() ? "passes" : "fails") << "\n";
+    return report.problems.empty() ? 0 : 1;
+}
+
 } // namespace
 
 int RunCheckLevelsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    const auto options = ReadOptions(args, "check-levels", {"--levels-dir", "--max-seconds"}, 20, err);
+    const auto options =
+        ReadOptions(args, "check-levels", {"--levels-dir", "--share", "--max-seconds"}, 20, err);
     if (!options)
         return 2;
+    if (options->share)
+        return CheckSharedLevel(*options, out, err);
     const auto resources = Resources(*options);
     constexpr int COUNT = TileTool::Data::LEVEL_COUNT;
     std::vector<std::optional<std::string>> texts(COUNT);
@@ -387,33 +516,17 @@ int RunCheckLevelsCommand(const std::vector<std::string>& args, std::ostream& ou
         thread.join();
     CheckNearCopies(texts, reports);
 
-    out << "level  pushes  star3  star2  star1     nodes  seconds  result\n";
+    out << TABLE_HEAD;
     int failed = 0;
     double slowest = 0;
     int slowestLevel = 0;
     for (const auto& report : reports)
     {
-        char line[160];
-        const auto& r = report.result;
-        std::snprintf(line, sizeof line, "%5d  %6s  %5d  %5d  %5d  %8ld  %7.3f  ", report.level,
-                      r.pushes ? std::to_string(*r.pushes).c_str() : "-", report.star3, report.star2,
-                      report.star1, r.nodes, r.seconds);
-        out << line;
-        if (report.problems.empty())
-            out << "ok";
-        else
+        out << ReportLine(report, std::to_string(report.level));
+        failed += report.problems.empty() ? 0 : 1;
+        if (report.result.seconds > slowest)
         {
-            ++failed;
-            out << "FAIL";
-            for (const auto& problem : report.problems)
-                out << (&problem == &report.problems.front() ? ": " : "; ") << problem;
-        }
-        if (const std::string floors = FloorsText(report); !floors.empty())
-            out << " (without " << floors << ")";
-        out << "\n";
-        if (r.seconds > slowest)
-        {
-            slowest = r.seconds;
+            slowest = report.result.seconds;
             slowestLevel = report.level;
         }
     }

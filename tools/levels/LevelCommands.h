@@ -11,20 +11,28 @@ namespace Solver
 // leading command name is skipped as well). Each prints its answer on `out`; a bad argument or a
 // level that cannot be read prints one line on `err` and returns 2.
 //
-// solve --level N [--levels-dir DIR | --collection FILE] [--max-seconds S] [--max-megabytes M]
+// share (--level N [--levels-dir DIR] | --file FILE)
+//   Prints the share code of level N (the shipped resource or DIR/level_N.txt) or of a level file
+//   of the single-file form (TileTool::Share::ShareCode), one line.
+int RunShareCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// solve (--level N [--levels-dir DIR | --collection FILE] | --share CODE) [--max-seconds S]
+//       [--max-megabytes M]
 //   Level N from the shipped resource "Level/level_N", from DIR/level_N.txt or the Nth board of a
-//   collection file (CollectionReader; a refused one is an error naming why), under its rules;
-//   prints one line of JSON {"level":N,"solvable":true|false|null,"pushes":P|null,"moves":"...",
-//   "nodes":K,"seconds":T,"gaveUp":"time"|"memory"|null}. "solvable" is false only when every
+//   collection file (CollectionReader; a refused one is an error naming why), or the level of a
+//   share code, under its rules; prints one line of JSON {"level":N (null for a code),
+//   "solvable":true|false|null,"pushes":P|null,"moves":"...","nodes":K,"seconds":T,
+//   "gaveUp":"time"|"memory"|null}. "solvable" is false only when every
 //   position was searched, null when the search gave up first: "gaveUp" says whether its time (S,
 //   positive and finite, 60 s unless told) or its memory (M megabytes of kept positions, 512 unless
 //   told: SearchLimits) ran out. Returns 0 whenever the search ran.
 int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// check-levels [--levels-dir DIR] [--max-seconds S]
+// check-levels [--levels-dir DIR | --share CODE] [--max-seconds S]
 //   Checks every shipped level (LevelChecker) and prints a table; returns 1 when any level fails,
 //   2 when memory ran out before every level was checked, 0 otherwise. S bounds each level's
-//   search (default 20 s).
+//   search (default 20 s). With --share, checks the code's level alone, as a player's level (the
+//   table's level column says "share").
 int RunCheckLevelsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // score-level (--level N [--levels-dir DIR] | --sketch FILE) [--max-seconds S]

@@ -165,7 +165,7 @@ TEST_P(SolveArguments, GetOneClearLineAndStatusTwo)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SolveArguments,
     testing::Values(
-        BadArguments{"NoLevel", {}, "--level N is required"},
+        BadArguments{"NoLevel", {}, "--level N or --share CODE is required"},
         BadArguments{"LevelNotANumber", {"--level", "x7"}, "--level needs a level number"},
         BadArguments{"LevelZero", {"--level", "0"}, "--level needs a level number"},
         BadArguments{"MissingValue", {"--level"}, "--level needs a value"},
