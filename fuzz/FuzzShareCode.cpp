@@ -34,8 +34,8 @@ void Require(bool holds, const char* rule)
 // The header's values as text, with the title and the author, which ToString leaves out.
 std::string HeaderOf(const TileTool::Data::ParsedLevel& level)
 {
-    return level.data.ToString() + TileTool::Data::RuleSetName(level.data.rules) + "|" + level.data.title + "|" +
-           level.data.author;
+    return level.data.ToString() + TileTool::Data::RuleSetName(level.data.rules) + "|" + level.data.title +
+           "|" + level.data.author;
 }
 
 void ReadAsCode(const std::string& input)
@@ -52,7 +52,8 @@ void ReadAsCode(const std::string& input)
     const auto level = LevelText::Parse(levelText);
     const std::string code = ShareCode::Of(level);
     const auto again = LevelText::Parse(ShareCode::Read(code));
-    Require(LevelKey::NormalForm(again) == LevelKey::NormalForm(level), "a code read makes a code of its board");
+    Require(LevelKey::NormalForm(again) == LevelKey::NormalForm(level),
+            "a code read makes a code of its board");
     Require(HeaderOf(again) == HeaderOf(level), "a code read makes a code of its header");
     try
     {
