@@ -81,7 +81,9 @@ TEST(LevelDesigner, PutsWallsUpButNeverTakesDownTheSketchsOwn)
     for (int row = 0; row < sketch.Height(); ++row)
         for (int column = 0; column < sketch.Width(); ++column)
             if (sketch.At(column, row) == "#")
+            {
                 EXPECT_EQ(proposal.sketch.At(column, row), "#") << "cell " << column << ", " << row;
+            }
 }
 
 TEST(LevelDesigner, RefusesASketchThatIsNotSound)
