@@ -86,26 +86,6 @@ void GameManager::InitPrefsBoolValue(const std::string& key, bool& value, bool d
     StoredSetting::LoadBool(key, value, defaultValue);
 }
 
-void GameManager::GameOver()
-{
-    // A watched solution is the game's, not the player's: no stars, no best, no unlock.
-    if (watching)
-        return;
-    const int stars = PlayEvents::StarsFor(pushCount);
-    PlayEvents::StarsWon(stars);
-    // A shipped level keeps its settings keys; any other level its record by content key, and it
-    // unlocks nothing and adds no stars to the shipped levels' total.
-    if (levelInPlay && levelInPlay->ShippedNumber() == 0)
-        finishWasNewBest =
-            records.RecordFinish(levelInPlay->ContentKey(), stars, MoveCount(), pushCount, MovesText());
-    else
-    {
-        progress.RecordFinish(currentLevel, stars, pushCount);
-        finishWasNewBest = progress.FinishWasNewBest();
-    }
-    PlayEvents::LevelFinished();
-}
-
 const LevelRecords::Record* GameManager::RecordInPlay() const
 {
     if (!levelInPlay || levelInPlay->ShippedNumber() != 0)
@@ -119,13 +99,6 @@ std::optional<int> GameManager::BestPushesInPlay() const
         return BestPushes(currentLevel);
     const LevelRecords::Record* record = RecordInPlay();
     return record && record->Solved() ? std::optional<int>(record->bestPushes) : std::nullopt;
-}
-
-void GameManager::HitSwitch()
-{
-    --switchCount;
-    if (switchCount == 0)
-        GameOver();
 }
 
 std::optional<std::string> GameManager::GetLanguageName(int index) const
