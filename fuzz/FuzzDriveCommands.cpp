@@ -2,9 +2,10 @@
 // may write it. Each input is a fresh game on the shipped levels with a settings folder of its
 // own, which reads the input line by line as the command reads its standard input and runs every
 // line until quit, the game quitting itself, or the end. A run is held to MAX_LINES lines and
-// about MAX_SECONDS of game time (a wait already begun runs to its end), so that no input can
-// outlast libFuzzer's time-out by waits alone. Screenshots are not offered: the target writes no
-// file where an input names one.
+// MAX_SECONDS of game time, so that no input can outlast libFuzzer's time-out by waits alone (on
+// some screens a minute of game time costs seconds under the sanitizers): a wait longer than the
+// time left is passed over, as it would only run more frames of what is on show. Screenshots are
+// not offered: the target writes no file where an input names one.
 #include "app/session/CommandWords.h"
 #include "app/session/Driver.h"
 #include "engine/app/HeadlessRunner.h"
@@ -14,14 +15,25 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
 
 constexpr int MAX_LINES = 64;
-constexpr double MAX_SECONDS = 600;
+constexpr double MAX_SECONDS = 60;
+
+bool WaitsLongerThan(const std::string& line, double seconds)
+{
+    const std::vector<std::string> words = CommandWords::Split(line);
+    if (words.size() != 2 || words[0] != "wait")
+        return false;
+    const std::optional<double> wait = CommandWords::Number(words[1], 0, Driver::MAX_WAIT_SECONDS);
+    return wait && *wait > seconds;
+}
 
 void Drive(std::istream& in)
 {
@@ -29,13 +41,16 @@ void Drive(std::istream& in)
     options.paintArt = false;
     Driver driver(options);
     std::ostringstream out;
-    const double start = driver.Runner().SimulatedSeconds();
+    const double end = driver.Runner().SimulatedSeconds() + MAX_SECONDS;
     std::string line;
     for (int lines = 0; lines < MAX_LINES && CommandWords::ReadLine(in, line); ++lines)
     {
-        if (!driver.Execute(line, out) || driver.Runtime().GetPlatform().QuitRequested())
+        const double left = end - driver.Runner().SimulatedSeconds();
+        if (left <= 0)
             return;
-        if (driver.Runner().SimulatedSeconds() - start > MAX_SECONDS)
+        if (WaitsLongerThan(line, left))
+            continue;
+        if (!driver.Execute(line, out) || driver.Runtime().GetPlatform().QuitRequested())
             return;
         // What the commands answered is of no interest, only that they answered.
         out.str("");
