@@ -3,6 +3,7 @@
 // would put a piece onto a taken cell waits. Played with keys at chosen moments of game time.
 #include "level/LevelCatalog.h"
 #include "tests/support/ReplayFixture.h"
+#include "tests/support/ReplayedLevels.h"
 #include "tests/support/TimedPlayFixture.h"
 
 #include <cstdint>
@@ -115,7 +116,7 @@ TEST(RandomKeys, NoSettledPieceEverSharesACellOnAShippedLevel)
 {
     std::mt19937 random(20261223);
     const char KEYS[] = {'u', 'd', 'l', 'r', 'u', 'd', 'l', 'r', 'z'};
-    for (int level = 1; level <= TileTool::Data::LEVEL_COUNT; ++level)
+    for (const int level : ReplayedLevels())
     {
         TimedPlay play(std::nullopt, level);
         ASSERT_TRUE(play.Built()) << "level " << level;

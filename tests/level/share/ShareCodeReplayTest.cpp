@@ -3,6 +3,7 @@
 #include "app/session/LevelReplay.h"
 #include "level/LevelCatalog.h"
 #include "level/share/ShareCode.h"
+#include "tests/support/ReplayedLevels.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ TEST_P(ShareCodeReplay, EndsAsTheLevelFileDoes)
     EXPECT_EQ(played.dump(), expected.dump());
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, ShareCodeReplay, testing::Range(1, TileTool::Data::LEVEL_COUNT + 1),
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, ShareCodeReplay, testing::ValuesIn(ReplayedLevels()),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/SettingsKeys.h"
 #include "level/LevelCatalog.h"
+#include "tests/support/ReplayedLevels.h"
 
 #include <filesystem>
 #include <fstream>
@@ -70,7 +71,7 @@ TEST_P(AnimationReplay, TheStoredSolutionEndsTheSameWithAndWithoutAnimation)
     EXPECT_EQ(moving.dump(), Replay(GetParam(), true).dump());
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, AnimationReplay, testing::Range(1, TileTool::Data::LEVEL_COUNT + 1),
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, AnimationReplay, testing::ValuesIn(ReplayedLevels()),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 } // namespace
