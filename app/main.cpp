@@ -3,9 +3,11 @@
 #include "engine/resources/TextResources.h"
 #include "game/DeadlockProvider.h"
 #include "game/HintProvider.h"
+#include "game/ProofProvider.h"
 #include "game/SolutionProvider.h"
 #include "tools/aids/SolverDeadlocks.h"
 #include "tools/aids/SolverHints.h"
+#include "tools/aids/SolverProof.h"
 #include "tools/aids/SolverSolutions.h"
 
 #include <iostream>
@@ -75,6 +77,8 @@ int Run(const Arguments& args)
     DeadlockProvider::Install(std::make_shared<Solver::SolverDeadlocks>());
     // Solutions to watch come from the solver as well.
     SolutionProvider::Install(std::make_shared<Solver::SolverSolutions>());
+    // So do the level editor's proofs, the level checker's own.
+    ProofProvider::Install(std::make_shared<Solver::SolverProof>());
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help"))
     {
         std::cout << USAGE;

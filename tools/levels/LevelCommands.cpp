@@ -389,9 +389,10 @@ void CheckNearCopies(const std::vector<std::optional<std::string>>& texts,
                 continue;
             const double alike = looks[later]->Compare(*looks[earlier]);
             if (alike >= BoardLikeness::NEAR_COPY)
-                reports[later].problems.push_back("a near copy of level " + std::to_string(earlier + 1) +
-                                                  " (" + std::to_string(static_cast<int>(alike * 100)) +
-                                                  "% of its cells alike, turned or mirrored)");
+                reports[later].Add(LevelProof::Problem::Other,
+                                   "a near copy of level " + std::to_string(earlier + 1) + " (" +
+                                       std::to_string(static_cast<int>(alike * 100)) +
+                                       "% of its cells alike, turned or mirrored)");
         }
 }
 
@@ -469,8 +470,8 @@ int RunCheckLevelsCommand(const std::vector<std::string>& args, std::ostream& ou
         const auto reading = resources.Read("Level/level_" + std::to_string(level));
         if (!reading.text)
         {
-            reports[level - 1].problems.push_back("cannot read " + Where(*options, level) + ": it " +
-                                                  reading.problem);
+            reports[level - 1].Add(LevelProof::Problem::Other,
+                                   "cannot read " + Where(*options, level) + ": it " + reading.problem);
             return;
         }
         texts[level - 1] = *reading.text;
@@ -489,11 +490,11 @@ int RunCheckLevelsCommand(const std::vector<std::string>& args, std::ostream& ou
             catch (const std::bad_alloc& error)
             {
                 outOfMemory = true;
-                reports[level - 1].problems.push_back(engine::ErrorText::Of(error));
+                reports[level - 1].Add(LevelProof::Problem::Other, engine::ErrorText::Of(error));
             }
             catch (const std::exception& error)
             {
-                reports[level - 1].problems.push_back(engine::ErrorText::Of(error));
+                reports[level - 1].Add(LevelProof::Problem::Other, engine::ErrorText::Of(error));
             }
         }
     };

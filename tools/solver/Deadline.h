@@ -1,14 +1,16 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 
 namespace Solver
 {
 
-// The moment of the wall clock after which a search gives up. Reading it costs a clock read, so
-// the searches read it between small pieces of work (one expanded position, one push, one cell of
-// the distance tables), which keeps a run within a millisecond or so of its limit.
+// The moment of the wall clock after which a search gives up, or the caller's word that it is no
+// longer wanted, whichever comes first. Reading it costs a clock read, so the searches read it
+// between small pieces of work (one expanded position, one push, one cell of the distance
+// tables), which keeps a run within a millisecond or so of its limit.
 class Deadline
 {
 public:
@@ -16,16 +18,21 @@ public:
     static constexpr double MAX_SECONDS = 1e7;
 
     // `seconds` from now; a negative or NaN limit has already passed.
-    explicit Deadline(double seconds)
-        : at(std::chrono::steady_clock::now() +
+    explicit Deadline(double seconds, const std::atomic<bool>* stop = nullptr)
+        : stop(stop),
+          at(std::chrono::steady_clock::now() +
              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                  std::chrono::duration<double>(seconds > 0 ? std::min(seconds, MAX_SECONDS) : 0.0)))
     {
     }
 
-    bool Passed() const { return std::chrono::steady_clock::now() >= at; }
+    bool Passed() const
+    {
+        return (stop && stop->load(std::memory_order_relaxed)) || std::chrono::steady_clock::now() >= at;
+    }
 
 private:
+    const std::atomic<bool>* stop;
     std::chrono::steady_clock::time_point at;
 };
 

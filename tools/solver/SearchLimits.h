@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 
 namespace Solver
@@ -17,6 +18,9 @@ struct SearchLimits
 
     double maxSeconds = 60;
     std::size_t maxBytes = DEFAULT_MAX_BYTES;
+    // Set by the caller when the answer is no longer wanted: the search then gives up as when its
+    // time runs out, within the same millisecond or so (see Deadline).
+    const std::atomic<bool>* stop = nullptr;
 };
 
 // The search's prunings beyond dead cells and frozen crates, each kept only on the boards where it

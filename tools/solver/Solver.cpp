@@ -20,7 +20,7 @@ Result Solve(const std::string& levelText, double maxSeconds)
 Result Solve(const std::string& levelText, const SearchLimits& limits, Prunings prunings)
 {
     const auto started = std::chrono::steady_clock::now();
-    const Deadline deadline(limits.maxSeconds);
+    const Deadline deadline(limits.maxSeconds, limits.stop);
     const Board board = Board::FromText(levelText);
     const PushRules rules(board);
     const PushDistances distances(board, deadline);
