@@ -56,8 +56,10 @@ void Check(const TileTool::Data::CollectionLevel& level)
     }
     catch (const std::invalid_argument& error)
     {
-        // The solver keeps to boards of some thousands of cells; a larger one is refused, none other.
-        const bool large = static_cast<long>(level.width + 4) * (level.height + 4) >= 8000;
+        // The solver keeps to boards of some thousands of cells and some dozens of goals (a classic
+        // level has as many goals as crates); a larger one is refused, none other.
+        const bool large = static_cast<long>(level.width + 4) * (level.height + 4) >= 8000 ||
+                           static_cast<std::size_t>(level.crates) > Solver::MAX_SWITCHES;
         if (!large)
             std::fprintf(stderr, "%s\n", error.what());
         Require(large, "the solver's board takes every level of a size it handles that the reader makes");

@@ -191,7 +191,8 @@ Board Board::FromText(const std::string& levelText)
     if (start.wall || start.holeIndex >= 0 || start.arrow != NO_DIRECTION || crateAt[board.playerStart] >= 0)
         throw std::invalid_argument("the player starts on a wall, hole, arrow or crate at " +
                                     board.CellName(board.playerStart));
-    if (board.crates.size() > 200 || board.switchCells.size() > 64 || board.holeCells.size() > 64)
+    if (board.crates.size() > MAX_CRATES || board.switchCells.size() > MAX_SWITCHES ||
+        board.holeCells.size() > MAX_HOLES)
         throw std::invalid_argument("the level has more crates, switches or holes than the solver handles");
     return board;
 }

@@ -4,6 +4,7 @@
 #include "level/RuleSet.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ static_assert(engine::DirectionOfLetter(PUSH_LETTERS[UP]) == engine::Direction::
 // Crate colours in the order of the crate codes L B G Y R.
 inline constexpr int COLOUR_COUNT = 5;
 inline constexpr int NO_COLOUR = -1;
+// The most pieces of each kind a board may hold: a level with more is refused, whatever its size.
+inline constexpr std::size_t MAX_CRATES = 200;
+inline constexpr std::size_t MAX_SWITCHES = 64;
+inline constexpr std::size_t MAX_HOLES = 64;
 
 // The unchanging part of a level as the solver sees it: walls, ice, arrows, holes and switches on a
 // grid of cells, plus where the crates and the player start. The grid is the level's bounding box
