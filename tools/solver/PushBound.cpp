@@ -19,11 +19,13 @@ bool PushBound::Gather(const Position& position, const std::vector<std::int16_t>
     const bool classic = board.Classic();
     const auto& switches = board.SwitchCells();
     switchTaken.assign(switches.size(), 0);
-    for (std::uint16_t crate : position.crates)
+    distances.FrozenCrates(position, occupancy, frozen);
+    for (std::size_t i = 0; i < position.crates.size(); ++i)
     {
-        const int cell = Position::CellOf(crate), colour = Position::ColourOf(crate);
+        const int cell = Position::CellOf(position.crates[i]),
+                  colour = Position::ColourOf(position.crates[i]);
         const Board::Cell& here = board.At(cell);
-        if (!distances.IsFrozenCrate(position, occupancy, cell))
+        if (!frozen[i])
         {
             problems[colour].rows.push_back(cell);
             continue;

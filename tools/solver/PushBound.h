@@ -76,6 +76,7 @@ private:
     } parentState = ParentState::Dead;
     std::vector<Assignment::Cost> rowScratch, matrixScratch;
     mutable std::vector<int> switchTaken;
+    mutable std::vector<char> frozen;
 };
 
 } // namespace Solver

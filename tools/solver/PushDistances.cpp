@@ -121,70 +121,85 @@ bool PushDistances::IsLiveCell(int cell, int colour) const
     return false;
 }
 
-bool PushDistances::IsFrozen(const Position& position, const std::vector<std::int16_t>& occupancy, int cell,
-                             std::vector<int>& assumedWalls) const
+template <class Solid> bool PushDistances::Blocked(int cell, const Solid& solid) const
 {
-    // While a crate is being judged it counts as a wall for its neighbours; if they are frozen
-    // with it fixed, neither can ever move first.
-    assumedWalls.push_back(cell);
-    auto solid = [&](int c)
-    {
-        if (board.At(c).wall || occupancy[c] == PushRules::LOCKED)
-            return true;
-        if (occupancy[c] == PushRules::EMPTY)
-            return false;
-        if (std::find(assumedWalls.begin(), assumedWalls.end(), c) != assumedWalls.end())
-            return true;
-        return IsFrozen(position, occupancy, c, assumedWalls);
-    };
-    bool frozen = true;
     const int arrow = board.At(cell).arrow;
     if (arrow != NO_DIRECTION)
-        frozen = solid(board.Step(cell, arrow));
-    else
+        return solid(board.Step(cell, arrow));
+    for (int axis = 0; axis < 2; ++axis)
     {
-        for (int axis = 0; axis < 2 && frozen; ++axis)
+        bool axisBlocked = true;
+        for (int dir = axis * 2; dir < axis * 2 + 2 && axisBlocked; ++dir)
         {
-            bool axisBlocked = true;
-            for (int dir = axis * 2; dir < axis * 2 + 2 && axisBlocked; ++dir)
-            {
-                const int behind = board.Step(cell, Opposite(dir));
-                const int ahead = board.Step(cell, dir);
-                const bool playerCannotStand = board.At(behind).arrow != NO_DIRECTION || solid(behind);
-                if (!playerCannotStand && !solid(ahead))
-                    axisBlocked = false;
-            }
-            frozen = axisBlocked;
+            const int behind = board.Step(cell, Opposite(dir));
+            const int ahead = board.Step(cell, dir);
+            const bool playerCannotStand = board.At(behind).arrow != NO_DIRECTION || solid(behind);
+            if (!playerCannotStand && !solid(ahead))
+                axisBlocked = false;
+        }
+        if (!axisBlocked)
+            return false;
+    }
+    return true;
+}
+
+void PushDistances::FrozenCrates(const Position& position, const std::vector<std::int16_t>& occupancy,
+                                 std::vector<char>& frozen) const
+{
+    // The largest set of crates each of which is blocked on both axes by walls, locked crates and
+    // crates of the set: none of them can ever move first. Start from every crate with a crate
+    // beside it and drop those that can move until none can (a crate with none beside it is held by
+    // walls and arrows alone: the answer of the bare board).
+    const std::size_t n = position.crates.size();
+    frozen.assign(n, 0);
+    worklist.clear();
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        const int cell = Position::CellOf(position.crates[i]);
+        bool alone = true;
+        for (int d = 0; d < DIRECTION_COUNT; ++d)
+            alone = alone && occupancy[board.Step(cell, d)] == PushRules::EMPTY;
+        frozen[i] = alone ? frozenAlone[cell] : 1;
+        if (!alone)
+            worklist.push_back(static_cast<int>(i));
+    }
+    auto solid = [&](int c)
+    {
+        const std::int16_t here = occupancy[c];
+        return board.At(c).wall || here == PushRules::LOCKED || (here >= 0 && frozen[here]);
+    };
+    while (!worklist.empty())
+    {
+        const int i = worklist.back();
+        worklist.pop_back();
+        const int cell = Position::CellOf(position.crates[i]);
+        if (!frozen[i] || Blocked(cell, solid))
+            continue;
+        frozen[i] = 0;
+        // Its neighbours lost a solid side: judge them again.
+        for (int d = 0; d < DIRECTION_COUNT; ++d)
+        {
+            const std::int16_t next = occupancy[board.Step(cell, d)];
+            if (next >= 0 && frozen[next])
+                worklist.push_back(next);
         }
     }
-    assumedWalls.pop_back();
-    return frozen;
 }
 
 bool PushDistances::IsFrozenCrate(const Position& position, const std::vector<std::int16_t>& occupancy,
                                   int cell) const
 {
-    // With no crate beside it only walls and arrows hold a crate: the answer of the bare board.
-    bool alone = true;
-    for (int d = 0; d < DIRECTION_COUNT; ++d)
-        alone = alone && occupancy[board.Step(cell, d)] == PushRules::EMPTY;
-    if (alone)
-        return frozenAlone[cell] != 0;
-    assumedWalls.clear();
-    return IsFrozen(position, occupancy, cell, assumedWalls);
+    FrozenCrates(position, occupancy, frozenScratch);
+    return frozenScratch[occupancy[cell]] != 0;
 }
 
 void PushDistances::JudgeCratesAlone()
 {
-    const std::vector<std::int16_t> bare(board.CellCount(), PushRules::EMPTY);
-    const Position nothing;
     frozenAlone.assign(board.CellCount(), 0);
+    auto wall = [&](int c) { return board.At(c).wall; };
     for (int cell = 0; cell < board.CellCount(); ++cell)
-        if (!board.At(cell).wall)
-        {
-            assumedWalls.clear();
-            frozenAlone[cell] = IsFrozen(nothing, bare, cell, assumedWalls) ? 1 : 0;
-        }
+        if (!wall(cell))
+            frozenAlone[cell] = Blocked(cell, wall) ? 1 : 0;
 }
 
 } // namespace Solver

@@ -49,13 +49,18 @@ public:
     // Whether the free crate on `cell` can never be pushed again in this position (`occupancy` as
     // PushRules fills it).
     bool IsFrozenCrate(const Position& position, const std::vector<std::int16_t>& occupancy, int cell) const;
+    // The same for every free crate at once, by its index in `position.crates`: 1 for a frozen one.
+    // Linear in the crates.
+    void FrozenCrates(const Position& position, const std::vector<std::int16_t>& occupancy,
+                      std::vector<char>& frozen) const;
 
     const Board& GetBoard() const { return board; }
 
 private:
     void ComputeFrom(int start, std::vector<int>& distance) const;
-    bool IsFrozen(const Position& position, const std::vector<std::int16_t>& occupancy, int cell,
-                  std::vector<int>& assumedWalls) const;
+    // Whether a crate on `cell` can be pushed along neither axis, `solid(c)` telling the cells that
+    // hold it (walls, and crates taken as never moving); a crate on an arrow waits on its way.
+    template <class Solid> bool Blocked(int cell, const Solid& solid) const;
     // Fills frozenAlone.
     void JudgeCratesAlone();
 
@@ -66,7 +71,8 @@ private:
     // By cell: whether a crate there with no other crate beside it is frozen (walls and arrows).
     std::vector<char> frozenAlone;
     // Reused between calls so a test costs no allocation; one search uses one instance at a time.
-    mutable std::vector<int> assumedWalls;
+    mutable std::vector<int> worklist;
+    mutable std::vector<char> frozenScratch;
 };
 
 } // namespace Solver
