@@ -3,11 +3,14 @@
 #include "tools/levels/BackwardBoards.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
-// Two collections of classic boards made by BackwardBoards, for the benchmarks: small ones (five
-// crates in rooms of seven by six) and medium ones (eight to twelve crates in rooms of up to twelve
-// by ten), every one with its switches side by side in a goal room, as classic levels keep them.
+// Three collections of classic boards made by BackwardBoards, for the benchmarks, every one with its
+// switches side by side in a goal room, as classic levels keep them: small ones (five crates in
+// rooms of seven by six) and medium ones (eight to twelve crates in rooms of up to twelve by ten),
+// their walls strewn at random; large ones (twelve to twenty crates on up to twenty by twenty),
+// built of rooms, doorways and corridors, each crate pulled far from the goal room in turn.
 struct GeneratedLevel
 {
     std::string name;
@@ -42,6 +45,34 @@ public:
             Add(levels, "medium", {.width = 12, .height = 10, .crates = 12, .wallPercent = 15, .pulls = 600},
                 seed);
         return levels;
+    }
+
+    static std::vector<GeneratedLevel> Large()
+    {
+        struct Size
+        {
+            int width, height, crates, roomSize, seeds;
+        };
+        std::vector<GeneratedLevel> levels;
+        for (const Size size : {Size{14, 12, 12, 7, 6}, Size{16, 14, 14, 8, 6}, Size{18, 16, 16, 8, 6},
+                                Size{20, 18, 18, 9, 4}, Size{20, 20, 20, 9, 4}})
+            for (int seed = 1; seed <= size.seeds; ++seed)
+                Add(levels, "large",
+                    {.width = size.width,
+                     .height = size.height,
+                     .crates = size.crates,
+                     .wallPercent = 4,
+                     .roomSize = size.roomSize,
+                     .pulls = 0,
+                     .carry = true},
+                    seed);
+        return levels;
+    }
+
+    // Every collection, each named by its tier.
+    static std::vector<std::pair<std::string, std::vector<GeneratedLevel>>> All()
+    {
+        return {{"small", Small()}, {"medium", Medium()}, {"large", Large()}};
     }
 
 private:

@@ -1,8 +1,9 @@
 // Hint latency: the fewest-push search a hint runs, from the position halfway through a fewest-push
 // solution of every shipped level (the board in play at its busiest), and from the start. For the
-// generated classic collections, the time to the first hint from the start of each level as the
-// game asks for it (a fresh hint provider, so the level's tables are built too) within the game's
-// limit, and the time to the next hint for a player who followed the first.
+// generated classic collections (small, medium and large), the time to the first hint from the
+// start of each level as the game asks for it (a fresh hint provider, so the level's tables are
+// built too) within the game's limit, and the time to the next hint for a player who followed the
+// first; the summary tells each collection's share of boards hinted, the median and the slowest.
 #include "GeneratedCollections.h"
 #include "engine/resources/TextResources.h"
 #include "level/LevelCatalog.h"
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -135,27 +137,29 @@ void ClassicHint(benchmark::State& state, const GeneratedLevel& level)
     classicFirstHints.push_back({level.name, first.kind == Hint::Kind::Push ? worstFirst : -1});
 }
 
-void PrintClassicSummary()
+void PrintClassicSummary(const std::string& tier)
 {
-    for (const char* tier : {"small", "medium"})
-    {
-        int boards = 0, answered = 0;
-        double worst = 0;
-        for (const auto& [name, seconds] : classicFirstHints)
-            if (name.rfind(tier, 0) == 0)
-            {
-                ++boards;
-                if (seconds >= 0)
-                {
-                    ++answered;
-                    worst = std::max(worst, seconds);
-                }
-            }
-        if (boards > 0)
-            std::printf(
-                "classic %s: first hint from the start on %d of %d boards within %.0f s, slowest %.1f ms\n",
-                tier, answered, boards, GAME_HINT_SECONDS, worst * 1000);
-    }
+    std::vector<double> times; // boards with no hint count as beyond the limit
+    int answered = 0;
+    for (const auto& [name, seconds] : classicFirstHints)
+        if (name.rfind(tier + "/", 0) == 0)
+        {
+            times.push_back(seconds >= 0 ? seconds : GAME_HINT_SECONDS * 2);
+            answered += seconds >= 0 ? 1 : 0;
+        }
+    if (times.empty())
+        return;
+    std::sort(times.begin(), times.end());
+    double slowest = 0;
+    for (double seconds : times)
+        slowest = seconds <= GAME_HINT_SECONDS ? std::max(slowest, seconds) : slowest;
+    std::printf("classic %s: first hint from the start on %d of %zu boards within %.0f s, median ",
+                tier.c_str(), answered, times.size(), GAME_HINT_SECONDS);
+    if (times[times.size() / 2] > GAME_HINT_SECONDS)
+        std::printf("beyond the limit");
+    else
+        std::printf("%.1f ms", times[times.size() / 2] * 1000);
+    std::printf(", slowest hinted %.1f ms\n", slowest * 1000);
 }
 
 } // namespace
@@ -178,7 +182,8 @@ int main(int argc, char** argv)
                 { HintSearch(state, level, text, share); })
                 ->Unit(benchmark::kMillisecond);
     }
-    for (const auto& levels : {GeneratedCollections::Small(), GeneratedCollections::Medium()})
+    const auto collections = GeneratedCollections::All();
+    for (const auto& [tier, levels] : collections)
         for (const GeneratedLevel& level : levels)
             benchmark::RegisterBenchmark(("Hint/classic/" + level.name).c_str(),
                                          [level](benchmark::State& state) { ClassicHint(state, level); })
@@ -191,6 +196,7 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     if (worstLevel != 0)
         std::printf("slowest hint: level %d, %.1f ms\n", worstLevel, worstSeconds * 1000);
-    PrintClassicSummary();
+    for (const auto& [tier, levels] : collections)
+        PrintClassicSummary(tier);
     return 0;
 }

@@ -1,6 +1,8 @@
-// Solver time and positions searched for every shipped level, and for two generated collections of
-// classic boards (small and medium): positions expanded a second, bytes a stored position. The
-// summary names the slowest shipped level and tells each collection's solved share and times.
+// Solver time and positions searched for every shipped level, and for three generated collections
+// of classic boards (small, medium and large): positions expanded a second, bytes a stored
+// position. The summary names the slowest shipped level and tells for each collection how many
+// boards were solved within 1, 10 and 60 s, the median and slowest times, the positions expanded a
+// second and the bytes a stored position over all its searches.
 #include "GeneratedCollections.h"
 #include "engine/resources/TextResources.h"
 #include "level/LevelCatalog.h"
@@ -80,13 +82,16 @@ void KeepTheTimeLimit(benchmark::State& state)
 }
 
 // Each classic board's search, within this limit.
-constexpr double CLASSIC_SECONDS = 20;
+constexpr double CLASSIC_SECONDS = 60;
 
 struct ClassicRun
 {
     std::string tier;
     bool solved = false;
     double seconds = 0;
+    long nodes = 0;
+    long stored = 0;
+    std::size_t bytes = 0;
 };
 std::vector<ClassicRun> classicRuns;
 
@@ -108,7 +113,8 @@ void SolveClassic(benchmark::State& state, const std::string& tier, const Genera
         result.stored > 0 ? static_cast<double>(result.bytes) / static_cast<double>(result.stored) : 0;
     state.counters["MiB"] = static_cast<double>(result.bytes) / (1 << 20);
     state.counters["gave_up"] = static_cast<double>(result.gaveUp);
-    classicRuns.push_back({tier, result.pushes.has_value(), result.seconds});
+    classicRuns.push_back(
+        {tier, result.pushes.has_value(), result.seconds, result.nodes, result.stored, result.bytes});
 }
 
 void RegisterClassic(const std::string& tier, const std::vector<GeneratedLevel>& levels)
@@ -121,28 +127,40 @@ void RegisterClassic(const std::string& tier, const std::vector<GeneratedLevel>&
             ->Iterations(1);
 }
 
-void PrintClassicSummary()
+void PrintClassicSummary(const std::string& tier)
 {
-    for (const char* tier : {"small", "medium"})
+    std::vector<double> times; // unsolved boards count as beyond the limit
+    int within1 = 0, within10 = 0, solved = 0;
+    double seconds = 0, slowest = 0;
+    long nodes = 0, stored = 0;
+    std::size_t bytes = 0;
+    for (const ClassicRun& run : classicRuns)
     {
-        std::vector<double> times;
-        int boards = 0;
-        for (const ClassicRun& run : classicRuns)
-            if (run.tier == tier)
-            {
-                ++boards;
-                if (run.solved)
-                    times.push_back(run.seconds);
-            }
-        if (boards == 0)
+        if (run.tier != tier)
             continue;
-        std::sort(times.begin(), times.end());
-        std::printf("classic %s: %zu of %d solved within %.0f s", tier, times.size(), boards,
-                    CLASSIC_SECONDS);
-        if (!times.empty())
-            std::printf(", median %.3f s, slowest solved %.3f s", times[times.size() / 2], times.back());
-        std::printf("\n");
+        times.push_back(run.solved ? run.seconds : CLASSIC_SECONDS * 2);
+        solved += run.solved ? 1 : 0;
+        within1 += run.solved && run.seconds <= 1 ? 1 : 0;
+        within10 += run.solved && run.seconds <= 10 ? 1 : 0;
+        slowest = std::max(slowest, run.solved ? run.seconds : 0);
+        seconds += run.seconds;
+        nodes += run.nodes;
+        stored += run.stored;
+        bytes += run.bytes;
     }
+    if (times.empty())
+        return;
+    std::sort(times.begin(), times.end());
+    const double median = times[times.size() / 2];
+    std::printf("classic %s: %zu boards, solved within 1 s %d, 10 s %d, %.0f s %d; median ", tier.c_str(),
+                times.size(), within1, within10, CLASSIC_SECONDS, solved);
+    if (median > CLASSIC_SECONDS)
+        std::printf("beyond %.0f s", CLASSIC_SECONDS);
+    else
+        std::printf("%.3f s", median);
+    std::printf(", slowest solved %.3f s; %.0f positions expanded a second, %.1f bytes a stored position\n",
+                slowest, seconds > 0 ? static_cast<double>(nodes) / seconds : 0,
+                stored > 0 ? static_cast<double>(bytes) / static_cast<double>(stored) : 0);
 }
 
 } // namespace
@@ -163,8 +181,9 @@ int main(int argc, char** argv)
                                      { SolveLevel(state, level, text); })
             ->Unit(benchmark::kMillisecond);
     }
-    RegisterClassic("small", GeneratedCollections::Small());
-    RegisterClassic("medium", GeneratedCollections::Medium());
+    const auto collections = GeneratedCollections::All();
+    for (const auto& [tier, levels] : collections)
+        RegisterClassic(tier, levels);
     benchmark::RegisterBenchmark("Solve/time_limit_0.1s/open_82x82_five_crates", KeepTheTimeLimit)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(10);
@@ -180,6 +199,7 @@ int main(int argc, char** argv)
             slowest = level;
     if (slowest != 0)
         std::printf("slowest level: %d, %.1f ms per solve\n", slowest, secondsByLevel[slowest] * 1000);
-    PrintClassicSummary();
+    for (const auto& [tier, levels] : collections)
+        PrintClassicSummary(tier);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "tools/levels/BackwardBoards.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Solver
 {
@@ -74,12 +75,49 @@ template <class Open> std::vector<char> BackwardBoards::Reach(int from, const Op
     return seen;
 }
 
+void BackwardBoards::SplitRooms(int x0, int y0, int x1, int y1)
+{
+    const int across = x1 - x0 + 1, down = y1 - y0 + 1;
+    // A wall leaves a room of at least two cells on each side of it.
+    const bool splitAcross = across > recipe.roomSize && across >= 5;
+    const bool splitDown = down > recipe.roomSize && down >= 5;
+    if (!splitAcross && !splitDown)
+        return;
+    const bool vertical = splitAcross && (!splitDown || across > down || (across == down && Below(2) == 0));
+    const int from = vertical ? x0 : y0, to = vertical ? x1 : y1;
+    const int lineFrom = vertical ? y0 : x0, lineTo = vertical ? y1 : x1;
+    const int at = from + 2 + Below(to - from - 3);
+    auto cellAt = [&](int along, int line) { return vertical ? line * width + along : along * width + line; };
+    for (int line = lineFrom; line <= lineTo; ++line)
+        floor[cellAt(at, line)] = WALL;
+    // One door, and a second now and then: rooms joined in a ring as well as in a tree.
+    const int doors = Below(3) == 0 ? 2 : 1;
+    for (int door = 0; door < doors; ++door)
+        floor[cellAt(at, lineFrom + Below(lineTo - lineFrom + 1))] = OPEN;
+    if (vertical)
+    {
+        SplitRooms(x0, y0, at - 1, y1);
+        SplitRooms(at + 1, y0, x1, y1);
+    }
+    else
+    {
+        SplitRooms(x0, y0, x1, at - 1);
+        SplitRooms(x0, at + 1, x1, y1);
+    }
+}
+
 void BackwardBoards::StrewWalls()
 {
     floor.assign(static_cast<std::size_t>(width) * height, WALL);
     for (int cell = 0; cell < width * height; ++cell)
-        if (Inner(cell) && Below(100) >= recipe.wallPercent)
+        if (Inner(cell))
             floor[cell] = OPEN;
+    if (recipe.roomSize > 0)
+        SplitRooms(1, 1, width - 2, height - 2);
+    // A cell is drawn for only where the floor is open, so boards without rooms are as they were.
+    for (int cell = 0; cell < width * height; ++cell)
+        if (floor[cell] == OPEN && Below(100) < recipe.wallPercent)
+            floor[cell] = WALL;
     // Keep the largest room.
     std::vector<char> best, counted(floor.size(), 0);
     long bestSize = -1;
@@ -111,13 +149,32 @@ std::vector<int> BackwardBoards::OpenCells() const
     return cells;
 }
 
+int BackwardBoards::Openness(int cell) const
+{
+    const auto near = Reach(cell, [&](int c) { return floor[c] == OPEN; });
+    const int x = cell % width, y = cell / width;
+    int open = 0;
+    for (int c = 0; c < width * height; ++c)
+        if (near[c] && std::abs(c % width - x) + std::abs(c / width - y) <= 3)
+            ++open;
+    return open;
+}
+
 std::vector<int> BackwardBoards::PlaceGoals(const std::vector<int>& cells)
 {
     std::vector<int> goals;
     if (recipe.goalRoom)
     {
-        // The cells nearest one cell, in the order a breadth-first walk meets them.
-        const int centre = cells[Below(static_cast<int>(cells.size()))];
+        // The cells nearest one cell, in the order a breadth-first walk meets them. Among rooms,
+        // the centre is the most open of a few cells drawn, so that the crates have floor to be
+        // pulled out over: a room filled to its walls could not be emptied by pulls.
+        int centre = cells[Below(static_cast<int>(cells.size()))];
+        for (int draw = 1; recipe.roomSize > 0 && draw < 12; ++draw)
+        {
+            const int other = cells[Below(static_cast<int>(cells.size()))];
+            if (Openness(other) > Openness(centre))
+                centre = other;
+        }
         std::vector<int> queue{centre};
         std::vector<char> seen(floor.size(), 0);
         seen[centre] = 1;
@@ -217,6 +274,75 @@ bool BackwardBoards::Pull()
     return true;
 }
 
+std::vector<BackwardBoards::Carried> BackwardBoards::CarryWays(int from) const
+{
+    auto freeBeside = [&](int crate)
+    { return [this, crate](int c) { return c != crate && floor[c] == OPEN && crateAt[c] < 0; }; };
+    auto roomOf = [&](int crate, int at)
+    {
+        const auto room = Reach(at, freeBeside(crate));
+        return static_cast<int>(std::find(room.begin(), room.end(), 1) - room.begin());
+    };
+    // Breadth-first over the crate's cell and the player's room beside it, named by its first cell.
+    const int cells = width * height;
+    std::vector<Carried> ways{{from, player, -1}};
+    std::vector<char> seen(static_cast<std::size_t>(cells) * cells, 0);
+    seen[static_cast<std::size_t>(from) * cells + roomOf(from, player)] = 1;
+    for (std::size_t head = 0; head < ways.size(); ++head)
+    {
+        const Carried here = ways[head];
+        const auto reach = Reach(here.player, freeBeside(here.crate));
+        for (int d = 0; d < 4; ++d)
+        {
+            const int stand = Step(here.crate, d), back = Step(stand, d);
+            if (!reach[stand] || !Inner(back) || !freeBeside(here.crate)(back))
+                continue;
+            const std::size_t key = static_cast<std::size_t>(stand) * cells + roomOf(stand, back);
+            if (seen[key])
+                continue;
+            seen[key] = 1;
+            ways.push_back({stand, back, static_cast<int>(head)});
+        }
+    }
+    return ways;
+}
+
+void BackwardBoards::Carry(int index)
+{
+    const int from = crates[index], colour = crateAt[from];
+    crateAt[from] = -1;
+    const std::vector<Carried> ways = CarryWays(from);
+    int farthest = 0;
+    for (const Carried& way : ways)
+        farthest = std::max(farthest, goalDistance[way.crate]);
+    std::vector<int> far;
+    for (std::size_t i = 1; i < ways.size(); ++i)
+        if (goalDistance[ways[i].crate] * 2 >= farthest)
+            far.push_back(static_cast<int>(i));
+    int at = far.empty() ? 0 : far[Below(static_cast<int>(far.size()))];
+    crateAt[ways[at].crate] = colour;
+    crates[index] = ways[at].crate;
+    player = ways[at].player;
+    for (; ways[at].parent >= 0; at = ways[at].parent)
+        ++pulls;
+}
+
+void BackwardBoards::CarryAll()
+{
+    // A crate deep in a full room moves only once the crates before it have gone: a few passes,
+    // each in an order of its own.
+    std::vector<int> order(crates.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    for (int pass = 0; pass < 3; ++pass)
+    {
+        for (std::size_t i = order.size(); i > 1; --i)
+            std::swap(order[i - 1], order[Below(static_cast<int>(i))]);
+        for (int index : order)
+            Carry(index);
+    }
+}
+
 void BackwardBoards::WalkPulls(const std::vector<int>& goals, const std::vector<int>& cells)
 {
     // Walk the pulls and keep the position that left the crates farthest from the switches.
@@ -232,6 +358,8 @@ void BackwardBoards::WalkPulls(const std::vector<int>& goals, const std::vector<
         do
             player = cells[Below(static_cast<int>(cells.size()))];
         while (crateAt[player] >= 0);
+        if (recipe.carry)
+            CarryAll();
         for (int i = 0;; ++i)
         {
             if (Spread() > bestSpread)

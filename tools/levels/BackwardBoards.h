@@ -10,9 +10,11 @@ namespace Solver
 // Level texts made by playing backwards from a solved position, for the solver's tests and
 // benchmarks: crates start on their switches and the player pulls them away at random, so under
 // classic rules every board made is solvable in at most as many pushes as it had pulls. Walls are
-// strewn at random and only the largest room is kept; ice, arrows and holes may be strewn on the
-// floor left over (boards for our own rules, which may then be unsolvable). The same recipe always
-// makes the same board: the generator is a fixed one, with no library distribution.
+// strewn at random, or the floor is first split into rooms by walls with doors (as classic levels
+// are built: rooms, corridors and doorways one cell wide), and only the largest room is kept; ice,
+// arrows and holes may be strewn on the floor left over (boards for our own rules, which may then
+// be unsolvable). The same recipe always makes the same board: the generator is a fixed one, with
+// no library distribution.
 class BackwardBoards
 {
 public:
@@ -22,9 +24,11 @@ public:
         int height = 6;
         int crates = 2;
         int wallPercent = 15;
+        int roomSize = 0; // rooms split down to about this many cells across; 0 for none
         int pulls = 30;
         std::uint64_t seed = 1;
         int walks = 1;                 // walks of pulls, each from the solved position; the best is kept
+        bool carry = false;            // each crate in turn pulled a long way, not pulls at random
         bool goalRoom = false;         // switches side by side around one cell, not strewn
         std::string rules = "classic"; // the header's "rules", or "" for none (our own)
         int colours = 1;               // crate colours, taken in the order B L G Y R
@@ -52,11 +56,28 @@ private:
     template <class Open> std::vector<char> Reach(int from, const Open& open) const;
 
     void StrewWalls();
+    // Splits the inner rectangle from (x0, y0) to (x1, y1) by a wall with a door or two, and its
+    // halves again, until a part is no wider and no taller than roomSize.
+    void SplitRooms(int x0, int y0, int x1, int y1);
     std::vector<int> OpenCells() const;
+    // Floor cells a walk from `cell` reaches that lie at most three rows and columns together
+    // from it.
+    int Openness(int cell) const;
     std::vector<int> PlaceGoals(const std::vector<int>& cells);
     void MeasureGoalDistances(const std::vector<int>& goals);
     int Spread() const;
     bool Pull();
+    // Where the crate on `from` can be pulled to, the other crates standing still: each cell with
+    // the player's place after the last pull, and the way it was reached from (the first is `from`).
+    struct Carried
+    {
+        int crate, player, parent;
+    };
+    std::vector<Carried> CarryWays(int from) const;
+    // Pulls crate `index` along the fewest pulls to a cell drawn from those at least half as far
+    // from the switches as the farthest it can reach; it stays where it cannot move.
+    void Carry(int index);
+    void CarryAll();
     void WalkPulls(const std::vector<int>& goals, const std::vector<int>& cells);
     void Strew(const std::vector<char>& used);
     Made Write(const std::vector<int>& switchColour) const;
