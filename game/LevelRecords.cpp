@@ -68,9 +68,10 @@ bool LevelRecords::Read(const std::string& text, std::string& problem)
         problem = error.what();
         return false;
     }
+    // Compared, never converted: a format of another type ("1", null) is no format of ours.
+    const auto format = root.is_object() ? root.find("format") : root.end();
     const auto levels = root.is_object() ? root.find("levels") : root.end();
-    if (!root.is_object() || root.value("format", 0) != FORMAT || levels == root.end() ||
-        !levels->is_object())
+    if (format == root.end() || *format != FORMAT || levels == root.end() || !levels->is_object())
     {
         problem = "it is no level records file of format " + std::to_string(FORMAT);
         return false;

@@ -65,19 +65,34 @@ TEST_F(LevelRecordsTest, EachFinishKeepsTheBestsApartAndTheBestSolution)
 
 TEST_F(LevelRecordsTest, AFileThatIsNotOursComesBackFromItsBackup)
 {
+    // Cut short, or whole JSON of another shape: a hand may leave any of them.
+    const char* const notOurs[] = {
+        "{\"format\": 1, \"levels\": [",
+        R"({"format": "1", "levels": {}})",
+        R"({"format": null, "levels": {}})",
+        R"({"format": 2, "levels": {}})",
+        R"({"levels": {}})",
+        R"({"format": 1, "levels": []})",
+        R"([{"format": 1}])",
+        "1",
+    };
+    for (const char* text : notOurs)
     {
+        fs::remove_all(folder);
+        {
+            LevelRecords records;
+            records.Open(folder);
+            records.RecordFinish("a", 3, 3, 2, "rRR");
+            records.RecordFinish("b", 2, 5, 3, "rRRuR");
+        }
+        WriteFile(text);
+        engine::LogCapture log;
         LevelRecords records;
         records.Open(folder);
-        records.RecordFinish("a", 3, 3, 2, "rRR");
-        records.RecordFinish("b", 2, 5, 3, "rRRuR");
+        EXPECT_TRUE(records.Solved("a")) << text << ": the backup holds the first finish";
+        EXPECT_FALSE(records.Solved("b")) << text;
+        EXPECT_TRUE(log.HasError("set aside the damaged level records file")) << text << ": " << log.Errors();
     }
-    WriteFile("{\"format\": 1, \"levels\": [");
-    engine::LogCapture log;
-    LevelRecords records;
-    records.Open(folder);
-    EXPECT_TRUE(records.Solved("a")) << "the backup holds the first finish";
-    EXPECT_FALSE(records.Solved("b"));
-    EXPECT_TRUE(log.HasError("set aside the damaged level records file")) << log.Errors();
 }
 
 TEST_F(LevelRecordsTest, AnEntryThatCannotBeReadCostsItselfAlone)
