@@ -5,14 +5,18 @@
 // - the progress is held to its meaning (highest level 1 to last + 1, best stars 0 to 3, the
 //   total their sum);
 // - what the store holds in memory is exactly what it reads back from its own file.
+// The same content stands as the level records file too, the player's other file of that folder:
+// it opens, takes a finish and reads it back, whatever it held.
 // A broken rule aborts, so libFuzzer reports the input.
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/store/DurableFile.h"
 #include "engine/store/SettingsStore.h"
 #include "game/GameManager.h"
+#include "game/LevelRecords.h"
 #include "game/SettingsKeys.h"
 #include "level/LevelCatalog.h"
 
@@ -67,18 +71,18 @@ void PlantFiles(const fs::path& file, std::uint8_t mode, const std::string& cont
         Write(file, content);
         break;
     case 1:
-        Write(engine::SettingsStore::BackupFile(file), content);
+        Write(engine::DurableFile::BackupFile(file), content);
         break;
     case 2:
         Write(file, half);
-        Write(engine::SettingsStore::BackupFile(file), rest);
+        Write(engine::DurableFile::BackupFile(file), rest);
         break;
     case 3:
         Write(file, half);
         Write(fs::path(file.string() + ".tmp"), rest);
         break;
     default:
-        Write(engine::SettingsStore::BackupFile(file), half);
+        Write(engine::DurableFile::BackupFile(file), half);
         Write(fs::path(file.string() + ".tmp"), rest);
         break;
     }
@@ -104,6 +108,21 @@ void CheckProgress(const GameManager& manager, const engine::SettingsStore& stor
     Require(store.GetInt(SettingsKeys::STAR_COLLECTED, -1) == total, "the star total is stored");
 }
 
+void CheckRecords(const fs::path& folder)
+{
+    {
+        LevelRecords records;
+        records.Open(folder);
+        records.RecordFinish("fuzz", 2, 4, 2, "rRuR");
+    }
+    LevelRecords reread;
+    reread.Open(folder);
+    const LevelRecords::Record* record = reread.Find("fuzz");
+    Require(record && record->Solved(), "a finish is kept in the level records");
+    Require(record->stars >= 2 && record->stars <= GameManager::MAX_STARS && record->bestPushes <= 2,
+            "a level's record is at least the finish it took, within its meaning");
+}
+
 std::string Dumped(const engine::SettingsStore& store)
 {
     return store.ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -120,7 +139,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fs::remove_all(folder, ignored);
     fs::create_directories(folder);
     const fs::path file = folder / "settings.json";
-    PlantFiles(file, data[0], std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+    const std::string content(reinterpret_cast<const char*>(data) + 1, size - 1);
+    PlantFiles(file, data[0], content);
+    PlantFiles(folder / LevelRecords::FILE_NAME, data[0], content);
 
     {
         engine::Runtime runtime;
@@ -141,6 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const engine::SettingsStore reread(file);
         Require(Dumped(reread) == held, "the file holds exactly what the store holds");
     }
+    CheckRecords(folder);
     fs::remove_all(folder, ignored);
     return 0;
 }
