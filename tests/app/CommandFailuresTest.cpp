@@ -50,6 +50,16 @@ TEST_F(CommandFailures, MemoryRunningOutIsOneLineAndStatusTwoNeverACrash)
     EXPECT_EQ(big.find('\n'), big.size() - 1) << "one line: " << big;
     const auto [unlimited, unlimitedStatus] = GameBinary::Run("replay --level 2 --moves r" + LevelsOption());
     EXPECT_EQ(unlimitedStatus, 0) << "the board is within a level's limits: " << unlimited;
+    // The level tools build the solver's board of it: the same line, never an abort.
+    for (const char* command : {"solve --level 2 --max-seconds 5", "score-level --level 2 --max-seconds 5",
+                                "design --level 2 --steps 1 --max-seconds 5"})
+    {
+        const auto [said, status] = GameBinary::Run(command + LevelsOption(), limit);
+        EXPECT_EQ(status, 2) << command << ": " << said;
+        EXPECT_NE(said.find("level 2"), std::string::npos) << command << ": " << said;
+        EXPECT_NE(said.find(": not enough memory\n"), std::string::npos) << command << ": " << said;
+        EXPECT_EQ(said.find('\n'), said.size() - 1) << command << ": one line: " << said;
+    }
 }
 
 // A folder that takes no file: something stands where the settings' temporary file must go, which
