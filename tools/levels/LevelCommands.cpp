@@ -148,10 +148,12 @@ std::optional<Options> ReadOptions(std::vector<std::string> args, const std::str
         }
         else if (name == "--steps" || name == "--seed" || name == "--max-nodes")
         {
-            const auto number = WholeNumber(value, name == "--max-nodes" ? 1 : 0);
+            // Said with its range: "-5" is a whole number too, only not one these take.
+            const long low = name == "--max-nodes" ? 1 : 0;
+            const auto number = WholeNumber(value, low);
             if (!number || *number > std::numeric_limits<int>::max())
-                return fail(name + " needs a whole number" + (name == "--max-nodes" ? " from 1 up" : "") +
-                            ", got '" + value + "'");
+                return fail(name + " needs a whole number from " + std::to_string(low) + " to " +
+                            std::to_string(std::numeric_limits<int>::max()) + ", got '" + value + "'");
             if (name == "--steps")
                 options.steps = static_cast<int>(*number);
             else if (name == "--seed")

@@ -292,6 +292,12 @@ INSTANTIATE_TEST_SUITE_P(
         DesignArguments{
             "NegativeSteps", {"design", "--level", "2", "--steps", "-3"}, "--steps needs a whole"},
         DesignArguments{"NoNodes", {"design", "--level", "2", "--max-nodes", "0"}, "--max-nodes needs"},
+        DesignArguments{"NegativeSeed",
+                        {"design", "--level", "2", "--seed", "-5"},
+                        "--seed needs a whole number from 0 to 2147483647, got '-5'"},
+        DesignArguments{"NodesBeyondAnInt",
+                        {"design", "--level", "2", "--max-nodes", "1e30"},
+                        "--max-nodes needs a whole number from 1 to 2147483647, got '1e30'"},
         DesignArguments{
             "StepsForAScore", {"score-level", "--level", "2", "--steps", "3"}, "unknown argument"},
         DesignArguments{"MissingSketch", {"score-level", "--sketch", "DIR/none.txt"}, "cannot read DIR"},
