@@ -1,10 +1,13 @@
 // libFuzzer target: a text pasted or typed where a share code goes, of any length and content. The
 // reader either refuses it with ShareCode::Error or gives a level text that the level reader and
 // the solver's board read, whose code reads back as the same level. An input that is a level
-// text itself is made into a code, which must read back as the same board and header. A broken
-// rule aborts, so libFuzzer reports the input.
+// text itself is made into a code, which must read back as the same board and header, and into
+// the editor's draft, which either refuses it with LevelDraft::Error (too large to draw) or holds
+// its board, rules and names and is made again from its own text. A broken rule aborts, so
+// libFuzzer reports the input.
 #include "level/LevelKey.h"
 #include "level/LevelText.h"
+#include "level/draft/LevelDraft.h"
 #include "level/share/ShareCode.h"
 #include "tools/solver/Board.h"
 
@@ -12,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace
@@ -20,6 +24,7 @@ namespace
 using TileTool::Data::LevelFormatError;
 using TileTool::Data::LevelKey;
 using TileTool::Data::LevelText;
+using TileTool::Draft::LevelDraft;
 using TileTool::Share::ShareCode;
 
 void Require(bool holds, const char* rule)
@@ -65,6 +70,25 @@ void ReadAsCode(const std::string& input)
     }
 }
 
+void MakeDraft(const std::string& input, const TileTool::Data::ParsedLevel& level)
+{
+    std::optional<LevelDraft> draft;
+    try
+    {
+        draft = LevelDraft::FromText(input);
+    }
+    catch (const LevelDraft::Error&)
+    {
+        return; // too large to draw
+    }
+    const std::string text = draft->Text(std::nullopt);
+    const auto drawn = LevelText::Parse(text);
+    Require(LevelKey::NormalForm(drawn) == LevelKey::NormalForm(level), "a draft holds its level's board");
+    Require(drawn.data.title == level.data.title && drawn.data.author == level.data.author,
+            "a draft holds its level's names");
+    Require(LevelDraft::FromText(text) == *draft, "a draft is made again from its own text");
+}
+
 void MakeCode(const std::string& input)
 {
     TileTool::Data::ParsedLevel level;
@@ -76,6 +100,7 @@ void MakeCode(const std::string& input)
     {
         return;
     }
+    MakeDraft(input, level);
     std::string code;
     try
     {
