@@ -40,7 +40,9 @@ int RunReplay(const Arguments& args)
             throw CommandLine::UsageError("option --scheme takes swipe or pad, not \"" + scheme + "\"");
         options.padScheme = scheme == "pad";
         options.twoFile = line.TwoFileLevels(options.levelsDir);
-        std::cout << LevelReplay::Run(options).dump() << std::endl;
+        // The report is written as it is read, crate by crate, once the board is gone.
+        LevelReplay::Play(options).Write(std::cout);
+        std::cout << std::endl;
         return 0;
     }
     catch (const std::exception& error)

@@ -109,16 +109,13 @@ Screen FindScreen()
     return screen;
 }
 
-constexpr std::size_t REPORT_FIELDS = 11;
-
-// Each crate's entry is made in place and moved in: a big board's report is as large as the board.
-nlohmann::ordered_json CratesOf(const Screen& screen)
+std::vector<ReplayReport::CrateEntry> CratesOf(const Screen& screen)
 {
-    nlohmann::ordered_json crates = nlohmann::ordered_json::array();
+    std::vector<ReplayReport::CrateEntry> crates;
     engine::GameObject* holder = screen.crateHolder;
     if (!holder)
         return crates;
-    crates.get_ref<nlohmann::ordered_json::array_t&>().reserve(holder->Children().size());
+    crates.reserve(holder->Children().size());
     for (engine::GameObject* child : holder->Children())
         if (Crate* crate = child->Get<Crate>())
         {
@@ -127,23 +124,16 @@ nlohmann::ordered_json CratesOf(const Screen& screen)
                                 : !crate->IsMoveable() ? "locked"
                                 : crate->OnGoal()      ? "onGoal"
                                                        : "free";
-            nlohmann::ordered_json entry = nlohmann::ordered_json::object();
-            entry.get_ref<nlohmann::ordered_json::object_t&>().reserve(4);
-            entry["code"] = std::string(1, screen.crateCode(*crate));
-            entry["x"] = cell.x;
-            entry["y"] = cell.y;
-            entry["state"] = state;
-            crates.push_back(std::move(entry));
+            crates.push_back({screen.crateCode(*crate), state, cell.x, cell.y});
         }
     return crates;
 }
 
 // `level` 0: a level of no number.
-nlohmann::ordered_json Report(const Screen& screen, int level, bool unsettled, double seconds)
+ReplayReport Report(const Screen& screen, int level, bool unsettled, double seconds)
 {
-    // Room for every field at once: growing would copy the fields made so far, crates and all.
-    nlohmann::ordered_json out = nlohmann::ordered_json::object();
-    out.get_ref<nlohmann::ordered_json::object_t&>().reserve(REPORT_FIELDS);
+    ReplayReport report;
+    nlohmann::ordered_json& out = report.fields;
     out["level"] = level > 0 ? nlohmann::ordered_json(level) : nlohmann::ordered_json(nullptr);
     std::optional<int> stars = screen.ui ? screen.ui->StarsWon() : std::nullopt;
     out["completed"] = stars.has_value();
@@ -153,7 +143,8 @@ nlohmann::ordered_json Report(const Screen& screen, int level, bool unsettled, d
     out["switchesLeft"] = screen.manager->SwitchCount();
     engine::Cell player = CellOf(screen.player->Object());
     out["player"] = {player.x, player.y};
-    out["crates"] = CratesOf(screen);
+    out["crates"] = nullptr;
+    report.crates = CratesOf(screen);
     out["holes"] = nlohmann::ordered_json::array();
     if (screen.holes)
         for (const auto& ref : *screen.holes)
@@ -165,7 +156,7 @@ nlohmann::ordered_json Report(const Screen& screen, int level, bool unsettled, d
     out["history"] = screen.manager->HistoryList().size();
     out["unsettled"] = unsettled;
     out["simulatedSeconds"] = seconds;
-    return out;
+    return report;
 }
 
 } // namespace
@@ -218,6 +209,11 @@ std::string CollectionMoves(const std::string& moves)
 } // namespace
 
 nlohmann::ordered_json LevelReplay::Run(const Options& options)
+{
+    return Play(options).ToJson();
+}
+
+ReplayReport LevelReplay::Play(const Options& options)
 {
     std::shared_ptr<const TileTool::Data::LevelInPlay> chosen = options.levelInPlay;
     std::string moves = options.moves;
@@ -300,10 +296,10 @@ nlohmann::ordered_json LevelReplay::Run(const Options& options)
         }
     }
     unsettled = !Settle(runner, screen) || unsettled;
-    nlohmann::ordered_json report =
+    ReplayReport report =
         Report(screen, options.levelInPlay ? 0 : options.level, unsettled, runner.SimulatedSeconds());
     if (options.collection)
-        report["title"] = chosen->Title();
+        report.fields["title"] = chosen->Title();
     // A run that was to keep its progress and could not is no success, whatever the board says.
     const engine::SettingsStore& store = runtime.Store();
     if (!store.WriteProblem().empty())
@@ -320,7 +316,7 @@ nlohmann::ordered_json LevelReplay::DescribeLevel(bool unsettled, double simulat
     // A collection's level is named by its place in its file.
     const auto played = TileTool::Data::LevelInPlay::Current();
     const int number = played && !played->ShippedNumber() ? played->Place() : screen.manager->CurrentLevel();
-    return Report(screen, number, unsettled, simulatedSeconds);
+    return Report(screen, number, unsettled, simulatedSeconds).ToJson();
 }
 
 bool LevelReplay::LevelMoving()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/session/ReplayReport.h"
 #include "level/LevelInPlay.h"
 
 #include <filesystem>
@@ -54,6 +55,8 @@ public:
     static void ValidateMoves(const std::string& moves);
     // Runs the replay; throws Error when the level cannot be played, or when the settings folder
     // of `dataDir` did not take the last change of the run.
+    static ReplayReport Play(const Options& options);
+    // The report of Play as one JSON value.
     static nlohmann::ordered_json Run(const Options& options);
     // The report of the level screen now on show (null when no level screen is on show).
     static nlohmann::ordered_json DescribeLevel(bool unsettled, double simulatedSeconds);

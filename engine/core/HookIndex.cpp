@@ -45,9 +45,14 @@ void HookIndex::EndWalk(List& list, bool dropped)
     list.arrived.clear();
     // What a walk made (a board's pieces, made by a start) mostly came after everything listed and
     // in order: it is taken over whole rather than copied beside itself.
+    // When what is listed is the smaller part, it joins what arrived, so a board's pieces are never
+    // copied into a list growing beside them.
     const auto ordered = [](const Entry& a, const Entry& b) { return a.key < b.key; };
-    if (list.entries.empty() && std::is_sorted(arrived.begin(), arrived.end(), ordered))
+    if (arrived.size() >= list.entries.size() && std::is_sorted(arrived.begin(), arrived.end(), ordered))
     {
+        const auto middle = static_cast<std::ptrdiff_t>(arrived.size());
+        arrived.insert(arrived.end(), list.entries.begin(), list.entries.end());
+        std::inplace_merge(arrived.begin(), arrived.begin() + middle, arrived.end(), ordered);
         list.entries = std::move(arrived);
         return;
     }

@@ -21,68 +21,115 @@ void Grow(engine::Cell& min, engine::Cell& max, engine::Cell cell)
     min = {std::min(min.x, cell.x), std::min(min.y, cell.y)};
     max = {std::max(max.x, cell.x), std::max(max.y, cell.y)};
 }
+
+// The level's own cells, row after row, as one flat array of marks: the fill costs a few
+// operations a cell on any board, with no hashing.
+class RowSlots
+{
+public:
+    static constexpr std::size_t OUTSIDE = static_cast<std::size_t>(-1);
+
+    explicit RowSlots(const std::vector<BoardFloor::RowSpan>& levelRows)
+        : rows(levelRows), rowStart(levelRows.size() + 1, 0), top(levelRows.front().y)
+    {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            rowStart[i + 1] =
+                rowStart[i] + static_cast<std::size_t>(std::max(0, rows[i].lastX - rows[i].firstX + 1));
+    }
+
+    std::size_t Count() const { return rowStart.back(); }
+    // The mark of `c`, or OUTSIDE for a cell beyond the rows.
+    std::size_t Of(engine::Cell c) const
+    {
+        const long long index = top - c.y;
+        if (index < 0 || index >= static_cast<long long>(rows.size()))
+            return OUTSIDE;
+        const BoardFloor::RowSpan& row = rows[static_cast<std::size_t>(index)];
+        if (c.x < row.firstX || c.x > row.lastX)
+            return OUTSIDE;
+        return rowStart[static_cast<std::size_t>(index)] + static_cast<std::size_t>(c.x - row.firstX);
+    }
+
+private:
+    const std::vector<BoardFloor::RowSpan>& rows;
+    std::vector<std::size_t> rowStart;
+    long long top;
+};
+
+// Marks every cell the seeds reach without crossing a wall; false as soon as the reach leaves
+// the rows. It fills a run of a row at a time, so what waits is a cell for each run begun above
+// or below, never every cell of the board.
+bool Reach(const engine::TileLayer& walls, const std::vector<engine::Cell>& seeds, const RowSlots& slots,
+           std::vector<unsigned char>& reached)
+{
+    std::vector<engine::Cell> open;
+    for (engine::Cell seed : seeds)
+        if (slots.Of(seed) != RowSlots::OUTSIDE)
+            open.push_back(seed);
+    // Whether `cell` is still to be filled; false for a cell beyond the rows, with `out` set.
+    bool out = false;
+    auto isOpen = [&](engine::Cell cell)
+    {
+        const std::size_t slot = slots.Of(cell);
+        out = slot == RowSlots::OUTSIDE;
+        return !out && !reached[slot] && !walls.HasTile(cell);
+    };
+    while (!open.empty())
+    {
+        const engine::Cell at = open.back();
+        open.pop_back();
+        if (!isOpen(at))
+            continue;
+        int left = at.x, right = at.x;
+        while (isOpen({left - 1, at.y}))
+            --left;
+        if (out)
+            return false;
+        while (isOpen({right + 1, at.y}))
+            ++right;
+        if (out)
+            return false;
+        for (int x = left; x <= right; ++x)
+            reached[slots.Of({x, at.y})] = 1;
+        for (int y : {at.y + 1, at.y - 1})
+        {
+            bool inRun = false;
+            for (int x = left; x <= right; ++x)
+            {
+                const bool next = isOpen({x, y});
+                if (out)
+                    return false;
+                if (next && !inRun)
+                    open.push_back({x, y});
+                inRun = next;
+            }
+        }
+    }
+    return true;
+}
 } // namespace
+
+void BoardFloor::VisitFloorCells(const engine::TileLayer& walls, const std::vector<engine::Cell>& seeds,
+                                 const std::vector<RowSpan>& rows,
+                                 const std::function<void(engine::Cell)>& visit)
+{
+    if (rows.empty())
+        return;
+    const RowSlots slots(rows);
+    std::vector<unsigned char> reached(slots.Count(), 0);
+    const bool escaped = !Reach(walls, seeds, slots, reached);
+    for (const RowSpan& row : rows)
+        for (int x = row.firstX; x <= row.lastX; ++x)
+            if (escaped ? !walls.HasTile({x, row.y}) : reached[slots.Of({x, row.y})])
+                visit({x, row.y});
+}
 
 std::vector<engine::Cell> BoardFloor::FloorCells(const engine::TileLayer& walls,
                                                  const std::vector<engine::Cell>& seeds,
                                                  const std::vector<RowSpan>& rows)
 {
     std::vector<engine::Cell> cells;
-    if (rows.empty())
-        return cells;
-    // The level's own cells, row after row, as one flat array of marks: the fill costs a few
-    // operations a cell on any board, with no hashing.
-    std::vector<std::size_t> rowStart(rows.size() + 1, 0);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        rowStart[i + 1] =
-            rowStart[i] + static_cast<std::size_t>(std::max(0, rows[i].lastX - rows[i].firstX + 1));
-    constexpr std::size_t OUTSIDE = static_cast<std::size_t>(-1);
-    const long long top = rows.front().y;
-    auto slotOf = [&](engine::Cell c)
-    {
-        const long long index = top - c.y;
-        if (index < 0 || index >= static_cast<long long>(rows.size()))
-            return OUTSIDE;
-        const RowSpan& row = rows[static_cast<std::size_t>(index)];
-        if (c.x < row.firstX || c.x > row.lastX)
-            return OUTSIDE;
-        return rowStart[static_cast<std::size_t>(index)] + static_cast<std::size_t>(c.x - row.firstX);
-    };
-    std::vector<unsigned char> reached(rowStart.back(), 0);
-    std::vector<engine::Cell> open;
-    auto reach = [&](engine::Cell c, std::size_t slot)
-    {
-        if (!reached[slot] && !walls.HasTile(c))
-        {
-            reached[slot] = 1;
-            open.push_back(c);
-        }
-    };
-    for (engine::Cell seed : seeds)
-        if (std::size_t slot = slotOf(seed); slot != OUTSIDE)
-            reach(seed, slot);
-    bool escaped = false;
-    while (!open.empty() && !escaped)
-    {
-        engine::Cell at = open.back();
-        open.pop_back();
-        for (engine::Cell next : {engine::Cell{at.x + 1, at.y}, engine::Cell{at.x - 1, at.y},
-                                  engine::Cell{at.x, at.y + 1}, engine::Cell{at.x, at.y - 1}})
-        {
-            const std::size_t slot = slotOf(next);
-            if (slot == OUTSIDE)
-            {
-                escaped = true;
-                break;
-            }
-            reach(next, slot);
-        }
-    }
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        for (int x = rows[i].firstX; x <= rows[i].lastX; ++x)
-            if (escaped ? !walls.HasTile({x, rows[i].y})
-                        : reached[rowStart[i] + static_cast<std::size_t>(x - rows[i].firstX)])
-                cells.push_back({x, rows[i].y});
+    VisitFloorCells(walls, seeds, rows, [&cells](engine::Cell cell) { cells.push_back(cell); });
     return cells;
 }
 
@@ -142,7 +189,10 @@ void BoardFloor::Lay()
     std::vector<RowSpan> rows = levelRows ? levelRows() : std::vector<RowSpan>{};
     const auto tile =
         std::make_shared<engine::Tile>(FLOOR_TILE, engine::Runtime::Current().Pictures().Find(FLOOR_TILE));
-    for (engine::Cell cell :
-         rows.empty() ? FloorCells(*wallGrid, seeds, min, max) : FloorCells(*wallGrid, seeds, rows))
-        floor->SetTile(cell, tile);
+    if (rows.empty())
+        for (int y = max.y; y >= min.y; --y)
+            rows.push_back({y, min.x, max.x});
+    // Each cell is laid as the fill finds it: a big board's floor is never listed first.
+    VisitFloorCells(*wallGrid, seeds, rows,
+                    [floor, &tile](engine::Cell cell) { floor->SetTile(cell, tile); });
 }

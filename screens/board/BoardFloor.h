@@ -65,6 +65,11 @@ public:
                                                 const std::vector<engine::Cell>& seeds, engine::Cell min,
                                                 engine::Cell max);
 
+    // Calls `visit` with each cell FloorCells would list, in its order, without listing them.
+    static void VisitFloorCells(const engine::TileLayer& walls, const std::vector<engine::Cell>& seeds,
+                                const std::vector<RowSpan>& rows,
+                                const std::function<void(engine::Cell)>& visit);
+
 protected:
     void OnFrame() override;
 

@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,41 @@ TEST_F(LifecycleTest, OnlyClassesWithAFixedStepOrFrameHookAreListedForItAndTheir
     runner.Step(3);
     EXPECT_EQ(frameOnly.frames, 3);
     EXPECT_EQ(inherits.steps, 3);
+}
+
+// A start that makes pieces on an older object and new objects, and wakes an object left waiting
+// to start: the next walk starts them all in creation order, the waiting one among them.
+class Spawner : public Cloneable<Spawner>
+{
+public:
+    GameObject* older = nullptr;
+    GameObject* waiting = nullptr;
+
+protected:
+    void OnStart() override
+    {
+        older->Add<Recorder>("older");
+        waiting->SetActive(true);
+        for (const char* label : {"new1", "new2"})
+            Runtime::Current().World().Create(label).Add<Recorder>(label);
+    }
+};
+
+TEST_F(LifecycleTest, StartsMadeDuringAStartJoinThoseWaitingInCreationOrder)
+{
+    GameObject& older = runtime.World().Create("older");
+    GameObject& waiting = runtime.World().Create("waiting");
+    waiting.Add<Recorder>("waiting");
+    waiting.SetActive(false);
+    auto& spawner = runtime.World().Create("spawner").Add<Spawner>();
+    spawner.older = &older;
+    spawner.waiting = &waiting;
+    events.clear();
+    runner.Step();
+    std::vector<std::string> starts;
+    std::copy_if(events.begin(), events.end(), std::back_inserter(starts),
+                 [](const std::string& event) { return event.ends_with(":start"); });
+    EXPECT_EQ(starts, (std::vector<std::string>{"older:start", "waiting:start", "new1:start", "new2:start"}));
 }
 
 TEST_F(LifecycleTest, LayoutCreatesAfterEveryFieldIsSetInLayoutOrder)

@@ -113,6 +113,27 @@ TEST(BoardFloorCells, SeedsOnWallsOrOutsideAreIgnored)
               (std::vector<std::string>{"    ", "    ", "    "}));
 }
 
+// Passages that wind back and forth, so that the fill meets new runs above and below again and
+// again; a leak found only at the far end of one opens the whole board, pocket and all.
+TEST(BoardFloorCells, WindingPassagesAreFilledToTheirEnd)
+{
+    struct Case
+    {
+        std::vector<std::string> rows;
+        std::vector<std::string> floor;
+    };
+    const std::vector<Case> cases = {
+        {{"#########", "#   #   #", "# # # # #", "# #   # #", "####### #", "#  #    #", "#########"},
+         {"         ", " ... ... ", " . . . . ", " . ... . ", "       . ", "    .... ", "         "}},
+        {{"#########", "#   #   #", "# # # # #", "# #   # #", "####### #", "##      #", "#########"},
+         {"         ", " ... ... ", " . . . . ", " . ... . ", "       . ", "  ...... ", "         "}},
+        {{"#######", "#     #", "##### #", "#     #", "# #####", "# # # #"},
+         {"       ", " ..... ", "     . ", " ..... ", " .     ", " . . . "}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Floor(c.rows, {{1, static_cast<int>(c.rows.size()) - 2}}), c.floor) << c.rows[1];
+}
+
 TEST(BoardFloorCells, AnOpenBoardGetsOnlyTheCellsOfItsOwnRows)
 {
     engine::Runtime runtime;
