@@ -67,7 +67,7 @@ void GameUI::OnStart()
 
 void GameUI::OnFrame()
 {
-    UpdateRedoButton();
+    UpdateHistoryButtons();
     if (!engine::Runtime::Current().GetInput().TakeAction(engine::Action::Back))
         return;
     // The back key takes back a restart not yet confirmed, rather than leaving the level.
@@ -232,15 +232,18 @@ void GameUI::RedoButtonClicked()
         manager->Redo();
 }
 
-void GameUI::UpdateRedoButton()
+void GameUI::UpdateHistoryButtons()
 {
-    engine::Button* redo = redoButton.Get();
-    GameManager* manager = GameManager::Instance();
-    if (!redo)
-        return;
-    const bool usable = manager && manager->CanRedo() && !StarsWon();
-    if (redo->Interactable() != usable)
-        redo->SetInteractable(usable);
+    const GameManager* manager = GameManager::Instance();
+    const bool playing = manager && !StarsWon();
+    auto offer = [](const engine::Ref<engine::Button>& ref, bool usable)
+    {
+        if (engine::Button* button = ref.Get(); button && button->Interactable() != usable)
+            button->SetInteractable(usable);
+    };
+    // The history is the run's: what an earlier level left in it is nothing to undo here.
+    offer(backMovementButton, playing && manager->MoveCount() > 0);
+    offer(redoButton, playing && manager->CanRedo());
 }
 
 void GameUI::BackToMainMenuButtonClicked()

@@ -111,8 +111,9 @@ protected:
     void OnFrame() override;
 
 private:
-    // Redo is offered only while there is something to make again and the level is not won.
-    void UpdateRedoButton();
+    // Undo and redo are offered only while there is something on this level to take back or to
+    // make again, and the level is not won.
+    void UpdateHistoryButtons();
     void CountTowardsAdvertAndLoadLevel();
     void LoadLevel();
     void MusicOn();

@@ -87,6 +87,9 @@ void ScoreDisplay::UpdateBestText()
 void ScoreDisplay::ShowLevelStart()
 {
     UpdatePushesCounterText();
+    // The board may have been built, and its limits shown, before the last level's pushes were
+    // set back to none.
+    UpdateStarLimits();
     if (auto* moves = movesCounter.Get(); moves && GameManager::Instance())
         moves->SetValue(0);
     UpdateBestText();

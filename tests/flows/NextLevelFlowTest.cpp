@@ -1,5 +1,7 @@
 // The success panel: the next level, reload, level selection, main menu, and the congratulations
 // after the last level.
+#include "art/Palette.h"
+#include "engine/ui/Text.h"
 #include "tests/support/FlowFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -35,7 +37,14 @@ TEST_F(NextLevelFlow, WinningShowsTheStarsAndTheNextButtonOpensTheNextLevel)
     EXPECT_EQ(State()["level"], 2);
     EXPECT_EQ(Text("LevelTitleText"), "Level 2");
     EXPECT_FALSE(Shown("SucceedPanel"));
-    EXPECT_TRUE(Interactable("UndoButton"));
+    // The last level's moves are still in the run's history, but nothing of this level is.
+    EXPECT_FALSE(Interactable("UndoButton"));
+    Run("press PadUpButton\nwait 0.1\nrelease PadUpButton\nwait 1");
+    EXPECT_FALSE(Interactable("UndoButton")) << "a wall: no step was made";
+    WinLevel();
+    Run("tap SucceedReloadButton");
+    Run("press PadRightButton\nwait 0.1\nrelease PadRightButton\nwait 0.1");
+    EXPECT_TRUE(Interactable("UndoButton")) << "a push to take back";
 }
 
 TEST_F(NextLevelFlow, MoreThanTheLimitsGiveFewerStars)
@@ -132,3 +141,20 @@ TEST_F(NextLevelFlow, UndoAndTheHudFollowEveryPush)
 }
 
 } // namespace
+
+// A finish exactly on the three-star limit once left the next level's three-star limit in the
+// warning colour at its start, as if the last level's pushes were still counted.
+TEST_F(NextLevelFlow, AFinishOnALimitLeavesTheNextLevelsLimitsCalmAtItsStart)
+{
+    Launch();
+    ToLevelSelection();
+    Run("tap Level1Button");
+    WinLevel();
+    ASSERT_EQ(Store().GetInt("Level_1_StarCount"), 3) << "one push, on the three-star limit";
+    Run("tap NextButton");
+    ASSERT_EQ(State()["level"], 2);
+    const engine::GameObject* limit = driver->Runtime().World().Find("Star3Text");
+    ASSERT_NE(limit, nullptr);
+    const engine::Color ink = limit->Get<engine::Text>()->TextColor();
+    EXPECT_EQ(ink, Art::Palette::INK) << "no push yet, and the next one keeps three stars";
+}

@@ -107,6 +107,7 @@ TEST_F(OneHandFlow, OnALevelTabBringsTheRingToTheButtonsAndBackToTheBoard)
     for (const char* button : {"LevelsButton", "MusicButton", "ReloadButton", "HelpButton"})
         EXPECT_NE(seen.find(button), std::string::npos) << button << " in " << seen;
     EXPECT_EQ(seen.find("PadRightButton"), std::string::npos) << "the pad is walked, not pressed";
+    EXPECT_EQ(seen.find("UndoButton"), std::string::npos) << "nothing to undo yet: " << seen;
     Run("key right\nwait 1");
     EXPECT_TRUE(Shown("SucceedPanel")) << "at rest the arrows walk";
 }
