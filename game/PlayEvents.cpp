@@ -80,6 +80,12 @@ void PlayEvents::TutorialFinished()
         listener->OnTutorialFinished();
 }
 
+void PlayEvents::PieceStepping(engine::GameObject& piece, engine::Vec2 target)
+{
+    for (PlayListener* listener : Listeners())
+        listener->OnPieceStepping(piece, target);
+}
+
 void PlayEvents::PieceTakenBack(engine::GameObject& piece, engine::Vec2 from)
 {
     for (PlayListener* listener : Listeners())

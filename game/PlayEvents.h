@@ -35,6 +35,9 @@ public:
     static void CrateSlid(Crate& crate);
     static void CrateRode(Crate& crate);
     static void CrateLocked(Crate& crate);
+    // Told by a piece (the player or a crate, on a level or in the tutorial) as a step of it to
+    // the cell centre `target` begins.
+    static void PieceStepping(engine::GameObject& piece, engine::Vec2 target);
     // Told by each piece an undo puts back, before Undone.
     static void PieceTakenBack(engine::GameObject& piece, engine::Vec2 from);
     static void Undone();

@@ -53,6 +53,12 @@ public:
     virtual void OnCrateRode(Crate& crate) { (void)crate; }
     // A crate has just locked onto a switch of its colour, before the switch is counted.
     virtual void OnCrateLocked(Crate& crate) { (void)crate; }
+    // A step of `piece` towards the cell centre `target` has begun (it arrives moveTime later).
+    virtual void OnPieceStepping(engine::GameObject& piece, engine::Vec2 target)
+    {
+        (void)piece;
+        (void)target;
+    }
     // An undo has put `piece` (the player or a crate, on a level or in the tutorial) back at once
     // from `from`, where it stood until now; told for each piece of the record, before OnUndone.
     virtual void OnPieceTakenBack(engine::GameObject& piece, engine::Vec2 from)

@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tiles/Direction.h"
 #include "engine/time/Time.h"
+#include "game/PlayEvents.h"
 
 #include <array>
 #include <limits>
@@ -174,9 +175,15 @@ engine::Routine MovingObject::SmoothMovement(engine::Vec3 end, float seconds)
     StepClaim claim(boxCollider, engine::CellUnder(target));
     float sqrRemainingDistance = (Object().Position().XY() - target).SqrMagnitude();
     const float inverseMoveTime = 1 / seconds;
+    bool told = false;
     while (sqrRemainingDistance > std::numeric_limits<float>::denorm_min() && isMoveable)
     {
         SetIsMoving(true);
+        if (!told)
+        {
+            told = true;
+            PlayEvents::PieceStepping(Object(), target);
+        }
         engine::Vec2 from = rb2D ? rb2D->Position() : Object().Position().XY();
         float step = inverseMoveTime * engine::Runtime::Current().GetTime().DeltaTime();
         engine::Vec2 next = engine::Vec2::MoveTowards(from, target, step);

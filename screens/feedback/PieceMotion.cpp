@@ -5,6 +5,7 @@
 #include "engine/render/SpriteDisplay.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
+#include "rules/MovingObject.h"
 
 #include <cmath>
 #include <numbers>
@@ -49,6 +50,20 @@ void PieceMotion::Settle()
     EnsurePlaying();
 }
 
+void PieceMotion::DrawAt(engine::Vec2 target)
+{
+    Made().drawnAt = target;
+    EnsurePlaying();
+}
+
+bool PieceMotion::IsDrawnAhead() const
+{
+    if (!motion || !motion->drawnAt)
+        return false;
+    const MovingObject* mover = Object().Get<MovingObject>();
+    return mover && mover->IsMoving() && !Object().Position().XY().NearlyEquals(*motion->drawnAt);
+}
+
 bool PieceMotion::IsGliding() const
 {
     return motion && motion->glide.Running(Now());
@@ -91,8 +106,12 @@ engine::Vec2 PieceMotion::GlideOffset(double now) const
 bool PieceMotion::Apply()
 {
     const double now = Now();
-    const Motion& look = Made();
+    Motion& look = Made();
     engine::Vec2 offset = GlideOffset(now);
+    if (IsDrawnAhead())
+        offset = offset + (*look.drawnAt - Object().Position().XY());
+    else
+        look.drawnAt.reset();
     if (look.bump.Running(now))
         offset = offset + look.bumpWay * (BUMP_DISTANCE * engine::Tween::OutAndBack(look.bump.Progress(now)));
     float scale = 1;

@@ -5,6 +5,7 @@
 #include "engine/time/Tween.h"
 
 #include <memory>
+#include <optional>
 
 namespace engine
 {
@@ -39,11 +40,14 @@ public:
     void Bump(engine::Vec2 way);
     // Drawn a little large, settling to its size with a small give.
     void Settle();
+    // Drawn on the cell centre `target` until the piece stands there (or stops short): a step seen
+    // with reduced motion, the piece simply appearing where it goes.
+    void DrawAt(engine::Vec2 target);
 
     bool IsGliding() const;
     bool IsBumping() const;
     bool IsSettling() const;
-    bool IsPlaying() const { return IsGliding() || IsBumping() || IsSettling(); }
+    bool IsPlaying() const { return IsGliding() || IsBumping() || IsSettling() || IsDrawnAhead(); }
 
 private:
     void EnsurePlaying();
@@ -51,12 +55,15 @@ private:
     // Writes this moment's look to the sprite; false once nothing plays any more.
     bool Apply();
     engine::Vec2 GlideOffset(double now) const;
+    // Drawn at a step's target while the step runs.
+    bool IsDrawnAhead() const;
 
     struct Motion
     {
         engine::Tween glide, bump, settle;
         engine::Vec2 glideStart;
         engine::Vec2 bumpWay;
+        std::optional<engine::Vec2> drawnAt;
     };
     // Made with the first look played.
     Motion& Made();

@@ -88,6 +88,14 @@ void PlayMotion::OnCrateFell(Crate& crate)
                                              sprite->Picture(), SINK_SORTING_ORDER, look));
 }
 
+void PlayMotion::OnPieceStepping(engine::GameObject& piece, engine::Vec2 target)
+{
+    if (!Still())
+        return;
+    if (auto* motion = piece.Get<PieceMotion>())
+        motion->DrawAt(target);
+}
+
 void PlayMotion::OnPieceTakenBack(engine::GameObject& piece, engine::Vec2 from)
 {
     // A crate taken back out of its hole while still sinking into it is one crate, not two.

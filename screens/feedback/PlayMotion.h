@@ -12,7 +12,8 @@
 // the level in play and has the pieces' PieceMotion glide after an undo, bump when a move is
 // refused and settle when a crate locks, and draws a flash over the lock and a crate sinking into
 // its hole (GhostSprite). Everything it starts is drawn only and ends by itself; with reduced
-// motion it starts nothing, the pieces simply standing where they are.
+// motion it starts none of them, and a piece that steps is drawn on the cell it goes to from the
+// step's start: the pieces simply appear where they are, the steps taking their time as ever.
 class PlayMotion : public engine::Cloneable<PlayMotion>, public PlayListener
 {
 public:
@@ -31,6 +32,8 @@ public:
     void OnTutorialCrateLocked(engine::GameObject& crate) override;
     void OnCrateFell(Crate& crate) override;
     void OnPieceTakenBack(engine::GameObject& piece, engine::Vec2 from) override;
+    // With reduced motion a stepping piece is drawn where it goes at once: nothing glides.
+    void OnPieceStepping(engine::GameObject& piece, engine::Vec2 target) override;
 
 protected:
     void OnCreate() override;

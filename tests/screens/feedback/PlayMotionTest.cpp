@@ -170,6 +170,27 @@ engine::Vec2 Drawn(const engine::GameObject& piece)
     return piece.Position().XY() + piece.Get<engine::SpriteDisplay>()->DrawOffset();
 }
 
+// With reduced motion nothing glides: a piece that steps is drawn on the cell it goes to at once,
+// while the step itself takes its time as ever.
+TEST(PlayMotionLooks, WithReducedMotionAStepIsDrawnWhereItGoesAtOnce)
+{
+    TimedPlay play(Board("#;P;R; ; ;r;#"));
+    ASSERT_TRUE(play.Built());
+    GameManager::Instance()->SetReducedMotion(true);
+    engine::GameObject& player = play.ThePlayer().Object();
+    const engine::Vec2 start = player.Position().XY();
+    play.Press('r');
+    play.Runner().Step(4);
+    ASSERT_LT(player.Position().x, start.x + 0.9f) << "the step is under way";
+    ASSERT_GT(player.Position().x, start.x + 0.05f);
+    EXPECT_EQ(Drawn(player), start + engine::Vec2(1, 0));
+    for (Crate* crate : play.Crates())
+        EXPECT_EQ(Drawn(crate->Object()), start + engine::Vec2(2, 0)) << "the crate on its cell to be";
+    play.Play("1");
+    EXPECT_EQ(Drawn(player), start + engine::Vec2(1, 0));
+    EXPECT_TRUE(player.Get<engine::SpriteDisplay>()->DrawOffset().IsZero());
+}
+
 TEST(PlayMotionLooks, TheBumpLeansTowardsTheObstacleAndComesBack)
 {
     TimedPlay play(Board("#;P; ;L;l;#"));
