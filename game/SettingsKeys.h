@@ -30,6 +30,8 @@ struct SettingsKeys
     static constexpr const char* EFFECTS = "Effects";
     // Yes/no: animations keep only what tells the player something.
     static constexpr const char* REDUCED_MOTION = "ReducedMotion";
+    // Yes/no: the music is muted, as the music button last left it.
+    static constexpr const char* MUSIC_MUTED = "MusicMuted";
 
     static constexpr const char* TRUE_TEXT = "True";
     static constexpr const char* FALSE_TEXT = "False";

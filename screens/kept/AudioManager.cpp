@@ -8,7 +8,9 @@
 #include "engine/core/Scene.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
+#include "game/SettingsKeys.h"
 
 #include <algorithm>
 
@@ -38,8 +40,15 @@ void AudioManager::OnStart()
         ComposeEffects();
     }
     else if (instance.Get() != this)
+    {
         engine::Runtime::Current().World().Destroy(Object());
+        return;
+    }
     musicSource = Object().Get<engine::MusicSource>();
+    // The music starts as the music button last left it, in this run or an earlier one.
+    const engine::SettingsStore& store = engine::Runtime::Current().Store();
+    if (musicSource && store.HasKey(SettingsKeys::MUSIC_MUTED))
+        musicSource->SetMute(SettingsKeys::ParseBool(store.GetString(SettingsKeys::MUSIC_MUTED)).value_or(false));
 }
 
 void AudioManager::OnFrame()
@@ -64,8 +73,11 @@ void AudioManager::OnFrame()
 
 void AudioManager::MuteMusic()
 {
-    if (musicSource)
-        musicSource->SetMute(!musicSource->Mute());
+    if (!musicSource)
+        return;
+    musicSource->SetMute(!musicSource->Mute());
+    engine::Runtime::Current().Store().SetString(SettingsKeys::MUSIC_MUTED,
+                                                 SettingsKeys::BoolText(musicSource->Mute()));
 }
 
 bool AudioManager::IsMuted() const

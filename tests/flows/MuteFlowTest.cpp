@@ -46,9 +46,15 @@ TEST_F(MuteFlow, UnmutingInALevelShowsOnTheMenu)
     EXPECT_EQ(Icon(), "icon_music_on");
 }
 
-TEST_F(MuteFlow, EachRunStartsWithTheMusicOn)
+TEST_F(MuteFlow, TheMuteIsRememberedFromOneRunToTheNext)
 {
     Launch();
+    EXPECT_FALSE(AudioManager::Instance()->IsMuted()) << "a fresh install plays its music";
+    Run("tap MusicButton");
+    EXPECT_EQ(Store().GetString("MusicMuted"), "True");
+    Launch();
+    EXPECT_TRUE(AudioManager::Instance()->IsMuted());
+    EXPECT_EQ(Icon(), "icon_music_off");
     Run("tap MusicButton");
     Launch();
     EXPECT_FALSE(AudioManager::Instance()->IsMuted());
