@@ -95,6 +95,7 @@ public:
 
     // The fewest pushes `level` was won with, when it was won and the stored value is sound.
     std::optional<int> BestPushes(int level) const { return progress.BestPushes(level); }
+    std::optional<int> BestMoves(int level) const { return progress.BestMoves(level); }
     // Whether the last finish beat (or set) the level's best push count.
     bool FinishWasNewBest() const { return finishWasNewBest; }
     // The results on every level that is not a shipped one, by content key (read as the game starts).

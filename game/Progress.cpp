@@ -81,7 +81,7 @@ int Progress::BestStars(int level)
     return mended;
 }
 
-void Progress::RecordFinish(int level, int stars, int pushes)
+void Progress::RecordFinish(int level, int stars, int pushes, int moves)
 {
     engine::SettingsStore::Batch batch(Store());
     const std::string key = SettingsKeys::LevelStarCount(level);
@@ -100,6 +100,8 @@ void Progress::RecordFinish(int level, int stars, int pushes)
     finishWasNewBest = !best || pushes < *best;
     if (finishWasNewBest)
         Store().SetInt(SettingsKeys::LevelBestPushes(level), pushes);
+    if (const std::optional<int> bestMoves = BestMoves(level); !bestMoves || moves < *bestMoves)
+        Store().SetInt(SettingsKeys::LevelBestMoves(level), moves);
 
     if (level == maxLevel && maxLevel < std::numeric_limits<int>::max())
     {
@@ -120,12 +122,21 @@ void Progress::AddStarCollected(int amount)
 
 std::optional<int> Progress::BestPushes(int level) const
 {
-    const std::string key = SettingsKeys::LevelBestPushes(level);
+    return StoredCount(SettingsKeys::LevelBestPushes(level));
+}
+
+std::optional<int> Progress::BestMoves(int level) const
+{
+    return StoredCount(SettingsKeys::LevelBestMoves(level));
+}
+
+std::optional<int> Progress::StoredCount(const std::string& key)
+{
     if (!Store().HasKey(key))
         return std::nullopt;
-    const int best = Store().GetInt(key, -1);
+    const int count = Store().GetInt(key, -1);
     // A hand-edited store may hold anything; a count below zero is no result.
-    if (best < 0)
+    if (count < 0)
         return std::nullopt;
-    return best;
+    return count;
 }

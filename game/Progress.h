@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 // The player's progress as the settings store keeps it: the highest unlocked level ("MaxLevel"),
 // the stars collected over all levels ("StarCollected"), and each level's best stars and fewest
@@ -18,10 +19,10 @@ public:
     // (a hand-edited or damaged file may hold anything; the game's own writes keep these rules).
     void HoldToItsMeaning(int levelCount);
 
-    // A level won with `stars` and `pushes`: its best stars and fewest pushes, the total and the
-    // unlock of the next level, landing on disk together, so the file and its backup never hold
-    // half a finish.
-    void RecordFinish(int level, int stars, int pushes);
+    // A level won with `stars`, `pushes` and `moves`: its best stars, fewest pushes and fewest moves
+    // (each kept apart: the fewest moves may come with more pushes), the total and the unlock of the
+    // next level, landing on disk together, so the file and its backup never hold half a finish.
+    void RecordFinish(int level, int stars, int pushes, int moves);
     // Whether the last finish beat (or set) the level's best push count.
     bool FinishWasNewBest() const { return finishWasNewBest; }
 
@@ -31,10 +32,14 @@ public:
     void AddStarCollected(int amount);
     // The fewest pushes `level` was won with, when it was won and the stored value is sound.
     std::optional<int> BestPushes(int level) const;
+    // The fewest moves `level` was won with, likewise.
+    std::optional<int> BestMoves(int level) const;
 
 private:
     // The stored best stars of a finished level, mended into 0..MAX_STARS.
     int BestStars(int level);
+    // A count stored under `key`, when it is there and sound.
+    static std::optional<int> StoredCount(const std::string& key);
 
     int maxLevel = 1;
     int starCollectedCount = 0;

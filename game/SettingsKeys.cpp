@@ -12,6 +12,11 @@ std::string SettingsKeys::LevelBestPushes(int level)
     return "Level_" + std::to_string(level) + "_BestPushes";
 }
 
+std::string SettingsKeys::LevelBestMoves(int level)
+{
+    return "Level_" + std::to_string(level) + "_BestMoves";
+}
+
 std::optional<bool> SettingsKeys::ParseBool(std::string_view text)
 {
     auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };

@@ -16,6 +16,8 @@ struct SettingsKeys
     static constexpr const char* LEVEL_STAR_COUNT_FORMAT = "Level_{0}_StarCount";
     // The fewest pushes the level was ever won with; absent until it is won.
     static constexpr const char* LEVEL_BEST_PUSHES_FORMAT = "Level_{0}_BestPushes";
+    // The fewest moves (steps and pushes) the level was ever won with; absent until it is won.
+    static constexpr const char* LEVEL_BEST_MOVES_FORMAT = "Level_{0}_BestMoves";
     static constexpr const char* TUTORIAL = "Tutorial";
     static constexpr const char* ADS_COUNT = "AdsCount";
     static constexpr const char* GAME_RATE_COUNTDOWN = "Game_Rate_Countdown";
@@ -40,6 +42,8 @@ struct SettingsKeys
     static std::string LevelStarCount(int level);
     // "Level_12_BestPushes" for level 12.
     static std::string LevelBestPushes(int level);
+    // "Level_12_BestMoves" for level 12.
+    static std::string LevelBestMoves(int level);
     static const char* BoolText(bool value) { return value ? TRUE_TEXT : FALSE_TEXT; }
     // "True" or "False" in any letter case, with blanks around; nothing for any other text.
     static std::optional<bool> ParseBool(std::string_view text);

@@ -198,6 +198,9 @@ void AddHud(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas)
         text->SetBold(true);
         text->SetAlign(engine::TextAlign::Left);
     }
+    // Its label, which names what the best counts, is the longer: regular, a little smaller.
+    best.SetBold(false);
+    best.SetFontSize(CAPTION_SIZE - 4);
     ui.movesCounter = scene.Create("MovesToken", &canvas).Add<engine::LocalisationToken>("moves");
     ui.bestCounter = scene.Create("BestToken", &canvas).Add<engine::LocalisationToken>("best");
 

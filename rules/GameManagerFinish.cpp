@@ -26,7 +26,7 @@ void GameManager::GameOver()
             records.RecordFinish(levelInPlay->ContentKey(), stars, MoveCount(), pushCount, MovesText());
     else
     {
-        progress.RecordFinish(currentLevel, stars, pushCount);
+        progress.RecordFinish(currentLevel, stars, pushCount, MoveCount());
         finishWasNewBest = progress.FinishWasNewBest();
     }
     PlayEvents::LevelFinished();

@@ -6,9 +6,9 @@
 #include "engine/audio/MusicSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
-#include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "game/SettingsKeys.h"
 
@@ -48,7 +48,8 @@ void AudioManager::OnStart()
     // The music starts as the music button last left it, in this run or an earlier one.
     const engine::SettingsStore& store = engine::Runtime::Current().Store();
     if (musicSource && store.HasKey(SettingsKeys::MUSIC_MUTED))
-        musicSource->SetMute(SettingsKeys::ParseBool(store.GetString(SettingsKeys::MUSIC_MUTED)).value_or(false));
+        musicSource->SetMute(
+            SettingsKeys::ParseBool(store.GetString(SettingsKeys::MUSIC_MUTED)).value_or(false));
 }
 
 void AudioManager::OnFrame()

@@ -10,6 +10,7 @@
 #include "engine/ui/WidgetGroup.h"
 #include "game/GameManager.h"
 #include "game/PlayedLevel.h"
+#include "game/Progress.h"
 #include "game/SettingsKeys.h"
 #include "screens/controller/GameUI.h"
 #include "screens/panels/WindowHandler.h"
@@ -165,6 +166,28 @@ TEST_F(GameStateTest, BestStarsAreKeptAndTheTotalGrowsByTheImprovement)
         EXPECT_EQ(manager.StarCollectedCount(), step.totalAfter);
         EXPECT_EQ(store.GetInt("StarCollected"), step.totalAfter);
     }
+}
+
+// "Best" once counted pushes alone; the fewest moves are kept too, each apart from the other: the
+// finish with the fewest moves may take more pushes.
+TEST_F(GameStateTest, TheFewestPushesAndTheFewestMovesAreKeptApart)
+{
+    Progress progress;
+    progress.Load();
+    struct Step
+    {
+        int pushes, moves, bestPushes, bestMoves;
+    };
+    for (Step step : {Step{12, 40, 12, 40}, Step{14, 30, 12, 30}, Step{10, 35, 10, 30}, Step{11, 50, 10, 30}})
+    {
+        progress.RecordFinish(5, 3, step.pushes, step.moves);
+        EXPECT_EQ(progress.BestPushes(5), step.bestPushes) << step.pushes << " / " << step.moves;
+        EXPECT_EQ(progress.BestMoves(5), step.bestMoves) << step.pushes << " / " << step.moves;
+        EXPECT_EQ(progress.FinishWasNewBest(), step.pushes == step.bestPushes);
+        EXPECT_EQ(store.GetInt("Level_5_BestMoves", -1), step.bestMoves);
+    }
+    store.SetInt("Level_6_BestMoves", -3);
+    EXPECT_FALSE(progress.BestMoves(6).has_value()) << "a count below zero is no result";
 }
 
 TEST_F(GameStateTest, ZeroStarsStillStoreTheLevelAndUnlockTheNext)

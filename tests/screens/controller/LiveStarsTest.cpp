@@ -128,6 +128,7 @@ TEST_F(LiveStars, BestsAreKeptAcrossRestartsAndOnlyABetterFinishIsNew)
         ASSERT_TRUE(first.UI().StarsWon());
         EXPECT_TRUE(first.NewBestShown());
         EXPECT_EQ(first.Store().GetInt("Level_1_BestPushes", -1), 5);
+        EXPECT_EQ(first.Store().GetInt("Level_1_BestMoves", -1), 13) << "the moves the history counted";
         // The star key keeps its own meaning beside the best.
         EXPECT_EQ(first.Store().GetInt("Level_1_StarCount", -1), 1);
     }
@@ -145,6 +146,7 @@ TEST_F(LiveStars, BestsAreKeptAcrossRestartsAndOnlyABetterFinishIsNew)
         ASSERT_TRUE(third.UI().StarsWon());
         EXPECT_FALSE(third.NewBestShown());
         EXPECT_EQ(third.Store().GetInt("Level_1_BestPushes", -1), 3);
+        EXPECT_EQ(third.Store().GetInt("Level_1_BestMoves", -1), 3);
     }
 }
 
