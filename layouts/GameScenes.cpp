@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "game/GameManager.h"
+#include "layouts/EditorScene.h"
 #include "layouts/LevelScene.h"
 #include "layouts/LevelSelectScene.h"
 #include "layouts/MainMenuScene.h"
@@ -16,6 +17,7 @@ void Register(engine::SceneManager& scenes, bool twoFileLevels)
     scenes.Register(GameUI::MAIN_MENU, MainMenuScene::NAME, MainMenuScene::Build);
     scenes.Register(GameUI::LEVEL_TUTORIAL, TutorialScene::NAME, TutorialScene::Build);
     scenes.Register(GameUI::LEVEL_SELECT, LevelSelectScene::NAME, LevelSelectScene::Build);
+    scenes.Register(GameUI::EDITOR, EditorScene::NAME, EditorScene::Build);
     if (!twoFileLevels)
     {
         scenes.Register(GameUI::LEVEL, LevelScene::NAME, LevelScene::Build);

@@ -58,6 +58,12 @@ constexpr float STRIP_DEPTH = 1920 - STRIP_TOP;
 constexpr float LANDSCAPE_STRIP_DEPTH = 300;
 // In landscape the emblem stands left of the middle and the words and buttons right of it.
 constexpr float LANDSCAPE_SIDE = 420;
+// The tutorial and editor buttons stand side by side, narrower than a wide button, so that the
+// menu keeps its free room above the strip; narrower still in landscape, where the strip is near.
+constexpr float PAIRED_BUTTON_WIDTH = 470;
+constexpr float PAIRED_BUTTON_APART = 250;
+constexpr float LANDSCAPE_BUTTON_WIDTH = 430;
+constexpr float LANDSCAPE_BUTTON_APART = 222;
 constexpr int WALK_ROW = 1;
 constexpr float FIGURE_START_X = 0.5f;
 constexpr float CRATE_START_X = 3.5f;
@@ -182,8 +188,16 @@ void AddFront(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas, Wind
     auto& tutorial = AddLabelButton(scene, "TutorialButton", &canvas,
                                     {0, 0, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "menu_tutorial");
     tutorial.OnClick(Call(ui, &GameUI::TutorialButtonClicked));
-    Lay(tutorial, Place::At(Anchor::Top, {WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, {0, 980}))
-        .Landscape(Place::At(Anchor::Top, {WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, {LANDSCAPE_SIDE, 356}));
+    Lay(tutorial, Place::At(Anchor::Top, {PAIRED_BUTTON_WIDTH, BUTTON_HEIGHT}, {-PAIRED_BUTTON_APART, 980}))
+        .Landscape(Place::At(Anchor::Top, {LANDSCAPE_BUTTON_WIDTH, BUTTON_HEIGHT},
+                             {LANDSCAPE_SIDE - LANDSCAPE_BUTTON_APART, 356}));
+
+    auto& editor = AddLabelButton(scene, "MakeLevelButton", &canvas, {0, 0, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
+                                  Art::BUTTON, "menu_make_level");
+    editor.OnClick(Call(ui, &GameUI::EditorButtonClicked));
+    Lay(editor, Place::At(Anchor::Top, {PAIRED_BUTTON_WIDTH, BUTTON_HEIGHT}, {PAIRED_BUTTON_APART, 980}))
+        .Landscape(Place::At(Anchor::Top, {LANDSCAPE_BUTTON_WIDTH, BUTTON_HEIGHT},
+                             {LANDSCAPE_SIDE + LANDSCAPE_BUTTON_APART, 356}));
 
     // The options, music and quit buttons in a row, 64 apart.
     auto& row = AddDecoration(scene, "MenuButtons", &canvas, {}, "");

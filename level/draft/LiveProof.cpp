@@ -87,6 +87,7 @@ bool LiveProof::TakeAnswer()
 {
     proof = answer.get();
     proven = proving;
+    ++taken;
     return true;
 }
 

@@ -52,6 +52,8 @@ public:
     State GetState() const;
     // The last proof taken in; it is of the level as it stands only in the Proven state.
     const std::optional<LevelProof>& Proof() const { return proof; }
+    // How many proofs were taken in, so that a screen can tell a new one from the one it shows.
+    int Taken() const { return taken; }
 
 private:
     void Start();
@@ -69,6 +71,7 @@ private:
     std::shared_ptr<std::atomic<bool>> stop;
     std::string proven;
     std::optional<LevelProof> proof;
+    int taken = 0;
 };
 
 } // namespace TileTool::Draft

@@ -1,6 +1,7 @@
 #include "screens/controller/BackKey.h"
 
 #include "screens/controller/GameUI.h"
+#include "screens/editor/EditorScreen.h"
 
 std::optional<int> BackKey::TargetOf(int screen)
 {
@@ -10,7 +11,10 @@ std::optional<int> BackKey::TargetOf(int screen)
         return std::nullopt;
     case GameUI::LEVEL_TUTORIAL:
     case GameUI::LEVEL_SELECT:
+    case GameUI::EDITOR:
         return GameUI::MAIN_MENU;
+    case GameUI::LEVEL:
+        return EditorScreen::TestPlaying() ? GameUI::EDITOR : GameUI::LEVEL_SELECT;
     default:
         return GameUI::LEVEL_SELECT;
     }

@@ -3,8 +3,8 @@
 #include <optional>
 
 // What the back key (Escape on the desktop) does on each screen, by build index: the main menu
-// quits, the tutorial and the level selection go back to the main menu, a level goes back to the
-// level selection.
+// quits, the tutorial, the level selection and the editor go back to the main menu, a level goes
+// back to the level selection (to the editor when it is played to test it).
 class BackKey
 {
 public:

@@ -18,6 +18,7 @@
 #include "game/SettingsKeys.h"
 #include "screens/aids/FirstMeetings.h"
 #include "screens/controller/BackKey.h"
+#include "screens/editor/EditorScreen.h"
 #include "screens/kept/AudioManager.h"
 #include "screens/kept/GameRateManager.h"
 #include "screens/panels/WindowHandler.h"
@@ -171,6 +172,12 @@ void GameUI::NextLevelButtonClicked()
     GameManager* manager = GameManager::Instance();
     if (!manager)
         return;
+    // A level played to test it has no next level: its maker goes back to drawing it.
+    if (EditorScreen::TestPlaying())
+    {
+        LoadScene(EDITOR);
+        return;
+    }
     if (manager->CurrentLevel() + 1 > manager->LevelCount())
     {
         if (auto* panel = succeedPanel.Get())
@@ -217,7 +224,12 @@ void GameUI::RestartConfirmedButtonClicked()
 }
 void GameUI::LevelSelectButtonClicked()
 {
-    LoadScene(LEVEL_SELECT);
+    LoadScene(EditorScreen::TestPlaying() ? EDITOR : LEVEL_SELECT);
+}
+
+void GameUI::EditorButtonClicked()
+{
+    LoadScene(EDITOR);
 }
 
 void GameUI::BackMovementButtonClicked()

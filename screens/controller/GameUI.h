@@ -40,6 +40,7 @@ public:
     static constexpr int LEVEL_TUTORIAL = 1;
     static constexpr int LEVEL_SELECT = 2;
     static constexpr int LEVEL = 3;
+    static constexpr int EDITOR = 4;
 
     static GameUI* Instance() { return instance.Get(); }
 
@@ -78,6 +79,8 @@ public:
     void BackToMainMenuButtonClicked();
     void MuteMusicButtonClicked();
     void TutorialButtonClicked();
+    // The main menu's "Make a level": the editor, where it was left.
+    void EditorButtonClicked();
     void ConfirmYesButtonClicked();
     void ConfirmNoButtonClicked();
     void GameRateYesButtonClicked();
