@@ -1,5 +1,6 @@
 #include "level/LevelCatalog.h"
 #include "level/LevelText.h"
+#include "tests/support/ReplayedLevels.h"
 #include "tools/solver/Solver.h"
 
 #include <algorithm>
@@ -156,7 +157,7 @@ TEST_P(StoredSolution, SolverFindsTheStoredPushCount)
     EXPECT_TRUE(result.timingSafe);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, StoredSolution, testing::Range(1, TileTool::Data::LEVEL_COUNT + 1),
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, StoredSolution, testing::ValuesIn(ReplayedLevels()),
                          [](const testing::TestParamInfo<int>& info)
                          { return "Level" + std::to_string(info.param); });
 
