@@ -193,7 +193,8 @@ void Focus::EnterScope(const std::vector<Widget*>& candidates)
 {
     Widget* target = nullptr;
     if (!inDialog)
-        if (Widget* kept = screenFocus.Get(); kept && std::ranges::find(candidates, kept) != candidates.end())
+        if (Widget* kept = screenFocus.Get();
+            kept && std::find(candidates.begin(), candidates.end(), kept) != candidates.end())
             target = kept;
     if (!target)
         for (Widget* candidate : candidates)
@@ -208,7 +209,8 @@ void Focus::EnterScope(const std::vector<Widget*>& candidates)
 void Focus::Keep(const std::vector<Widget*>& candidates)
 {
     Widget* widget = focused.Get();
-    const bool lost = widget ? std::ranges::find(candidates, widget) == candidates.end() : hadFocus;
+    const bool lost =
+        widget ? std::find(candidates.begin(), candidates.end(), widget) == candidates.end() : hadFocus;
     if (lost)
     {
         Widget* nearest = nullptr;
@@ -228,7 +230,7 @@ void Focus::Cycle(Input& input, const std::vector<Widget*>& candidates, bool was
             continue;
         if (wasHidden && focused)
             continue;
-        const auto at = std::ranges::find(candidates, focused.Get());
+        const auto at = std::find(candidates.begin(), candidates.end(), focused.Get());
         const int count = static_cast<int>(candidates.size());
         // Where the rest is a stop of its own, it lies before the first and after the last.
         const int restIndex =
