@@ -168,16 +168,22 @@ void PositionTable::Grow()
 
 int PositionTable::FindOrInsert(const Position& position, bool& inserted)
 {
+    const int id = Find(position);
+    inserted = id < 0;
+    return inserted ? InsertFound() : id;
+}
+
+int PositionTable::Find(const Position& position)
+{
     Pack(position, scratch.data());
     const std::uint64_t hash = Hash(scratch.data());
-    const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 32) & ~ID_MASK;
+    foundTag = static_cast<std::uint32_t>(hash >> 32) & ~ID_MASK;
     const std::size_t mask = slots.size() - 1;
     std::size_t slot = hash & mask;
-    inserted = false;
     while (slots[slot] != 0)
     {
         const std::uint32_t entry = slots[slot];
-        if ((entry & ~ID_MASK) == tag)
+        if ((entry & ~ID_MASK) == foundTag)
         {
             const int id = static_cast<int>(entry & ID_MASK) - 1;
             if (std::memcmp(Key(id), scratch.data(), stride) == 0)
@@ -185,15 +191,20 @@ int PositionTable::FindOrInsert(const Position& position, bool& inserted)
         }
         slot = (slot + 1) & mask;
     }
+    foundSlot = slot;
+    return -1;
+}
+
+int PositionTable::InsertFound()
+{
     if (count >= MAX_POSITIONS)
         return -1;
-    inserted = true;
     const int id = count++;
     if (id % CHUNK_POSITIONS == 0)
         chunks.push_back(
             std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(CHUNK_POSITIONS) * stride));
     std::memcpy(const_cast<std::uint8_t*>(Key(id)), scratch.data(), stride);
-    slots[slot] = tag | static_cast<std::uint32_t>(id + 1);
+    slots[foundSlot] = foundTag | static_cast<std::uint32_t>(id + 1);
     // Linear probing stays short up to three quarters full.
     if (static_cast<std::size_t>(count) * 4 > slots.size() * 3)
         Grow();

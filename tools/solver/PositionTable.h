@@ -28,12 +28,22 @@ public:
     // The id of `position`, inserting it when new; `inserted` tells which. -1 when the position
     // is new and the table holds MAX_POSITIONS already.
     int FindOrInsert(const Position& position, bool& inserted);
+    // The id of `position`, or -1 when the table does not hold it; then the table keeps its key and
+    // place for InsertFound.
+    int Find(const Position& position);
+    // Inserts the position the last call of Find did not find (no other change of the table in
+    // between) and returns its id; -1 when the table holds MAX_POSITIONS already.
+    int InsertFound();
     Position Get(int id) const;
     void Get(int id, Position& position) const;
     int Size() const { return count; }
-    // Bytes held, for the search's memory limit, and what the next growth of the slots would add.
+    // Bytes held, for the search's memory limit, and what the next insertions may add at most: a
+    // chunk of keys and the slots doubled.
     std::size_t Bytes() const;
-    std::size_t GrowthBytes() const { return slots.size() * sizeof(std::uint32_t) * 2; }
+    std::size_t GrowthBytes() const
+    {
+        return static_cast<std::size_t>(CHUNK_POSITIONS) * stride + slots.size() * sizeof(std::uint32_t) * 2;
+    }
     int KeyBytes() const { return stride; }
 
 private:
@@ -59,6 +69,9 @@ private:
     // 0 for a free slot, else a tag of the hash in the top bits and id + 1 below.
     std::vector<std::uint32_t> slots;
     std::vector<std::uint8_t> scratch;
+    // Where the key in `scratch` goes, and its tag, after a Find that did not find it.
+    std::size_t foundSlot = 0;
+    std::uint32_t foundTag = 0;
 };
 
 } // namespace Solver

@@ -14,10 +14,16 @@ namespace Solver
 namespace
 {
 
-constexpr std::uint16_t NO_BOUND = 0xFFFF; // a dead position, kept so it is not judged again
+constexpr int MOST_BOUND = 0xFFFF;
+constexpr int NO_F = 1 << 30;
 // Pushes between two reads of the clock within one expansion: a push on a large open board costs
 // some tens of microseconds, a clock read about a tenth of one.
 constexpr std::size_t CLOCK_EVERY = 4;
+
+// A node waits in the open list at f = g + h + later, where later is how far beyond its own f lie
+// the pushes it has yet to file; FILED once it has filed them all.
+constexpr std::uint8_t FILED = 0xFF;
+constexpr int MOST_LATER = FILED - 1;
 
 struct Node
 {
@@ -26,7 +32,7 @@ struct Node
     std::uint16_t h;
     std::uint16_t crateCell;
     std::int8_t direction;
-    bool expanded;
+    std::uint8_t later;
 };
 
 // One run's open list: ids by f = g + h, each bucket a stack, so ties go to the newest (deepest).
@@ -74,9 +80,11 @@ enum class Stop
 class SearchRun
 {
 public:
-    SearchRun(const PushRules& rules, const PushDistances& distances, std::size_t maxBytes, Prunings prunings)
-        : rules(rules), board(rules.GetBoard()), maxBytes(maxBytes), table(board), bound(distances),
-          corrals(rules), useCorrals(prunings.corrals && CorralPruning::Applies(board)),
+    SearchRun(const PushRules& rules, const PushDistances& distances, std::size_t maxBytes, Prunings prunings,
+              double partialShare)
+        : rules(rules), board(rules.GetBoard()), maxBytes(maxBytes),
+          partialFrom(static_cast<std::size_t>(static_cast<double>(maxBytes) * partialShare)), table(board),
+          bound(distances), corrals(rules), useCorrals(prunings.corrals && CorralPruning::Applies(board)),
           preferSameCrate(board.Classic())
     {
     }
@@ -92,8 +100,8 @@ public:
         std::size_t f = 0;
         while (open.Pop(id, f))
         {
-            Node& node = nodes[id];
-            if (node.expanded || node.g + node.h != f)
+            const Node& node = nodes[id];
+            if (node.later == FILED || static_cast<std::size_t>(node.g + node.h + node.later) != f)
                 continue;
             table.Get(id, position);
             if (rules.IsWon(position))
@@ -101,7 +109,7 @@ public:
                 Trace(id);
                 return Finish(Stop::None);
             }
-            if (const Stop stop = Expand(id, deadline); stop != Stop::None)
+            if (const Stop stop = Expand(id, static_cast<int>(f), deadline); stop != Stop::None)
                 return Finish(stop);
         }
         result.exhausted = true;
@@ -109,7 +117,7 @@ public:
     }
 
 private:
-    void Open(int id) { open.Push(id, nodes[id].g + nodes[id].h); }
+    void Open(int id) { open.Push(id, nodes[id].g + nodes[id].h + nodes[id].later); }
     std::size_t Bytes() const { return table.Bytes() + nodes.size() * sizeof(Node) + open.Bytes(); }
 
     PushSearch::Outcome Finish(Stop stop)
@@ -133,23 +141,27 @@ private:
             return false;
         bool inserted = false;
         table.FindOrInsert(start, inserted);
-        nodes.push_back({-1, 0, static_cast<std::uint16_t>(startBound), 0, -1, false});
+        nodes.push_back({-1, 0, static_cast<std::uint16_t>(startBound), 0, -1, 0});
         Open(0);
         return true;
     }
 
-    // Expands node `id`, whose position is `position`.
-    Stop Expand(int id, const Deadline& deadline)
+    // Expands node `id`, whose position is `position`, taken from the open list at `f`. Once the
+    // search holds `partialFrom` bytes, it files only the pushes whose positions have an f of at most
+    // `f` and sends the node back to the open list at the least f of the others, to make them again
+    // when the search gets there: on a crowded board most positions a push reaches lie beyond the
+    // fewest pushes and would never be expanded, but would fill the table.
+    Stop Expand(int id, int f, const Deadline& deadline)
     {
         Node& node = nodes[id];
-        node.expanded = true;
+        node.later = FILED;
         ++result.nodes;
         // One expansion on a large open board costs about a millisecond, so the clock is read for
         // every one (and for every few pushes within it) to keep the limit to a fraction of that.
         if (deadline.Passed())
             return Stop::Time;
         // Room for this expansion's children and the table's next growth must be left.
-        if (Bytes() + table.GrowthBytes() + 4 * position.crates.size() * (table.KeyBytes() + sizeof(Node)) >
+        if (Bytes() + table.GrowthBytes() + 4 * position.crates.size() * (sizeof(Node) + sizeof(int)) >
             maxBytes)
             return Stop::Memory;
 
@@ -169,21 +181,28 @@ private:
         const int lastCell =
             preferSameCrate && node.parent >= 0 ? board.Step(node.crateCell, node.direction) : -1;
         again.clear();
+        const int fileUpTo = Bytes() >= partialFrom ? f : NO_F;
+        int next = NO_F;
         for (std::size_t k = 0; k < allowed.size(); ++k)
         {
             if (k % CLOCK_EVERY == CLOCK_EVERY - 1 && deadline.Passed())
                 return Stop::Time;
-            if (!TryPush(id, allowed[k], lastCell))
+            if (!TryPush(id, allowed[k], lastCell, fileUpTo, next))
                 return Stop::Memory;
         }
         for (int later : again)
             Open(later);
+        if (next != NO_F)
+        {
+            node.later = static_cast<std::uint8_t>(std::min(next - node.g - node.h, MOST_LATER));
+            Open(id);
+        }
         return Stop::None;
     }
 
-    // Makes one push of node `id`'s position and files the position it leads to; false when the
-    // table is full.
-    bool TryPush(int id, const PushRules::Move& move, int lastCell)
+    // Makes one push of node `id`'s position and files the position it leads to when its f is at
+    // most `fileUpTo`, else lowers `next` to its f; false when the table is full.
+    bool TryPush(int id, const PushRules::Move& move, int lastCell, int fileUpTo, int& next)
     {
         const int cell = Position::CellOf(position.crates[move.crateIndex]);
         rules.Push(position, occupancy, move.crateIndex, move.direction, outcome);
@@ -191,38 +210,49 @@ private:
             return true;
         Position& child = outcome.next;
         child.player = rules.Reach(child, childReached);
-        bool inserted = false;
-        const int childId = table.FindOrInsert(child, inserted);
-        if (childId < 0)
-            return false;
         const Node made{id,
                         static_cast<std::uint16_t>(nodes[id].g + 1),
-                        NO_BOUND,
+                        0,
                         static_cast<std::uint16_t>(cell),
                         static_cast<std::int8_t>(move.direction),
-                        false};
-        if (inserted)
+                        0};
+        if (const int childId = table.Find(child); childId >= 0)
         {
-            rules.FillOccupancy(child, childOccupancy);
-            const int h = bound.Child(child, childOccupancy);
-            nodes.push_back(made);
-            if (h < PushDistances::DEAD)
+            Node& known = nodes[childId];
+            if (made.g >= known.g)
+                return true;
+            if (made.g + known.h > fileUpTo)
             {
-                nodes.back().h = static_cast<std::uint16_t>(std::min(h, NO_BOUND - 1));
-                if (cell == lastCell)
-                    again.push_back(childId);
-                else
-                    Open(childId);
+                next = std::min(next, made.g + known.h);
+                return true;
             }
-        }
-        else if (nodes[childId].h != NO_BOUND && made.g < nodes[childId].g)
-        {
             // Found again by a shorter way: open it again from there.
-            const std::uint16_t h = nodes[childId].h;
-            nodes[childId] = made;
-            nodes[childId].h = h;
+            const std::uint16_t h = known.h;
+            known = made;
+            known.h = h;
             Open(childId);
+            return true;
         }
+        rules.FillOccupancy(child, childOccupancy);
+        const int h = bound.Child(child, childOccupancy);
+        // A dead position is judged again each time a push reaches it rather than filed: on a
+        // crowded board most positions pushes reach are dead, and filed they took most of the table.
+        if (h >= PushDistances::DEAD)
+            return true;
+        if (made.g + h > fileUpTo)
+        {
+            next = std::min(next, made.g + h);
+            return true;
+        }
+        const int childId = table.InsertFound();
+        if (childId < 0)
+            return false;
+        nodes.push_back(made);
+        nodes.back().h = static_cast<std::uint16_t>(std::min(h, MOST_BOUND));
+        if (cell == lastCell)
+            again.push_back(childId);
+        else
+            Open(childId);
         return true;
     }
 
@@ -237,6 +267,7 @@ private:
     const PushRules& rules;
     const Board& board;
     std::size_t maxBytes;
+    std::size_t partialFrom;
     PositionTable table;
     // A deque grows in blocks: no copy of the whole tree, and no moment with two of it.
     std::deque<Node> nodes;
@@ -258,8 +289,8 @@ private:
 } // namespace
 
 PushSearch::PushSearch(const PushRules& rules, const PushDistances& distances, std::size_t maxBytes,
-                       Prunings prunings)
-    : rules(rules), distances(distances), maxBytes(maxBytes), prunings(prunings)
+                       Prunings prunings, double partialShare)
+    : rules(rules), distances(distances), maxBytes(maxBytes), prunings(prunings), partialShare(partialShare)
 {
 }
 
@@ -270,7 +301,7 @@ PushSearch::Outcome PushSearch::Run(const Deadline& deadline)
 
 PushSearch::Outcome PushSearch::Run(const Deadline& deadline, const Position& from)
 {
-    return SearchRun(rules, distances, maxBytes, prunings).Go(deadline, from);
+    return SearchRun(rules, distances, maxBytes, prunings, partialShare).Go(deadline, from);
 }
 
 } // namespace Solver

@@ -14,7 +14,9 @@ namespace Solver
 // stands for his place (normalised to its smallest cell), a transposition table keeps every
 // position once, and PushDistances both bounds the pushes still needed (admissible and consistent,
 // so the first won position taken from the open list has the fewest pushes) and drops dead
-// positions. Ties on the bound go to the deepest position first.
+// positions, which are never filed. Ties on the bound go to the deepest position first. Once a
+// share of its memory is taken, an expansion files only the positions as near the goal as the
+// search has reached and comes back for the others later.
 class PushSearch
 {
 public:
@@ -29,14 +31,16 @@ public:
         bool exhausted = false;   // every reachable position was searched (no solution when !found)
         bool outOfMemory = false; // stopped at its memory limit (else, unfinished, at its deadline)
         std::vector<Step> pushes;
-        long nodes = 0;        // positions taken from the open list and expanded
+        long nodes = 0;        // expansions (a position expanded in parts counts once a part)
         long stored = 0;       // positions kept in the transposition table
         std::size_t bytes = 0; // memory the search held at its end
     };
 
-    // `maxBytes` bounds the memory of the positions a run keeps (see SearchLimits).
+    // `maxBytes` bounds the memory of the positions a run keeps, and from `partialShare` of it the
+    // run expands in parts (see SearchLimits).
     PushSearch(const PushRules& rules, const PushDistances& distances,
-               std::size_t maxBytes = SearchLimits::DEFAULT_MAX_BYTES, Prunings prunings = {});
+               std::size_t maxBytes = SearchLimits::DEFAULT_MAX_BYTES, Prunings prunings = {},
+               double partialShare = SearchLimits::DEFAULT_PARTIAL_SHARE);
 
     // Searches until the deadline or the memory limit.
     Outcome Run(const Deadline& deadline);
@@ -48,6 +52,7 @@ private:
     const PushDistances& distances;
     std::size_t maxBytes;
     Prunings prunings;
+    double partialShare;
 };
 
 } // namespace Solver

@@ -26,7 +26,7 @@ Result Solve(const std::string& levelText, const SearchLimits& limits, Prunings 
     const PushDistances distances(board, deadline);
     PushSearch::Outcome outcome;
     if (distances.Complete())
-        outcome = PushSearch(rules, distances, limits.maxBytes, prunings).Run(deadline);
+        outcome = PushSearch(rules, distances, limits.maxBytes, prunings, limits.partialShare).Run(deadline);
 
     Result result;
     result.exhausted = outcome.exhausted;

@@ -22,16 +22,25 @@ std::string Describe(const Solver::BackwardBoards::Made& made)
     return text;
 }
 
-// Holds the solver's answer on `text` to the exhaustive search's, with every pruning and with each
-// switched off.
+// Holds the solver's answer on `text` to the exhaustive search's, with every pruning, with each
+// switched off, and expanding in parts from the start.
 void ExpectTheFewestPushes(const std::string& text, const std::string& shown)
 {
     const ExhaustiveResult exhaustive = ExhaustivePushes(text);
     ASSERT_TRUE(exhaustive.complete) << shown;
-    for (const Solver::Prunings prunings : {Solver::Prunings{}, Solver::Prunings{.corrals = false}})
+    struct Run
     {
-        SCOPED_TRACE(prunings.corrals ? "every pruning" : "no corrals");
-        const Solver::Result result = Solver::Solve(text, {.maxSeconds = 60}, prunings);
+        const char* name;
+        Solver::Prunings prunings;
+        double partialShare;
+    };
+    for (const Run run : {Run{"every pruning", {}, Solver::SearchLimits::DEFAULT_PARTIAL_SHARE},
+                          Run{"no corrals", {.corrals = false}, Solver::SearchLimits::DEFAULT_PARTIAL_SHARE},
+                          Run{"in parts", {}, 0}})
+    {
+        SCOPED_TRACE(run.name);
+        const Solver::Result result =
+            Solver::Solve(text, {.maxSeconds = 60, .partialShare = run.partialShare}, run.prunings);
         ASSERT_EQ(result.pushes, exhaustive.pushes) << shown << result.moves;
         EXPECT_EQ(result.Solvable(), exhaustive.pushes.has_value()) << shown;
         if (result.pushes)

@@ -1,5 +1,6 @@
-// The compact transposition table gives every position back as it was put in, finds it again, and
-// tells positions apart, on boards whose crates take one byte and on boards where they take two.
+// The compact transposition table gives every position back as it was put in, finds it again
+// (in one step or in a look and an insertion), and tells positions apart, on boards whose crates take one
+// byte and on boards where they take two.
 #include "tools/solver/PositionTable.h"
 
 #include "tools/levels/BackwardBoards.h"
@@ -72,8 +73,17 @@ TEST_P(PositionTableKeys, GiveBackEveryPositionAndFindItAgain)
         if (holes > 0)
             position.filled = static_cast<std::uint64_t>(next(1 << std::min(holes, 16)));
 
+        // Every other position goes through the two steps the search takes: a look, then the
+        // insertion of what the look did not find.
         bool inserted = false;
-        const int id = table.FindOrInsert(position, inserted);
+        int id = -1;
+        if (trial % 2 == 0)
+            id = table.FindOrInsert(position, inserted);
+        else if (id = table.Find(position); id < 0)
+        {
+            inserted = true;
+            id = table.InsertFound();
+        }
         std::vector<std::uint64_t> key{static_cast<std::uint64_t>(position.player), position.locked,
                                        position.filled};
         key.insert(key.end(), position.crates.begin(), position.crates.end());

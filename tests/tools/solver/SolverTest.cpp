@@ -143,9 +143,10 @@ TEST(SolverLimits, StopsAtTheTimeLimitWithoutAnAnswer)
 
 TEST(SolverLimits, StopsAtTheMemoryLimitWithoutAnAnswerAndWithinIt)
 {
+    // Eight crates in an open room: the search needs a little more than a megabyte.
     const std::string text = Level({"# # # # # # # # # #", "# . . . . . . . . #", "# . L . B . G . . #",
-                                    "# . . . . . . . . #", "# . Y . R . L . P #", "# . . . . . . . . #",
-                                    "# . r . g . b . . #", "# . l . y . l . . #", "# # # # # # # # # #"});
+                                    "# . . . . . . . . #", "# . Y . R . L . P #", "# . . B . . Y . . #",
+                                    "# . r . g . b . y #", "# . l . y . l b . #", "# # # # # # # # # #"});
     const std::size_t limit = std::size_t{1} << 20;
     const Solver::Result result = Solver::Solve(text, {.maxSeconds = 60, .maxBytes = limit});
     EXPECT_EQ(result.gaveUp, Solver::Result::GaveUp::MEMORY);
