@@ -90,6 +90,7 @@ public:
     // stores and shows nothing.
     void RequestWatch() { watchRequested = true; }
     bool TakeWatchRequest() { return std::exchange(watchRequested, false); }
+    bool WatchRequested() const { return watchRequested; }
     bool Watching() const { return watching; }
     void SetWatching(bool value) { watching = value; }
 

@@ -14,8 +14,15 @@ public:
     virtual ~Platform() = default;
 
     virtual void Quit() { quitRequested = true; }
-    // Opens an address in the system's browser or store app.
-    virtual void OpenAddress(const std::string& address) { lastOpenedAddress = address; }
+    // Opens an address in the system's browser or store app; false when nothing could be asked to
+    // open it (no browser to start, an address refused). A headless run only notes the address and
+    // opens what SetOpensAddresses allows.
+    virtual bool OpenAddress(const std::string& address)
+    {
+        lastOpenedAddress = address;
+        return opensAddresses;
+    }
+    void SetOpensAddresses(bool value) { opensAddresses = value; }
     // Keeps the screen awake (true) or hands the setting back to the system (false).
     virtual void SetKeepScreenAwake(bool awake) { keepScreenAwake = awake; }
     virtual std::string PlatformName() const { return "Desktop"; }
@@ -46,6 +53,7 @@ public:
 private:
     bool quitRequested = false;
     std::string lastOpenedAddress;
+    bool opensAddresses = true;
     bool keepScreenAwake = false;
     std::function<void(float)> progressView;
     float lastProgress = 0;

@@ -28,13 +28,13 @@ bool SdlPlatform::IsOpenableAddress(const std::string& address)
     return true;
 }
 
-void SdlPlatform::OpenAddress(const std::string& address)
+bool SdlPlatform::OpenAddress(const std::string& address)
 {
     Platform::OpenAddress(address);
     if (!IsOpenableAddress(address))
     {
         Log::Error("Refused to open \"" + address + "\": only http:// and https:// addresses are opened");
-        return;
+        return false;
     }
     Log::Info("Opening " + address);
     std::string program = "xdg-open";
@@ -45,7 +45,7 @@ void SdlPlatform::OpenAddress(const std::string& address)
     if (failed != 0)
     {
         Log::Error("Cannot open " + address + ": xdg-open did not start (" + std::strerror(failed) + ")");
-        return;
+        return false;
     }
     // Reaped out of the way, so a slow browser start never holds up a frame.
     std::thread(
@@ -57,6 +57,7 @@ void SdlPlatform::OpenAddress(const std::string& address)
             }
         })
         .detach();
+    return true;
 }
 
 void SdlPlatform::SetKeepScreenAwake(bool awake)

@@ -11,7 +11,7 @@ namespace engine
 class BrowserPlatform : public SdlPlatform
 {
 public:
-    void OpenAddress(const std::string& address) override;
+    bool OpenAddress(const std::string& address) override;
     void SetKeepScreenAwake(bool awake) override;
     std::string PlatformName() const override { return "Browser"; }
     bool HasKeyboard() const override { return false; }

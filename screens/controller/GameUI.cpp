@@ -31,6 +31,13 @@ engine::SettingsStore& Store()
 {
     return engine::Runtime::Current().Store();
 }
+
+// Whether this screen plays a solution rather than the player (the watch begins at its start).
+bool SolutionWatched()
+{
+    const GameManager* manager = GameManager::Instance();
+    return manager && (manager->Watching() || manager->WatchRequested());
+}
 } // namespace
 
 void GameUI::OnCreate()
@@ -58,7 +65,10 @@ void GameUI::OnStart()
     if (auto* title = levelTitle.Get())
         if (GameManager* manager = GameManager::Instance())
             title->SetValue(manager->CurrentLevel());
-    if (GameRateManager* rate = GameRateManager::Instance(); rate && rate->CanShowRate())
+    // A prompt waits for the end of a watched solution: the watch plays on behind a dialog, and the
+    // key that answered it would pause the watch too.
+    if (GameRateManager* rate = GameRateManager::Instance();
+        rate && rate->CanShowRate() && !SolutionWatched())
     {
         ShowGameRateDialog();
         rate->SetCanShowRate(false);
@@ -304,9 +314,15 @@ void GameUI::ConfirmNoButtonClicked()
 
 void GameUI::GameRateYesButtonClicked()
 {
-    if (GameRateManager* rate = GameRateManager::Instance())
+    const bool opened = engine::Runtime::Current().GetPlatform().OpenAddress(GameRateManager::StorePage());
+    GameRateManager* rate = GameRateManager::Instance();
+    if (!rate)
+        return;
+    // A page that did not open was not a rating: ask again later, as "maybe later" does.
+    if (opened)
         rate->DisableRate();
-    engine::Runtime::Current().GetPlatform().OpenAddress(GameRateManager::PlayStoreUrl());
+    else
+        rate->RestartCountdown();
 }
 
 void GameUI::GameRateMaybeButtonClicked()

@@ -8,8 +8,10 @@
 
 // Asks the player once to rate the game after a countdown of running time (300 s unless the
 // layout says otherwise) that survives pauses and restarts of the app. When it runs out it raises
-// CanShowRate, which the next screen's controller turns into the rate dialog. A yes or no answer
-// turns the prompt off for good.
+// CanShowRate, which the next screen's controller turns into the rate dialog. A no answer, and a yes
+// answer whose page opened, turn the prompt off for good. The prompt asks only where the edition has
+// a page a player of it can rate on (StorePage): the desktop and browser editions have none of
+// their own, so by default they never ask.
 class GameRateManager : public engine::Cloneable<GameRateManager>
 {
 public:
@@ -17,20 +19,24 @@ public:
     GameRateManager(const GameRateManager&) = default;
 
     static GameRateManager* Instance() { return instance.Get(); }
-    // The app's pages on the two stores; the yes answer opens the first.
-    static constexpr const char* PLAY_STORE_URL =
-        "https://play.google.com/store/apps/details?id=com.crateswitch.game";
-    static constexpr const char* APP_STORE_URL = "https://apps.apple.com/app/crate-switch/id0000000000";
+    // The game's pages on the two phone stores, where the yes answer would send a phone's player.
+    // The game is on neither store, so neither has an address: a guessed one would send the player
+    // to a page that is not the game's.
+    static constexpr const char* PLAY_STORE_URL = "";
+    static constexpr const char* APP_STORE_URL = "";
     // The addresses in force: the constants unless an environment variable of this edition
-    // (CRATESWITCH_PLAY_STORE_URL, CRATESWITCH_APP_STORE_URL) points elsewhere.
+    // (CRATESWITCH_PLAY_STORE_URL, CRATESWITCH_APP_STORE_URL) gives one, as a build sold through a
+    // store sets for its own page.
     static std::string PlayStoreUrl();
     static std::string AppStoreUrl();
+    // The page the yes answer opens: "" where this edition has none, and then the prompt never asks.
+    static std::string StorePage() { return PlayStoreUrl(); }
 
     float defaultCountdownValue = 300;
 
     // A flag raised before the player turned the prompt off (a resume while the dialog was open)
     // no longer counts once it is off: "no" means no dialog ever again.
-    bool CanShowRate() const { return canShowRate && !NeverShowRate(); }
+    bool CanShowRate() const { return canShowRate && !NeverShowRate() && !StorePage().empty(); }
     void SetCanShowRate(bool value) { canShowRate = value; }
     bool NeverShowRate() const;
     float CurrentCountdownValue() const { return currCountdownValue; }

@@ -97,6 +97,36 @@ TEST_F(RateFlow, YesOpensTheStorePageAndTheDialogNeverComesBack)
     EXPECT_FALSE(DialogAtNextScreen());
 }
 
+// Where the page could not be opened (no browser to start), the player has not rated: the prompt
+// comes back after a new countdown instead of being off for good.
+TEST_F(RateFlow, YesWhosePageDidNotOpenAsksAgainAfterANewCountdown)
+{
+    Launch();
+    Platform().SetOpensAddresses(false);
+    Run("wait 301");
+    ASSERT_TRUE(DialogAtNextScreen());
+    Run("tap RateYesButton");
+    EXPECT_FALSE(Shown("GameRateDialog"));
+    EXPECT_EQ(Platform().LastOpenedAddress(), TEST_STORE_PAGE);
+    EXPECT_FALSE(Store().HasKey("Game_Rate_Never"));
+    Run("wait 295");
+    EXPECT_FALSE(DialogAtNextScreen());
+    Run("wait 8");
+    EXPECT_TRUE(DialogAtNextScreen());
+}
+
+// An edition with no page of its own to be rated on (the desktop's and the browser's) never asks.
+TEST_F(RateFlow, WithoutAPageToRateOnThePromptNeverAsks)
+{
+    ::unsetenv("CRATESWITCH_PLAY_STORE_URL");
+    EXPECT_EQ(GameRateManager::StorePage(), "");
+    Launch();
+    Run("wait 301");
+    EXPECT_FALSE(DialogAtNextScreen());
+    Run("pause\nresume\nwait 400");
+    EXPECT_FALSE(DialogAtNextScreen());
+}
+
 TEST_F(RateFlow, NoTurnsThePromptOffForGoodAndStopsStoringTheTime)
 {
     Launch();

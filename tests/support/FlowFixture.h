@@ -10,6 +10,7 @@
 #include "level/LevelCatalog.h"
 #include "tests/support/LevelFile.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -31,8 +32,13 @@ protected:
     // "n / most", as the star counter and the page indicator write a count.
     static std::string OutOf(int n, int most) { return std::to_string(n) + " / " + std::to_string(most); }
 
+    // The page the rate prompt's yes answer opens in these runs: the shipped editions have none, and
+    // without one the prompt never asks.
+    static constexpr const char* TEST_STORE_PAGE = "https://store.example/crate-switch";
+
     FlowFixture()
     {
+        ::setenv("CRATESWITCH_PLAY_STORE_URL", TEST_STORE_PAGE, 1);
         root = std::filesystem::temp_directory_path() /
                ("crateswitch-flow-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(root);

@@ -5,6 +5,7 @@
 #include "game/GameManager.h"
 #include "game/SolutionProvider.h"
 #include "screens/aids/SolutionWatch.h"
+#include "screens/kept/GameRateManager.h"
 #include "tests/support/FlowFixture.h"
 #include "tools/aids/SolverSolutions.h"
 
@@ -58,6 +59,30 @@ TEST_F(WatchFlow, FromTheSuccessPanelTheSolutionPlaysAndNothingIsStored)
     EXPECT_EQ(Screen(), 2);
     EXPECT_FALSE(GameManager::Instance()->Watching());
     EXPECT_EQ(Store().ToJson(), won);
+}
+
+// The rate prompt due when a watch starts waits until the watch is over: nothing comes up over the
+// playing solution, and the key that pauses the watch only pauses it.
+TEST_F(WatchFlow, TheRatePromptWaitsForTheWatchToEnd)
+{
+    Launch();
+    ToLevelSelection();
+    Run("tap Level1Button");
+    WinLevel();
+    Run("wait 1");
+    GameRateManager::Instance()->SetCanShowRate(true);
+    Run("tap SucceedWatchButton");
+    EXPECT_FALSE(Shown("GameRateDialog")) << "the watch has begun";
+    Watch().FinishThinking();
+    Run("key space\nwait 0.2");
+    EXPECT_FALSE(Shown("GameRateDialog"));
+    EXPECT_EQ(Watch().CurrentStage(), SolutionWatch::Stage::Paused);
+    Run("key space\nwait 3");
+    EXPECT_EQ(Watch().CurrentStage(), SolutionWatch::Stage::Done);
+    EXPECT_FALSE(Shown("GameRateDialog"));
+
+    Run("tap WatchPlayButton");
+    EXPECT_TRUE(Shown("GameRateDialog")) << "the watch is over";
 }
 
 } // namespace
