@@ -3,17 +3,40 @@
 #include "engine/sdl/render/Screenshot.h"
 #include "engine/text/Localisation.h"
 #include "layouts/GameLanguages.h"
+#include "layouts/ScreenStyle.h"
 #include "tests/support/FlowFixture.h"
 
 #include <SDL.h>
+#include <cctype>
+#include <cmath>
 
 namespace
 {
 
+// The first word of a text, its ASCII letters in lower case.
+std::string FirstWordLower(const std::string& text)
+{
+    std::string word = text.substr(0, text.find(' '));
+    for (char& c : word)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return word;
+}
+
+// A pixel of the colour texts on the sky are drawn in (the letters' own, not their smoothed edges).
+bool IsInk(const std::uint8_t* pixel)
+{
+    const engine::Color ink = ScreenStyle::ON_SKY;
+    const float channels[3] = {ink.r, ink.g, ink.b};
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(pixel[i] - channels[i] * 255) > 20)
+            return false;
+    return true;
+}
+
 class LevelSelectReading : public FlowFixture, public ::testing::WithParamInterface<std::string>
 {
 protected:
-    // The height in canvas pixels of the counter's white text, from its top row to its bottom row.
+    // The height in canvas pixels of the counter's text, from its top row to its bottom row.
     int CounterTextHeight()
     {
         std::string error;
@@ -30,7 +53,7 @@ protected:
             for (int x = 404; x < 1000; ++x)
             {
                 const std::uint8_t* p = pixels + y * rgba->pitch + x * 4;
-                if (p[0] > 235 && p[1] > 235 && p[2] > 235)
+                if (IsInk(p))
                 {
                     top = top < 0 ? y : top;
                     bottom = y;
@@ -64,6 +87,8 @@ TEST_P(LevelSelectReading, TheHeadingIsTranslatedAndTheCounterKeepsToOneLine)
     {
         EXPECT_NE(title, "LEVEL SELECT") << language << " keeps the English heading";
     }
+    // The subtitle says something of its own, not the heading again in small letters.
+    EXPECT_NE(FirstWordLower(title), FirstWordLower(Text("SubtitleText"))) << language;
     const int height = CounterTextHeight();
     EXPECT_GT(height, 30) << "the counter is drawn";
     EXPECT_LT(height, 90) << language << ": the counter wraps onto a second line";
