@@ -194,7 +194,7 @@ void AddHud(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas)
         .Landscape(Place::At(Anchor::TopLeft, {416, 60}, {36, 528}));
     for (engine::Text* text : {&moves, &best})
     {
-        text->SetTextColor(ON_SKY);
+        text->SetTextColor(ON_DARK);
         text->SetBold(true);
         text->SetAlign(engine::TextAlign::Left);
     }
@@ -494,7 +494,7 @@ void WireSucceedPanel(engine::Scene& scene, GameUI& ui, WindowHandler& panel)
     pushes.SetTextColor(ON_CARD);
     auto& newBest =
         AddLocalisedText(scene, "NewBestText", &card, {450, 388, 410, 64}, "new_best", CAPTION_SIZE - 4);
-    newBest.SetTextColor(Art::Palette::WARNING);
+    newBest.SetTextColor(WARNING_ON_CARD);
     newBest.SetBold(true);
     ui.newBestText = newBest;
     auto& next =

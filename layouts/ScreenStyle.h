@@ -17,9 +17,14 @@ inline constexpr float LABEL_SIZE = 56;
 inline constexpr float BODY_SIZE = 50;
 inline constexpr float CAPTION_SIZE = 44;
 
-// Text on the sky-blue menu backdrop, and on light cards and buttons.
-inline constexpr engine::Color ON_SKY = Art::Palette::WHITE;
+// Text on the sky-blue menu backdrop (a deep navy: white on its light blue read at 2:1 at best), on
+// the level screen's dark backdrop, and on light cards and buttons; each at least 4.5:1 against
+// what is behind it.
+inline constexpr engine::Color ON_SKY = Art::Rgb(0x0F1724);
+inline constexpr engine::Color ON_DARK = Art::Palette::WHITE;
 inline constexpr engine::Color ON_CARD = Art::Palette::INK;
+// A warning said on a light card, darker than the warning red of the pictures so it reads as text.
+inline constexpr engine::Color WARNING_ON_CARD = Art::Rgb(0xB02E1A);
 // Icons are white pictures; this gives them the ink of the text.
 inline constexpr engine::Color ICON = Art::Palette::INK;
 // Laid over the screen behind an open dialog.
