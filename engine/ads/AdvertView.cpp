@@ -29,6 +29,7 @@ constexpr Color SOFT_INK{0.32f, 0.35f, 0.42f, 1};
 
 constexpr Rect CARD{80, 280, 920, 1360};
 constexpr Rect BADGE{170, 360, 600, 110};
+constexpr float BADGE_TEXT_SIZE = 44;
 constexpr Rect CLOSE{790, 350, 130, 130};
 constexpr Rect EMBLEM{380, 520, 320, 320};
 constexpr float SHOWCASE_Y = 870;
@@ -97,7 +98,8 @@ void AdvertView::Lay(Scene& scene, const AdService::Look& look)
     root.Add<Layout>(Place::At(Anchor::Centre, Canvas::PORTRAIT).Fitted());
     AddImage(scene, "AdvertCard", root, CARD, look.card, CARD_FILL).SetPointerTarget(false);
     AddImage(scene, "AdvertBadge", root, BADGE, "", BADGE_FILL).SetPointerTarget(false);
-    AddText(scene, "AdvertBadgeText", root, BADGE, AdService::TEXT_BADGE, 52, INK, true);
+    // Sized for the longest language's words ("ANUNCIO DE PRUEBA") with room at both ends.
+    AddText(scene, "AdvertBadgeText", root, BADGE, AdService::TEXT_BADGE, BADGE_TEXT_SIZE, INK, true);
     AddImage(scene, "AdvertEmblem", root, EMBLEM, look.emblem, BADGE_FILL).SetPointerTarget(false);
     const auto count = static_cast<float>(look.showcase.size());
     const float rowWidth = count * SHOWCASE_SIZE + std::max(0.0f, count - 1) * SHOWCASE_GAP;

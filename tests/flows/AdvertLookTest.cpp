@@ -1,11 +1,14 @@
 // The test adverts as the desktop edition draws them: real pictures with the game's art, clearly
 // marked, with their texts in every language the game ships.
 #include "engine/ads/AdService.h"
+#include "engine/sdl/render/FontLibrary.h"
 #include "engine/sdl/render/Screenshot.h"
 #include "engine/text/Localisation.h"
+#include "engine/ui/Text.h"
 #include "tests/support/FlowFixture.h"
 
 #include <SDL.h>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
@@ -105,6 +108,31 @@ TEST_F(AdvertLook, TheBannerIsAStripAtTheBottomOverTheScreen)
     EXPECT_GT(Measure(driver->Runtime()).badge, 200u);
     Run("touch 540 1460");
     EXPECT_TRUE(Shown("TutorialDialog")) << "the menu beneath still hears the player";
+}
+
+// The badge's words keep clear of its edges in every language, set on one line as drawn.
+TEST_F(AdvertLook, TheBadgeKeepsAMarginAroundItsWordsInEveryLanguage)
+{
+    LaunchReady();
+    Ads().Show("interstitial");
+    Run("wait 0.1");
+    engine::FontLibrary fonts;
+    for (const std::string& language : driver->Runtime().Texts().Languages())
+    {
+        ASSERT_TRUE(driver->Runtime().Texts().SetCurrentLanguage(language));
+        const auto* badge = driver->ShownWidget("AdvertBadge");
+        const auto* words = dynamic_cast<const engine::Text*>(driver->ShownWidget("AdvertBadgeText"));
+        ASSERT_TRUE(badge && words);
+        engine::TextKey key;
+        key.text = words->Displayed();
+        key.pixelSize = static_cast<int>(std::lround(words->FontSize() * words->Scale()));
+        key.bold = words->Bold();
+        SDL_Surface* set = fonts.Render(key);
+        ASSERT_NE(set, nullptr);
+        const float margin = (badge->CanvasRect().width - static_cast<float>(set->w)) / 2;
+        SDL_FreeSurface(set);
+        EXPECT_GE(margin, 0.5f * static_cast<float>(key.pixelSize)) << language << ": \"" << key.text << "\"";
+    }
 }
 
 TEST_F(AdvertLook, EveryLanguageHasTheAdvertsTexts)
