@@ -56,16 +56,13 @@ private:
     long long top;
 };
 
-// Marks every cell the seeds reach without crossing a wall; false as soon as the reach leaves
+// Marks every cell `seed` reaches without crossing a wall; false as soon as the reach leaves
 // the rows. It fills a run of a row at a time, so what waits is a cell for each run begun above
 // or below, never every cell of the board.
-bool Reach(const engine::TileLayer& walls, const std::vector<engine::Cell>& seeds, const RowSlots& slots,
-           std::vector<unsigned char>& reached)
+bool Reach(const engine::TileLayer& walls, engine::Cell seed, const RowSlots& slots,
+           std::vector<unsigned char>& reached, std::vector<engine::Cell>& open)
 {
-    std::vector<engine::Cell> open;
-    for (engine::Cell seed : seeds)
-        if (slots.Of(seed) != RowSlots::OUTSIDE)
-            open.push_back(seed);
+    open.assign(1, seed);
     // Whether `cell` is still to be filled; false for a cell beyond the rows, with `out` set.
     bool out = false;
     auto isOpen = [&](engine::Cell cell)
@@ -109,7 +106,7 @@ bool Reach(const engine::TileLayer& walls, const std::vector<engine::Cell>& seed
 }
 } // namespace
 
-void BoardFloor::VisitFloorCells(const engine::TileLayer& walls, const std::vector<engine::Cell>& seeds,
+void BoardFloor::VisitFloorCells(const engine::TileLayer& walls, const Seeds& seeds,
                                  const std::vector<RowSpan>& rows,
                                  const std::function<void(engine::Cell)>& visit)
 {
@@ -117,7 +114,15 @@ void BoardFloor::VisitFloorCells(const engine::TileLayer& walls, const std::vect
         return;
     const RowSlots slots(rows);
     std::vector<unsigned char> reached(slots.Count(), 0);
-    const bool escaped = !Reach(walls, seeds, slots, reached);
+    std::vector<engine::Cell> open;
+    bool escaped = false;
+    seeds(
+        [&](engine::Cell seed)
+        {
+            const std::size_t slot = slots.Of(seed);
+            if (!escaped && slot != RowSlots::OUTSIDE && !reached[slot])
+                escaped = !Reach(walls, seed, slots, reached, open);
+        });
     for (const RowSpan& row : rows)
         for (int x = row.firstX; x <= row.lastX; ++x)
             if (escaped ? !walls.HasTile({x, row.y}) : reached[slots.Of({x, row.y})])
@@ -129,7 +134,12 @@ std::vector<engine::Cell> BoardFloor::FloorCells(const engine::TileLayer& walls,
                                                  const std::vector<RowSpan>& rows)
 {
     std::vector<engine::Cell> cells;
-    VisitFloorCells(walls, seeds, rows, [&cells](engine::Cell cell) { cells.push_back(cell); });
+    const Seeds listed = [&seeds](const std::function<void(engine::Cell)>& each)
+    {
+        for (engine::Cell seed : seeds)
+            each(seed);
+    };
+    VisitFloorCells(walls, listed, rows, [&cells](engine::Cell cell) { cells.push_back(cell); });
     return cells;
 }
 
@@ -157,7 +167,8 @@ void BoardFloor::Lay()
     if (!floor || !wallGrid)
         return;
 
-    std::vector<engine::Cell> seeds;
+    // The seeds are gone through twice, for the box around them and for the fill, rather than
+    // listed: a big board has one for every crate and every switch.
     bool any = false;
     engine::Cell min{}, max{};
     auto note = [&](engine::Cell cell)
@@ -167,21 +178,8 @@ void BoardFloor::Lay()
         any = true;
         Grow(min, max, cell);
     };
-    auto seed = [&](engine::Cell cell)
-    {
-        seeds.push_back(cell);
-        note(cell);
-    };
     wallGrid->Grid().ForEach([&](engine::Cell cell, const engine::TileRef&) { note(cell); });
-    for (const auto& grid : grids)
-        if (const engine::TileLayer* layer = grid.Get(); layer && layer != wallGrid)
-            layer->Grid().ForEach([&](engine::Cell cell, const engine::TileRef&) { seed(cell); });
-    if (Player* piece = player.Get())
-        seed(CellOf(piece->Object()));
-    for (const engine::ObjectRef& holder : {crateHolder, holeHolder})
-        if (engine::GameObject* parent = holder.Get())
-            for (engine::GameObject* child : parent->Children())
-                seed(CellOf(*child));
+    ForEachSeed(note);
     if (!any)
         return;
 
@@ -193,6 +191,21 @@ void BoardFloor::Lay()
         for (int y = max.y; y >= min.y; --y)
             rows.push_back({y, min.x, max.x});
     // Each cell is laid as the fill finds it: a big board's floor is never listed first.
-    VisitFloorCells(*wallGrid, seeds, rows,
-                    [floor, &tile](engine::Cell cell) { floor->SetTile(cell, tile); });
+    VisitFloorCells(
+        *wallGrid, [this](const std::function<void(engine::Cell)>& each) { ForEachSeed(each); }, rows,
+        [floor, &tile](engine::Cell cell) { floor->SetTile(cell, tile); });
+}
+
+void BoardFloor::ForEachSeed(const std::function<void(engine::Cell)>& each) const
+{
+    const engine::TileLayer* wallGrid = walls.Get();
+    for (const auto& grid : grids)
+        if (const engine::TileLayer* layer = grid.Get(); layer && layer != wallGrid)
+            layer->Grid().ForEach([&](engine::Cell cell, const engine::TileRef&) { each(cell); });
+    if (Player* piece = player.Get())
+        each(CellOf(piece->Object()));
+    for (const engine::ObjectRef& holder : {crateHolder, holeHolder})
+        if (engine::GameObject* parent = holder.Get())
+            for (engine::GameObject* child : parent->Children())
+                each(CellOf(*child));
 }

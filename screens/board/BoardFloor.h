@@ -65,13 +65,21 @@ public:
                                                 const std::vector<engine::Cell>& seeds, engine::Cell min,
                                                 engine::Cell max);
 
-    // Calls `visit` with each cell FloorCells would list, in its order, without listing them.
-    static void VisitFloorCells(const engine::TileLayer& walls, const std::vector<engine::Cell>& seeds,
+    // Calls its argument with each seed cell.
+    using Seeds = std::function<void(const std::function<void(engine::Cell)>&)>;
+    // Calls `visit` with each cell FloorCells would list, in its order, without listing them or
+    // the seeds: the fill starts from each seed as it comes, and one already reached costs nothing.
+    static void VisitFloorCells(const engine::TileLayer& walls, const Seeds& seeds,
                                 const std::vector<RowSpan>& rows,
                                 const std::function<void(engine::Cell)>& visit);
 
 protected:
     void OnFrame() override;
+
+private:
+    // Every cell the fill starts from: each tile of the grids but the walls, the player, each
+    // crate and hole.
+    void ForEachSeed(const std::function<void(engine::Cell)>& each) const;
 
 private:
     void Lay();
