@@ -14,7 +14,14 @@ void Component::RunCreate()
     HookIndex& hooks = owner->OwnerScene().Hooks();
     const int index = owner->IndexOf(this);
     unusedHooks = HooksNotOverridden();
-    hooks.Add(HookIndex::Hook::Start, *this, owner->CreationOrder(), index);
+    // Nothing to start: a big board's walls and boxes never wait in the start list.
+    if ((unusedHooks & NO_START) == 0)
+        hooks.Add(HookIndex::Hook::Start, *this, owner->CreationOrder(), index);
+    else
+    {
+        started = true;
+        hooks.NoteUnlistedStart();
+    }
     if ((unusedHooks & NO_FIXED_STEP) == 0)
         hooks.Add(HookIndex::Hook::FixedStep, *this, owner->CreationOrder(), index);
     if ((unusedHooks & NO_FRAME) == 0)

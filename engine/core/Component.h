@@ -34,6 +34,8 @@ public:
     GameObject& Object() const { return *owner; }
     bool HasObject() const { return owner != nullptr; }
     bool IsCreated() const { return created; }
+    // Whether its OnStart has run; a component of a class with no OnStart of its own has nothing
+    // to start and counts as started from its creation.
     bool IsStarted() const { return started; }
 
     // Starts a timed routine owned by this component; its first turn runs inside this call.
@@ -68,11 +70,13 @@ protected:
 private:
     static constexpr unsigned char NO_FIXED_STEP = 1;
     static constexpr unsigned char NO_FRAME = 2;
+    static constexpr unsigned char NO_START = 4;
 
     // OnCreate, followed by the resume notice that the platform gives every new component; from
     // then on the frame loop knows it.
     void RunCreate();
-    // The hooks this one's class leaves at their defaults (NO_FIXED_STEP, NO_FRAME; see Cloneable).
+    // The hooks this one's class leaves at their defaults (NO_FIXED_STEP, NO_FRAME, NO_START; see
+    // Cloneable).
     virtual unsigned char HooksNotOverridden() const = 0;
     template <class Derived, class Base> friend class Cloneable;
 
@@ -86,8 +90,8 @@ private:
 };
 
 // Gives a component class its copy operation for template cloning, and tells the engine which of
-// the fixed-step and frame hooks the class leaves at their defaults, so that its components are
-// never listed for them: a board of a hundred thousand crates costs those lists nothing.
+// the start, fixed-step and frame hooks the class leaves at their defaults, so that its components
+// are never listed for them: a board of a hundred thousand crates costs those lists nothing.
 template <class Derived, class Base = Component> class Cloneable : public Base
 {
 public:
@@ -101,6 +105,13 @@ private:
     // A hook left at its default is still Component's own; one overridden below is a member of the
     // class that overrides it, and one this template cannot even name (declared protected below it)
     // is overridden too.
+    static constexpr bool OverridesStart()
+    {
+        if constexpr (requires { &Derived::OnStart; })
+            return !std::is_same_v<decltype(&Derived::OnStart), void (Component::*)()>;
+        else
+            return true;
+    }
     static constexpr bool OverridesFixedStep()
     {
         if constexpr (requires { &Derived::OnFixedStep; })
@@ -117,7 +128,8 @@ private:
     }
     unsigned char HooksNotOverridden() const override
     {
-        return static_cast<unsigned char>((OverridesFixedStep() ? 0 : Component::NO_FIXED_STEP) |
+        return static_cast<unsigned char>((OverridesStart() ? 0 : Component::NO_START) |
+                                          (OverridesFixedStep() ? 0 : Component::NO_FIXED_STEP) |
                                           (OverridesFrame() ? 0 : Component::NO_FRAME));
     }
 };

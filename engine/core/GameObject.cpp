@@ -31,9 +31,8 @@ const std::string* Untagged()
 
 GameObject::GameObject(Scene& scene, std::string name)
     : scene(&scene), creationOrder(scene.NextCreationOrder()), name(std::move(name)), tag(Untagged()),
-      handle(std::make_shared<ObjectHandle>())
+      handle(ObjectHandle::Made(this))
 {
-    handle->object = this;
 }
 
 void GameObject::SetTag(const std::string& value)
@@ -44,6 +43,7 @@ void GameObject::SetTag(const std::string& value)
 GameObject::~GameObject()
 {
     handle->object = nullptr;
+    ObjectHandle::Release(handle);
 }
 
 void GameObject::SetLayer(int value)

@@ -57,7 +57,8 @@ public:
     Scene& OwnerScene() const { return *scene; }
     // Objects made later have larger numbers; the frame loop calls hooks in this order.
     std::uint64_t CreationOrder() const { return creationOrder; }
-    const std::shared_ptr<ObjectHandle>& Handle() const { return handle; }
+    // The cell its references reach it through; the object holds it while it lives.
+    ObjectHandle* Handle() const { return handle; }
 
     // Adds a component. Outside a layout build its OnCreate runs at once when the object is active.
     template <class T, class... Args> T& Add(Args&&... args)
@@ -111,7 +112,7 @@ private:
     std::vector<GameObject*> children;
     Vec3 localPosition;
     std::vector<std::unique_ptr<Component>> components;
-    std::shared_ptr<ObjectHandle> handle;
+    ObjectHandle* handle;
 };
 
 template <class T> T* GameObject::GetInChildren() const

@@ -36,6 +36,11 @@ public:
     template <class Test> bool Any(Hook hook, Test test) const;
     // Drops every component whose object has been destroyed; runs before their memory goes.
     void DropDestroyed();
+    // A component with nothing to start is never listed for it. One created since the last start
+    // pass is noted all the same, so the frame loop wants that pass as it would for a listed one.
+    void NoteUnlistedStart() { unlistedStart = true; }
+    bool UnlistedStartWaiting() const { return unlistedStart; }
+    void StartPassBegun() { unlistedStart = false; }
     std::size_t Count(Hook hook) const { return lists[Index(hook)].entries.size(); }
 
 private:
@@ -57,6 +62,7 @@ private:
     void EndWalk(List& list, bool dropped);
 
     std::array<List, 3> lists;
+    bool unlistedStart = false;
 };
 
 template <class Visit> void HookIndex::Walk(Hook hook, Visit visit)

@@ -12,7 +12,7 @@ namespace engine
 KindIndex::Key KindIndex::KeyOf(const Component& component)
 {
     const GameObject& object = component.Object();
-    return {object.CreationOrder(), object.IndexOf(&component)};
+    return (object.CreationOrder() << 16) | static_cast<std::uint16_t>(object.IndexOf(&component));
 }
 
 void KindIndex::List::Insert(Key key, const Component* owner, void* component)

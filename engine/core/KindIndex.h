@@ -37,15 +37,9 @@ public:
     void Clear();
 
 private:
-    struct Key
-    {
-        std::uint64_t creation;
-        int index;
-        bool operator<(const Key& other) const
-        {
-            return creation != other.creation ? creation < other.creation : index < other.index;
-        }
-    };
+    // The object's creation number above the component's place on it, so that keys order as
+    // the lists do, in eight bytes.
+    using Key = std::uint64_t;
     // Where a class's components are found as a kind: the kind's part lies at a fixed offset from
     // the component in every object of one class, so the cast is made once per class.
     static constexpr std::ptrdiff_t NOT_OF_KIND = PTRDIFF_MIN;

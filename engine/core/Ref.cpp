@@ -19,17 +19,38 @@ CloneRemap::~CloneRemap()
     activeRemap = outer;
 }
 
-void CloneRemap::Add(const ObjectHandle* original, std::shared_ptr<ObjectHandle> copy)
+void CloneRemap::Add(const ObjectHandle* original, ObjectHandle* copy)
 {
-    map[original] = std::move(copy);
+    map[original] = copy;
 }
 
-std::shared_ptr<ObjectHandle> CloneRemap::Map(const std::shared_ptr<ObjectHandle>& handle)
+ObjectHandle* CloneRemap::Map(ObjectHandle* handle)
 {
     if (!activeRemap || !handle)
         return handle;
-    auto it = activeRemap->map.find(handle.get());
+    auto it = activeRemap->map.find(handle);
     return it == activeRemap->map.end() ? handle : it->second;
+}
+
+ObjectHandle* ObjectHandle::Made(GameObject* owner)
+{
+    auto* handle = new ObjectHandle;
+    handle->object = owner;
+    handle->holders.store(1, std::memory_order_relaxed);
+    return handle;
+}
+
+ObjectHandle* ObjectHandle::Hold(ObjectHandle* handle)
+{
+    if (handle)
+        handle->holders.fetch_add(1, std::memory_order_relaxed);
+    return handle;
+}
+
+void ObjectHandle::Release(ObjectHandle* handle)
+{
+    if (handle && handle->holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        delete handle;
 }
 
 namespace detail
@@ -56,7 +77,7 @@ Component* ComponentAt(const ObjectRef& object, int place)
 ObjectRef::ObjectRef(const GameObject* object)
 {
     if (object && !object->IsDestroyed())
-        handle = object->Handle();
+        handle = ObjectHandle::Hold(object->Handle());
 }
 
 } // namespace engine

@@ -2,7 +2,8 @@
 
 #include "engine/core/Component.h"
 
-#include <memory>
+#include <atomic>
+#include <cstdint>
 #include <type_traits>
 #include <unordered_map>
 
@@ -13,10 +14,21 @@ class GameObject;
 class Component;
 
 // The shared cell through which weak references reach an object. The object clears it when it is
-// destroyed, so every reference to it reads as empty from that moment on.
+// destroyed, so every reference to it reads as empty from that moment on. It counts its holders
+// (the object and each reference) and goes with the last: a reference is one pointer, where a
+// shared pointer would be two, and a big board holds several for every crate.
 struct ObjectHandle
 {
     GameObject* object = nullptr;
+    // References may be copied on worker threads.
+    std::atomic<std::uint32_t> holders{0};
+
+    // A new handle of `owner`, held once for it.
+    static ObjectHandle* Made(GameObject* owner);
+    // Counts one holder more; returns `handle` (null stays null).
+    static ObjectHandle* Hold(ObjectHandle* handle);
+    // Counts one holder less, and frees the handle with the last.
+    static void Release(ObjectHandle* handle);
 };
 
 // While a template is being copied, references into the template are redirected to the copy.
@@ -28,11 +40,12 @@ public:
     CloneRemap(const CloneRemap&) = delete;
     CloneRemap& operator=(const CloneRemap&) = delete;
 
-    void Add(const ObjectHandle* original, std::shared_ptr<ObjectHandle> copy);
-    static std::shared_ptr<ObjectHandle> Map(const std::shared_ptr<ObjectHandle>& handle);
+    // The copy's object holds `copy` for as long as the remap lasts.
+    void Add(const ObjectHandle* original, ObjectHandle* copy);
+    static ObjectHandle* Map(ObjectHandle* handle);
 
 private:
-    std::unordered_map<const ObjectHandle*, std::shared_ptr<ObjectHandle>> map;
+    std::unordered_map<const ObjectHandle*, ObjectHandle*> map;
     CloneRemap* outer;
 };
 
@@ -52,12 +65,15 @@ public:
     ObjectRef() = default;
     ObjectRef(std::nullptr_t) {}
     ObjectRef(const GameObject* object);
-    ObjectRef(const ObjectRef& other) : handle(CloneRemap::Map(other.handle)) {}
+    ObjectRef(const ObjectRef& other) : handle(ObjectHandle::Hold(CloneRemap::Map(other.handle))) {}
     ObjectRef& operator=(const ObjectRef& other)
     {
-        handle = CloneRemap::Map(other.handle);
+        ObjectHandle* held = ObjectHandle::Hold(CloneRemap::Map(other.handle));
+        ObjectHandle::Release(handle);
+        handle = held;
         return *this;
     }
+    ~ObjectRef() { ObjectHandle::Release(handle); }
 
     GameObject* Get() const { return handle ? handle->object : nullptr; }
     GameObject* operator->() const { return Get(); }
@@ -65,8 +81,7 @@ public:
     bool operator==(const ObjectRef& other) const { return Get() == other.Get(); }
 
 private:
-    template <class T> friend class Ref;
-    std::shared_ptr<ObjectHandle> handle;
+    ObjectHandle* handle = nullptr;
 };
 
 // A weak reference to a component of type T: empty once its object is destroyed.

@@ -74,7 +74,7 @@ GameObject& Scene::CopyTree(const GameObject& original, GameObject* parent, Clon
 {
     objects.push_back(std::make_unique<GameObject>(*this, original.name));
     GameObject& copy = *objects.back();
-    remap.Add(original.handle.get(), copy.handle);
+    remap.Add(original.handle, copy.handle);
     if (parent)
     {
         copy.parent = parent;

@@ -7,6 +7,35 @@ namespace engine
 
 const ColliderCells::Chunk ColliderCells::NO_CHUNK{};
 
+void ColliderCells::Chunk::SetFirst(int index, BoxCollider* box)
+{
+    if (freeSlots.empty())
+    {
+        boxes.push_back(box);
+        slots[index] = static_cast<std::uint16_t>(boxes.size());
+    }
+    else
+    {
+        slots[index] = freeSlots.back();
+        freeSlots.pop_back();
+        boxes[slots[index] - 1] = box;
+    }
+    ++used;
+}
+
+void ColliderCells::Chunk::ClearFirst(int index)
+{
+    boxes[slots[index] - 1] = nullptr;
+    freeSlots.push_back(slots[index]);
+    slots[index] = 0;
+    // An emptied chunk starts its places afresh.
+    if (--used == 0)
+    {
+        boxes.clear();
+        freeSlots.clear();
+    }
+}
+
 ColliderCells::Chunk* ColliderCells::FindUnlisted(int x, int y) const
 {
     const auto it = chunks.find(ChunkKey(x, y));
@@ -86,11 +115,9 @@ void ColliderCells::Add(int x, int y, BoxCollider* box)
 {
     Chunk& chunk = ChunkFor(x, y);
     const int index = IndexInChunk(x, y);
-    BoxCollider*& first = chunk.first[index];
-    if (!first)
+    if (!chunk.slots[index])
     {
-        first = box;
-        ++chunk.used;
+        chunk.SetFirst(index, box);
         return;
     }
     crowded[CellKey(x, y)].push_back(box);
@@ -103,17 +130,16 @@ void ColliderCells::Remove(int x, int y, const BoxCollider* box)
     if (!chunk)
         return;
     const int index = IndexInChunk(x, y);
-    BoxCollider*& first = chunk->first[index];
-    if (!first)
+    if (!chunk->slots[index])
         return;
+    BoxCollider*& first = chunk->boxes[chunk->slots[index] - 1];
     std::uint8_t& flags = chunk->flags[index];
     auto more = (flags & CROWDED) != 0 ? crowded.find(CellKey(x, y)) : crowded.end();
     if (first == box)
     {
         if (more == crowded.end())
         {
-            first = nullptr;
-            --chunk->used;
+            chunk->ClearFirst(index);
             EraseIfEmpty(*chunk, x, y);
             return;
         }

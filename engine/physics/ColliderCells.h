@@ -13,10 +13,10 @@ namespace engine
 class BoxCollider;
 
 // Which boxes overlap which grid cell, and which of up to seven tile grids hold a tile there.
-// Cells are kept in square chunks holding the first box and the tile marks of each cell inline,
-// so finding what stands in a cell is one look-up in a small table of chunks and two array
-// reads, whatever the size of the board; the rare cells that hold more than one box keep the
-// others aside, in the order they came.
+// Cells are kept in square chunks holding, for each cell, its tile marks and the place of its first
+// box among the chunk's boxes, so finding what stands in a cell is one look-up in a small table of
+// chunks and a few array reads, whatever the size of the board, at three bytes a cell; the rare
+// cells that hold more than one box keep the others aside, in the order they came.
 class ColliderCells
 {
 public:
@@ -53,7 +53,7 @@ public:
             return nullptr;
         const int index = IndexInChunk(x, y);
         more = (chunk->flags[index] & CROWDED) != 0;
-        return chunk->first[index];
+        return chunk->FirstAt(index);
     }
     // What stands in two cells: their first boxes, whether others may follow them, their tiles.
     struct Pair
@@ -74,8 +74,8 @@ public:
         const Chunk& chunk1 = SameChunk(x0, y0, x1, y1) ? chunk0 : OrNone(FindChunk<LISTED_ONLY>(x1, y1));
         const int index0 = IndexInChunk(x0, y0), index1 = IndexInChunk(x1, y1);
         const std::uint8_t flags0 = chunk0.flags[index0], flags1 = chunk1.flags[index1];
-        return {chunk0.first[index0],
-                chunk1.first[index1],
+        return {chunk0.FirstAt(index0),
+                chunk1.FirstAt(index1),
                 (flags0 & CROWDED) != 0,
                 (flags1 & CROWDED) != 0,
                 static_cast<TileMarks>(flags0 & TILES),
@@ -99,12 +99,28 @@ private:
     static constexpr int CHUNK_SIDE = 1 << CHUNK_SHIFT;
     struct Chunk
     {
-        std::array<BoxCollider*, CHUNK_SIDE * CHUNK_SIDE> first{};
+        // Per cell: 0 when no box stands there, else its first box's place in `boxes` plus one. A
+        // cell has one first box, so a chunk's places never run past its cell count.
+        std::array<std::uint16_t, CHUNK_SIDE * CHUNK_SIDE> slots{};
         // Per cell: its tile marks and CROWDED.
         std::array<std::uint8_t, CHUNK_SIDE * CHUNK_SIDE> flags{};
+        // The first boxes of the chunk's cells; a place a box left is taken again before the list
+        // grows, so it holds no more places than the most boxes that stood in the chunk at once.
+        std::vector<BoxCollider*> boxes;
+        std::vector<std::uint16_t> freeSlots;
         // Cells with a first box, cells with a tile mark.
         int used = 0;
         int tiled = 0;
+
+        BoxCollider* FirstAt(int index) const
+        {
+            const std::uint16_t slot = slots[index];
+            return slot ? boxes[slot - 1] : nullptr;
+        }
+        // Makes `box` the first box of the cell at `index`, which has none.
+        void SetFirst(int index, BoxCollider* box);
+        // The cell at `index` keeps no first box.
+        void ClearFirst(int index);
     };
     static std::uint64_t ChunkKey(int x, int y)
     {

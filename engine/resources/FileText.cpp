@@ -96,7 +96,11 @@ std::optional<std::string> FileText::Read(const std::filesystem::path& file, std
         ok = false;
     }
     else
+    {
+        // Room for the whole file at once: a big level read by growing would hold its text twice.
+        content.reserve(static_cast<std::size_t>(about.st_size));
         ok = ReadAll(fd, maxBytes, content, problem);
+    }
     ::close(fd);
     if (!ok)
         return std::nullopt;

@@ -75,6 +75,7 @@ void FrameLoop::StartPending()
     // A start may create objects (a level build makes its crates); they start in the next pass.
     for (int pass = 0; pass < 16; ++pass)
     {
+        runtime.World().Hooks().StartPassBegun();
         bool startedAny = false;
         runtime.World().Hooks().Walk(HookIndex::Hook::Start,
                                      [&](Component& component)
@@ -122,6 +123,8 @@ bool FrameLoop::WantsNextFrame() const
         return true;
     // Objects made late in a frame start in the next one. Only components yet to start are
     // looked at, never the whole world.
+    if (runtime.World().Hooks().UnlistedStartWaiting())
+        return true;
     return runtime.World().Hooks().Any(HookIndex::Hook::Start,
                                        [](const Component& component)
                                        {

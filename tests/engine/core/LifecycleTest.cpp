@@ -53,6 +53,17 @@ protected:
 class InheritsSteps : public Cloneable<InheritsSteps, StepsBelow>
 {
 };
+class StartsBelow : public Component
+{
+public:
+    int starts = 0;
+
+protected:
+    void OnStart() override { ++starts; }
+};
+class InheritsStart : public Cloneable<InheritsStart, StartsBelow>
+{
+};
 
 class LifecycleTest : public ::testing::Test
 {
@@ -84,6 +95,28 @@ TEST_F(LifecycleTest, OnlyClassesWithAFixedStepOrFrameHookAreListedForItAndTheir
     runner.Step(3);
     EXPECT_EQ(frameOnly.frames, 3);
     EXPECT_EQ(inherits.steps, 3);
+}
+
+TEST_F(LifecycleTest, OnlyClassesWithAStartAreListedForItAndTheOthersCountAsStarted)
+{
+    HookIndex& hooks = runtime.World().Hooks();
+    const std::size_t starts = hooks.Count(HookIndex::Hook::Start);
+    GameObject& object = runtime.World().Create("Pieces");
+    auto& noHooks = object.Add<NoHooks>();
+    auto& frameOnly = object.Add<FrameOnly>();
+    auto& inherits = object.Add<InheritsStart>();
+    auto& recorder = object.Add<Recorder>("own");
+    EXPECT_EQ(hooks.Count(HookIndex::Hook::Start), starts + 2) << "the inherited start and the own one";
+    EXPECT_TRUE(noHooks.IsStarted());
+    EXPECT_TRUE(frameOnly.IsStarted());
+    EXPECT_FALSE(inherits.IsStarted());
+    EXPECT_FALSE(recorder.IsStarted());
+    runner.Step();
+    EXPECT_EQ(inherits.starts, 1);
+    EXPECT_TRUE(inherits.IsStarted());
+    EXPECT_TRUE(recorder.IsStarted());
+    runner.Step();
+    EXPECT_EQ(inherits.starts, 1) << "a start runs once";
 }
 
 // A start that makes pieces on an older object and new objects, and wakes an object left waiting
