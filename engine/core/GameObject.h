@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 
@@ -71,7 +72,7 @@ public:
     template <class T> T* Get() const
     {
         for (auto& component : components)
-            if (auto* found = dynamic_cast<T*>(component.get()))
+            if (auto* found = ComponentCast::As<T>(*component))
                 return found;
         return nullptr;
     }
@@ -132,7 +133,7 @@ template <class T> std::vector<T*> GameObject::GetAllInChildren(bool includeInac
     if (!includeInactive && !ActiveInHierarchy())
         return found;
     for (auto& component : components)
-        if (auto* typed = dynamic_cast<T*>(component.get()))
+        if (auto* typed = ComponentCast::As<T>(*component))
             found.push_back(typed);
     for (auto* child : children)
     {
