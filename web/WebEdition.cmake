@@ -34,13 +34,16 @@ set(CRATESWITCH_INSTALL_DATADIR "/assets")
 
 # The page in ${CMAKE_BINARY_DIR}/page: the module, its preloaded files, the icons painted by the
 # game's art code, the page itself, its manifest and its service worker (target crateswitch_page).
+# The module and the icons are made in page-parts, and the page is staged afresh from there and
+# web/page on every build (web/StagePage.cmake), so it never keeps a file of an older build.
 function(crateswitch_web_page)
   crateswitch_library(engine_web DIRS engine/web DEPS engine_sdl)
   set(page ${CMAKE_BINARY_DIR}/page)
+  set(parts ${CMAKE_BINARY_DIR}/page-parts)
   add_executable(crateswitch ${CMAKE_SOURCE_DIR}/web/WebMain.cpp)
   target_link_libraries(crateswitch PRIVATE crateswitch_session engine_web)
   set(font_dir /usr/share/fonts/truetype/dejavu)
-  set_target_properties(crateswitch PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page})
+  set_target_properties(crateswitch PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${parts})
   target_link_options(crateswitch PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web
     -sEXPORTED_RUNTIME_METHODS=[UTF8ToString,ccall]
@@ -58,16 +61,17 @@ function(crateswitch_web_page)
   target_link_options(crateswitch_icons PRIVATE -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/tools/IconLibrary.js")
   set_property(TARGET crateswitch_icons APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/tools/IconLibrary.js)
-  add_custom_command(OUTPUT ${page}/icon-192.png ${page}/icon-512.png ${page}/icon-maskable-512.png
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${page}
-    COMMAND node $<TARGET_FILE:crateswitch_icons> ${page}
+  add_custom_command(OUTPUT ${parts}/icon-192.png ${parts}/icon-512.png ${parts}/icon-maskable-512.png
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${parts}
+    COMMAND node $<TARGET_FILE:crateswitch_icons> ${parts}
     DEPENDS crateswitch_icons
     COMMENT "Painting the page's icons")
 
   file(GLOB page_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
   add_custom_target(crateswitch_page ALL
-    COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/web/page -DPAGE=${page}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/web/page -DPARTS=${parts} -DPAGE=${page}
       -P ${CMAKE_SOURCE_DIR}/web/StagePage.cmake
-    DEPENDS crateswitch ${page}/icon-192.png ${page}/icon-512.png ${page}/icon-maskable-512.png ${page_sources} ${CMAKE_SOURCE_DIR}/web/StagePage.cmake
+    DEPENDS crateswitch ${parts}/icon-192.png ${parts}/icon-512.png ${parts}/icon-maskable-512.png ${page_sources}
+      ${CMAKE_SOURCE_DIR}/web/StagePage.cmake
     COMMENT "Putting the page together")
 endfunction()

@@ -1,0 +1,80 @@
+# The page's staging (web/StagePage.cmake) on made-up parts, without a browser build
+# (cmake -DROOT=SOURCE_TREE -DWORK=SCRATCH_FOLDER -P): a page staged again keeps nothing older
+# builds left in it (a file since dropped from web/page, compressed copies of old content), its
+# service worker lists none of it, every compressed copy is of the file as it is now, and a
+# staging that fails leaves the last page as it was.
+cmake_minimum_required(VERSION 3.20)
+set(source ${WORK}/source)
+set(parts ${WORK}/parts)
+set(page ${WORK}/page)
+file(REMOVE_RECURSE ${WORK})
+file(COPY ${ROOT}/web/page/ DESTINATION ${source})
+foreach(name crateswitch.js crateswitch.wasm crateswitch.data icon-192.png icon-512.png icon-maskable-512.png)
+  file(WRITE ${parts}/${name} "${name} of the first build\n")
+endforeach()
+
+function(stage expect_success)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE=${source} -DPARTS=${parts} -DPAGE=${page}
+    -P ${ROOT}/web/StagePage.cmake RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(expect_success AND NOT result EQUAL 0)
+    message(FATAL_ERROR "staging failed:\n${out}")
+  elseif(NOT expect_success AND result EQUAL 0)
+    message(FATAL_ERROR "staging without a part succeeded")
+  endif()
+endfunction()
+
+function(expect_absent name why)
+  if(EXISTS ${page}/${name})
+    message(FATAL_ERROR "the page still has ${name} (${why})")
+  endif()
+endfunction()
+
+stage(TRUE)
+# What older builds left: a file since dropped from web/page with its copy, compressed copies of
+# old content, a file put there by hand.
+file(WRITE ${page}/retired.js "// dropped from web/page since\n")
+file(WRITE ${page}/retired.js.gz "its gzip copy")
+file(WRITE ${page}/index.html.br "an old brotli copy")
+file(WRITE ${page}/crateswitch.wasm.gz "an old gzip copy")
+file(WRITE ${page}/left-by-hand.js "stale\n")
+file(WRITE ${parts}/crateswitch.wasm "crateswitch.wasm of the second build\n")
+stage(TRUE)
+expect_absent(retired.js "dropped from web/page")
+expect_absent(retired.js.gz "a copy of a dropped file")
+expect_absent(left-by-hand.js "never made by the build")
+if(EXISTS ${page}.staging)
+  message(FATAL_ERROR "the staging folder is left beside the page")
+endif()
+file(READ ${page}/sw.js worker)
+if(worker MATCHES "retired|left-by-hand")
+  message(FATAL_ERROR "the service worker still lists an old file:\n${worker}")
+endif()
+
+# Every compressed copy is of the file as it is now.
+find_program(brotli_tool brotli)
+file(GLOB copies RELATIVE ${page} ${page}/*.gz ${page}/*.br)
+foreach(copy ${copies})
+  string(REGEX REPLACE "\\.(gz|br)$" "" name ${copy})
+  if(copy MATCHES "\\.br$" AND NOT brotli_tool)
+    message(FATAL_ERROR "${copy} is there without a brotli tool to make it")
+  endif()
+  set(tool gzip)
+  if(copy MATCHES "\\.br$")
+    set(tool ${brotli_tool})
+  endif()
+  execute_process(COMMAND ${tool} -dc ${page}/${copy} OUTPUT_VARIABLE unpacked COMMAND_ERROR_IS_FATAL ANY)
+  file(READ ${page}/${name} original)
+  if(NOT unpacked STREQUAL original)
+    message(FATAL_ERROR "${copy} is not a copy of ${name} as it is now")
+  endif()
+endforeach()
+
+# A build that lacks a part stops, and the page it would have replaced stays whole.
+file(READ ${page}/version.txt version)
+file(REMOVE ${parts}/crateswitch.data)
+stage(FALSE)
+file(READ ${page}/version.txt kept)
+if(NOT kept STREQUAL version OR NOT EXISTS ${page}/crateswitch.data)
+  message(FATAL_ERROR "a failed staging changed the page")
+endif()
+file(REMOVE_RECURSE ${WORK})
