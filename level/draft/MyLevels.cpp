@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace TileTool::Draft
 {
@@ -50,6 +51,11 @@ std::string UnknownName(const std::string& name)
     return "there is no level \"" + name + "\" of yours";
 }
 
+std::string NameOf(int number)
+{
+    return std::string(PREFIX) + std::to_string(number) + std::string(SUFFIX);
+}
+
 } // namespace
 
 MyLevels::MyLevels(const fs::path& dataFolder) : folder(dataFolder.empty() ? fs::path() : dataFolder / FOLDER)
@@ -89,10 +95,20 @@ std::vector<std::string> MyLevels::Names() const
 
 std::string MyLevels::FreeName() const
 {
-    int last = 0;
-    for (const std::string& name : Names())
-        last = std::max(last, *NumberOf(name));
-    return std::string(PREFIX) + std::to_string(last + 1) + std::string(SUFFIX);
+    const std::vector<std::string> names = Names();
+    const int last = names.empty() ? 0 : *NumberOf(names.back());
+    if (last < std::numeric_limits<int>::max())
+        return NameOf(last + 1);
+    // A hand has put a file of the highest number there can be: past it there is none, so the
+    // lowest number free serves, deleted levels' among them.
+    int free = 1;
+    for (const std::string& name : names)
+    {
+        if (*NumberOf(name) > free)
+            break;
+        ++free;
+    }
+    return NameOf(free);
 }
 
 std::vector<MyLevels::Entry> MyLevels::List() const

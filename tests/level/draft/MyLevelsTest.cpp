@@ -84,6 +84,17 @@ TEST_P(MyLevelsTest, DuplicateAndDelete)
     EXPECT_EQ(levels.Save(ALevel("Three"), "", problem), "level-3.txt") << "numbers are not reused";
 }
 
+TEST_P(MyLevelsTest, PastTheHighestNumberThereCanBeANewLevelTakesTheLowestFree)
+{
+    MyLevels levels(data);
+    std::string problem;
+    for (const char* name : {"level-1.txt", "level-3.txt", "level-2147483647.txt"})
+        ASSERT_TRUE(levels.Save(ALevel(name), name, problem)) << name << ": " << problem;
+    EXPECT_EQ(levels.Save(ALevel("Four"), "", problem), "level-2.txt") << problem;
+    EXPECT_EQ(levels.Save(ALevel("Five"), "", problem), "level-4.txt") << problem;
+    EXPECT_EQ(levels.List().size(), 5u);
+}
+
 TEST_P(MyLevelsTest, RefusesNamesOfAnyOtherShapeAndTextsThatAreNoLevel)
 {
     MyLevels levels(data);
