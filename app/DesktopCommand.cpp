@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "app/session/GameSession.h"
+#include "app/session/WindowMemory.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/ErrorText.h"
 #include "engine/render/PictureLibrary.h"
@@ -32,7 +33,8 @@ int RunDesktop(const Arguments& args)
         return 2;
     }
 
-    engine::SdlWindow window("Crate Switch");
+    // Hidden until the settings say where it was.
+    engine::SdlWindow window("Crate Switch", true);
     if (!window.IsOpen())
     {
         std::cerr << "crateswitch: cannot open a window: " << window.Error()
@@ -43,11 +45,13 @@ int RunDesktop(const Arguments& args)
     {
         GameSession session(sessionOptions);
         engine::Runtime& runtime = session.Runtime();
-        runtime.SetPlatform(std::make_unique<engine::SdlPlatform>());
+        window.Show(WindowMemory::Recall(runtime.Store()));
+        runtime.SetPlatform(std::make_unique<engine::SdlPlatform>(&window));
         appOptions.icon = runtime.Pictures().Find("logo");
         session.Start();
         engine::DesktopApp app(runtime, window, appOptions);
         const int status = app.Run();
+        WindowMemory::Keep(runtime.Store(), window.Placement());
         if (appOptions.exitAfterFrames > 0 && app.FramesPresented() > 0)
         {
             const std::chrono::duration<double, std::milli> firstFrame = app.FirstFrameTime() - started;

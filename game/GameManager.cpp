@@ -71,6 +71,17 @@ void GameManager::SetReducedMotion(bool value)
     Store().SetString(SettingsKeys::REDUCED_MOTION, SettingsKeys::BoolText(value));
 }
 
+bool GameManager::IsFullscreen() const
+{
+    return engine::Runtime::Current().GetPlatform().IsFullscreen();
+}
+
+void GameManager::SetFullscreen(bool value)
+{
+    engine::Runtime::Current().GetPlatform().SetFullscreen(value);
+    Store().SetString(SettingsKeys::WINDOW_FULLSCREEN, SettingsKeys::BoolText(value));
+}
+
 void GameManager::OnQuit()
 {
     engine::Runtime::Current().GetPlatform().SetKeepScreenAwake(false);

@@ -66,6 +66,9 @@ public:
     void SetEffectsOn(bool value);
     bool ReducedMotion() const { return reducedMotion; }
     void SetReducedMotion(bool value);
+    // The game filling its screen (the platform's); setting it stores it at once, for the next run.
+    bool IsFullscreen() const;
+    void SetFullscreen(bool value);
     int MaxLevel() const { return progress.MaxLevel(); }
     int LevelCount() const { return levelCount; }
     int StarCollectedCount() const { return progress.StarCollectedCount(); }

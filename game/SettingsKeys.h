@@ -34,6 +34,14 @@ struct SettingsKeys
     static constexpr const char* REDUCED_MOTION = "ReducedMotion";
     // Yes/no: the music is muted, as the music button last left it.
     static constexpr const char* MUSIC_MUTED = "MusicMuted";
+    // The desktop window as the last run left it: its size and place as a window, in the
+    // display's points (ints), and whether it filled its display (yes/no). Absent until a run ended
+    // with a window; the browser keeps only the last.
+    static constexpr const char* WINDOW_WIDTH = "Window_Width";
+    static constexpr const char* WINDOW_HEIGHT = "Window_Height";
+    static constexpr const char* WINDOW_X = "Window_X";
+    static constexpr const char* WINDOW_Y = "Window_Y";
+    static constexpr const char* WINDOW_FULLSCREEN = "Window_Fullscreen";
 
     static constexpr const char* TRUE_TEXT = "True";
     static constexpr const char* FALSE_TEXT = "False";

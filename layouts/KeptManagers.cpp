@@ -21,6 +21,7 @@
 #include "screens/controller/FocusRingView.h"
 #include "screens/kept/AudioManager.h"
 #include "screens/kept/DontDestroy.h"
+#include "screens/kept/FullscreenToggle.h"
 #include "screens/kept/GameRateManager.h"
 
 namespace KeptManagers
@@ -32,6 +33,7 @@ void Build(engine::Scene& scene)
     auto& manager = gameManagerObject.Add<GameManager>();
     manager.levelCount = TileTool::Data::LEVEL_COUNT;
     manager.languages = GameLanguages::Names();
+    gameManagerObject.Add<FullscreenToggle>();
     gameManagerObject.Add<DontDestroy>();
 
     // The manager comes before its music source: a copy made by a later visit of the main menu

@@ -152,7 +152,7 @@ void AddHud(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas)
     using engine::Place;
     engine::Image& bar = AddTopBar(scene, canvas);
     // The longest title ("Уровень 48") and push count ("Empurrões: 100") on the narrower card.
-    AddBarText(scene, "LevelTitleText", bar, {TEXT_LEFT, 32, 540, 96}, 32, 0.72f, "level_title", HEADING_SIZE,
+    AddBarText(scene, "LevelTitleText", bar, {TEXT_LEFT, 32, 540, 96}, 32, 0.75f, "level_title", HEADING_SIZE,
                true);
     AddBarText(scene, "PushesText", bar, {TEXT_LEFT, 128, 540, 72}, 136, 0.85f, "pushes", BODY_SIZE, false)
         .Object()

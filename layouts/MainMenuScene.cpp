@@ -218,33 +218,47 @@ void AddFront(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas, Wind
         .Add<IOSHandler>();
 }
 
+// The landscape options card's right column, and the width of either column.
+constexpr float OPTIONS_RIGHT_COLUMN = 820;
+constexpr float OPTIONS_COLUMN_WIDTH = 700;
+
+// A control scheme's picture at `at` on the card in portrait and `landscapeAt` in landscape, its
+// caption under it.
 engine::Button& AddControlOption(engine::Scene& scene, engine::GameObject& panel, const std::string& name,
-                                 float x, float y, const char* icon, const std::string& captionKey)
+                                 engine::Vec2 at, engine::Vec2 landscapeAt, const char* icon,
+                                 const std::string& captionKey)
 {
+    using engine::Place;
     auto& button = scene.Create(name + "Button", &panel).Add<engine::Button>();
-    button.SetRect({x, y, 256, 256});
+    Lay(button, Place::Fixed({at.x, at.y, 256, 256}))
+        .Landscape(Place::Fixed({landscapeAt.x, landscapeAt.y, 256, 256}));
     AddDecoration(scene, name + "Icon", &button.Object(), {0, 0, 256, 256}, icon);
-    auto& caption =
-        AddLocalisedText(scene, name + "Label", &panel, {x - 60, y + 266, 376, 64}, captionKey, CAPTION_SIZE);
+    auto& caption = AddLocalisedText(scene, name + "Label", &panel, {}, captionKey, CAPTION_SIZE);
+    Lay(caption, Place::Fixed({at.x - 60, at.y + 266, 376, 64}))
+        .Landscape(Place::Fixed({landscapeAt.x - 60, landscapeAt.y + 266, 376, 64}));
     caption.SetTextColor(ON_CARD);
     return button;
 }
 
 // A yes/no row of the options: the whole row is the button, its box on the left, its label beside.
+// In portrait under the language, across the card; in landscape in its right column.
 void AddOptionSwitch(engine::Scene& scene, engine::GameObject& panel, const std::string& name, float y,
-                     OptionSwitch::Choice choice, const std::string& captionKey)
+                     float landscapeY, OptionSwitch::Choice choice, const std::string& captionKey)
 {
     constexpr float ROW_X = 60;
     constexpr float ROW_WIDTH = CARD_WIDTH - 120;
-    constexpr float ROW_HEIGHT = 120;
+    // 44 pixels a row on a phone 360 pixels across.
+    constexpr float ROW_HEIGHT = 132;
     constexpr float BOX = 104;
     auto& button = scene.Create(name + "Button", &panel).Add<engine::Button>();
-    button.SetRect({ROW_X, y, ROW_WIDTH, ROW_HEIGHT});
+    Lay(button, engine::Place::Fixed({ROW_X, y, ROW_WIDTH, ROW_HEIGHT}))
+        .Landscape(
+            engine::Place::Fixed({OPTIONS_RIGHT_COLUMN, landscapeY, OPTIONS_COLUMN_WIDTH, ROW_HEIGHT}));
     auto& box = AddDecoration(scene, name + "Box", &button.Object(), {8, (ROW_HEIGHT - BOX) / 2, BOX, BOX},
                               Art::ICON_SWITCH_OFF);
     box.SetTint(ICON);
-    auto& caption = AddLocalisedText(scene, name + "Label", &button.Object(),
-                                     {BOX + 40, 0, ROW_WIDTH - BOX - 40, ROW_HEIGHT}, captionKey, LABEL_SIZE);
+    auto& caption = AddLocalisedText(scene, name + "Label", &button.Object(), {}, captionKey, LABEL_SIZE);
+    Lay(caption, engine::Place::Fill({BOX + 40, 0, 0, 0}));
     caption.SetTextColor(ON_CARD);
     caption.SetAlign(engine::TextAlign::Left);
     auto& option = button.Object().Add<OptionSwitch>();
@@ -255,7 +269,9 @@ void AddOptionSwitch(engine::Scene& scene, engine::GameObject& panel, const std:
     button.OnClick(Call(option, &OptionSwitch::Toggle));
 }
 
-constexpr engine::Rect OPTIONS_CARD{CARD_X, 230, CARD_WIDTH, 1460};
+constexpr engine::Rect OPTIONS_CARD{CARD_X, 170, CARD_WIDTH, 1580};
+// In landscape the controls on the left of a wider card, the language and the switches on its right.
+constexpr engine::Vec2 LANDSCAPE_OPTIONS_CARD{1600, 1000};
 constexpr engine::Rect TUTORIAL_CARD{CARD_X, 500, CARD_WIDTH, 920};
 
 void FillOptionsPanel(engine::Scene& scene, WindowHandler& panel)
@@ -264,15 +280,18 @@ void FillOptionsPanel(engine::Scene& scene, WindowHandler& panel)
     engine::GameObject& root = panel.Object();
     engine::GameObject& face = CardOf(panel);
 
-    auto label = [&](const std::string& name, float y, const std::string& key)
+    auto label = [&](const std::string& name, float y, engine::Rect landscape, const std::string& key)
     {
-        Heading(AddLocalisedText(scene, name, &face, {60, y, card.width - 120, 64}, key, LABEL_SIZE), ON_CARD,
-                true);
+        auto& text = Heading(AddLocalisedText(scene, name, &face, {}, key, LABEL_SIZE), ON_CARD, true);
+        Lay(text, engine::Place::Fixed({60, y, card.width - 120, 64}))
+            .Landscape(engine::Place::Fixed(landscape));
     };
-    label("ControlsLabel", 190, "options_controls");
+    label("ControlsLabel", 190, {60, 150, OPTIONS_COLUMN_WIDTH, 64}, "options_controls");
     auto& chooser = scene.Create("ControlChooser", &root).Add<ControlChooser>();
-    auto& pad = AddControlOption(scene, face, "PadOption", 132, 270, Art::CONTROL_PAD, "options_pad");
-    auto& swipe = AddControlOption(scene, face, "SwipeOption", 532, 270, Art::CONTROL_SWIPE, "options_swipe");
+    auto& pad =
+        AddControlOption(scene, face, "PadOption", {132, 270}, {92, 240}, Art::CONTROL_PAD, "options_pad");
+    auto& swipe = AddControlOption(scene, face, "SwipeOption", {532, 270}, {492, 240}, Art::CONTROL_SWIPE,
+                                   "options_swipe");
     chooser.onscreenControl = *pad.Object().Children().front()->Get<engine::Image>();
     chooser.swipeControl = *swipe.Object().Children().front()->Get<engine::Image>();
     auto mark = [&](engine::Button& option, const std::string& name) -> engine::Image&
@@ -286,19 +305,26 @@ void FillOptionsPanel(engine::Scene& scene, WindowHandler& panel)
     pad.OnClick(Call(chooser, &ControlChooser::ChangeToOnscreen));
     swipe.OnClick(Call(chooser, &ControlChooser::ChangeToSwipe));
 
-    label("LanguageLabel", 640, "options_language");
+    label("LanguageLabel", 640, {OPTIONS_RIGHT_COLUMN, 150, OPTIONS_COLUMN_WIDTH, 64}, "options_language");
     // Laid out before the list, so that the open list is drawn over them.
-    AddOptionSwitch(scene, face, "EffectsOption", 880, OptionSwitch::Choice::Effects, "options_effects");
-    AddOptionSwitch(scene, face, "ReducedMotionOption", 1020, OptionSwitch::Choice::ReducedMotion,
+    AddOptionSwitch(scene, face, "EffectsOption", 880, 420, OptionSwitch::Choice::Effects, "options_effects");
+    AddOptionSwitch(scene, face, "ReducedMotionOption", 1024, 564, OptionSwitch::Choice::ReducedMotion,
                     "options_reduced_motion");
-    auto& done = AddLabelButton(scene, "OptionsDoneButton", &face,
-                                {CARD_BUTTON_X, 1220, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}, Art::BUTTON, "done");
+    AddOptionSwitch(scene, face, "FullscreenOption", 1168, 708, OptionSwitch::Choice::Fullscreen,
+                    "options_fullscreen");
+    auto& done = AddLabelButton(scene, "OptionsDoneButton", &face, {0, 0, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT},
+                                Art::BUTTON, "done");
+    const engine::Vec2 doneSize{WIDE_BUTTON_WIDTH, BUTTON_HEIGHT};
+    Lay(done, engine::Place::Fixed({CARD_BUTTON_X, 1340, WIDE_BUTTON_WIDTH, BUTTON_HEIGHT}))
+        .Landscape(engine::Place::At(engine::Anchor::BottomLeft, doneSize,
+                                     {60 + (OPTIONS_COLUMN_WIDTH + 20 - WIDE_BUTTON_WIDTH) / 2, -48}));
     done.OnClick(Call(panel, &WindowHandler::Hide));
     root.Add<DefaultButton>().button = done;
 
     engine::GameObject& listObject = scene.Create("LanguageDropdown", &face);
     auto& list = listObject.Add<engine::Dropdown>();
-    list.SetRect({110, 720, 700, 110});
+    Lay(list, engine::Place::Fixed({110, 720, 700, 132}))
+        .Landscape(engine::Place::Fixed({OPTIONS_RIGHT_COLUMN, 230, OPTIONS_COLUMN_WIDTH, 132}));
     std::vector<std::string> entries;
     const engine::Localisation& text = engine::Runtime::Current().Texts();
     for (const std::string& language : GameLanguages::Names())
@@ -341,7 +367,8 @@ void Build(engine::Scene& scene)
     engine::GameObject& canvas = AddScreenRoot(scene);
     FrameStrip(scene, canvas, camera);
     engine::GameObject& front = scene.Create("Front", &canvas);
-    WindowHandler& options = AddDialog(scene, "OptionsPanel", &canvas, OPTIONS_CARD, "options_title");
+    WindowHandler& options =
+        AddDialog(scene, "OptionsPanel", &canvas, OPTIONS_CARD, LANDSCAPE_OPTIONS_CARD, "options_title");
     WindowHandler& tutorial = AddDialog(scene, "TutorialDialog", &canvas, TUTORIAL_CARD, "tutorial_title");
     const CommonPanels::Dialogs dialogs = CommonPanels::AddDialogs(scene, canvas);
 

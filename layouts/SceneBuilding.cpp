@@ -129,6 +129,12 @@ WindowHandler& AddPanel(engine::Scene& scene, const std::string& name, engine::G
 WindowHandler& AddDialog(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
                          engine::Rect card, const std::string& titleKey)
 {
+    return AddDialog(scene, name, parent, card, card.Size(), titleKey);
+}
+
+WindowHandler& AddDialog(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                         engine::Rect card, engine::Vec2 landscapeCard, const std::string& titleKey)
+{
     WindowHandler& dialog = AddPanel(scene, name, parent, {});
     engine::GameObject& root = dialog.Object();
     // The full-canvas backdrop, darkened, is what keeps touches from reaching the screen below.
@@ -144,9 +150,10 @@ WindowHandler& AddDialog(engine::Scene& scene, const std::string& name, engine::
                                  card.Centre().y - engine::Canvas::PORTRAIT.y / 2};
     const engine::Insets margin = engine::Insets::All(CARD_MARGIN);
     Lay(panel, engine::Place::At(engine::Anchor::Centre, size, offCentre).Fitted(margin))
-        .Landscape(engine::Place::At(engine::Anchor::Centre, size).Fitted(margin));
+        .Landscape(engine::Place::At(engine::Anchor::Centre, landscapeCard).Fitted(margin));
     auto& title = AddLocalisedText(scene, name + "Title", &panel.Object(), {60, 56, card.width - 120, 100},
                                    titleKey, ScreenStyle::HEADING_SIZE);
+    Lay(title, engine::Place::Band(engine::Anchor::Top, 100, {60, 56, 60, 0}));
     title.SetTextColor(ScreenStyle::ON_CARD);
     title.SetBold(true);
     return dialog;

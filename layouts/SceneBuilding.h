@@ -72,6 +72,9 @@ WindowHandler& AddPanel(engine::Scene& scene, const std::string& name, engine::G
 // Its content goes on the card (CardOf), in the card's own coordinates.
 WindowHandler& AddDialog(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
                          engine::Rect card, const std::string& titleKey);
+// The same with a card of another size in landscape (its content laid out for both shapes).
+WindowHandler& AddDialog(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                         engine::Rect card, engine::Vec2 landscapeCard, const std::string& titleKey);
 // The card of a dialog made by AddDialog.
 engine::GameObject& CardOf(WindowHandler& dialog);
 // Room kept round a dialog's card on a canvas too small for it.

@@ -68,7 +68,7 @@ void StartGame()
         options.dataDir = DATA_FOLDER;
         game->session = std::make_unique<GameSession>(options);
         engine::Runtime& runtime = game->session->Runtime();
-        runtime.SetPlatform(std::make_unique<engine::BrowserPlatform>());
+        runtime.SetPlatform(std::make_unique<engine::BrowserPlatform>(game->window.get()));
         // Opening the store may have set a damaged file aside or restored the backup.
         engine::BrowserStorage::Sync();
         game->session->Start();

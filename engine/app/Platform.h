@@ -29,6 +29,10 @@ public:
     // Whether a keyboard is there to be used (the desktop); a phone's browser has none until the
     // player presses a key.
     virtual bool HasKeyboard() const { return true; }
+    // The game filling its display (or the browser's screen), or in its window (or page). Headless
+    // runs only note what was asked.
+    virtual void SetFullscreen(bool on) { fullscreen = on; }
+    virtual bool IsFullscreen() const { return fullscreen; }
 
     // A long piece of work inside one frame (building a big board) tells how far it has come,
     // from 0 to 1 (1 once done). The view the edition installed (the desktop shows a loading card
@@ -55,6 +59,7 @@ private:
     std::string lastOpenedAddress;
     bool opensAddresses = true;
     bool keepScreenAwake = false;
+    bool fullscreen = false;
     std::function<void(float)> progressView;
     float lastProgress = 0;
     int progressReports = 0;

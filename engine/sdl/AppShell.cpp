@@ -111,9 +111,15 @@ void AppShell::HandleWindowEvent(int windowEvent)
     switch (windowEvent)
     {
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
         // What was on screen may be gone: the next frame is drawn whole.
         renderer.Invalidate();
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        renderer.Invalidate();
+        window.NoteWindowed();
+        break;
+    case SDL_WINDOWEVENT_MOVED:
+        window.NoteWindowed();
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:

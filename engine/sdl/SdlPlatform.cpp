@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlPlatform.h"
 
 #include "engine/core/Log.h"
+#include "engine/sdl/SdlWindow.h"
 
 #include <SDL.h>
 #include <cerrno>
@@ -58,6 +59,18 @@ bool SdlPlatform::OpenAddress(const std::string& address)
         })
         .detach();
     return true;
+}
+
+void SdlPlatform::SetFullscreen(bool on)
+{
+    Platform::SetFullscreen(on);
+    if (window)
+        window->SetFullscreen(on);
+}
+
+bool SdlPlatform::IsFullscreen() const
+{
+    return window ? window->IsFullscreen() : Platform::IsFullscreen();
 }
 
 void SdlPlatform::SetKeepScreenAwake(bool awake)

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace engine
 {
@@ -45,17 +46,18 @@ std::string WhyNoDisplay()
     return "DISPLAY is not set";
 }
 
-// A window as tall as asked, or shorter on a small screen, keeping the portrait shape.
-void FitToDisplay(int& width, int& height)
+// The usable area of every display, the first one first.
+std::vector<WindowPlacement::Area> Displays()
 {
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0)
-        return;
-    const int room = usable.h * 9 / 10;
-    if (height <= room)
-        return;
-    width = std::max(SdlWindow::MIN_WIDTH, width * room / height);
-    height = std::max(SdlWindow::MIN_HEIGHT, room);
+    std::vector<WindowPlacement::Area> areas;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i)
+    {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(i, &usable) == 0 && usable.w > 0 && usable.h > 0)
+            areas.push_back({usable.x, usable.y, usable.w, usable.h});
+    }
+    return areas;
 }
 
 // Whether the user or the system chose the renderer already (SDL_RENDER_DRIVER).
@@ -116,12 +118,12 @@ bool IsSoftwareGl(SDL_Renderer* renderer)
 
 } // namespace
 
-SdlWindow::SdlWindow(const std::string& title, int width, int height)
+SdlWindow::SdlWindow(const std::string& title, bool hidden)
 {
-    Open(title, width, height);
+    Open(title, hidden);
 }
 
-void SdlWindow::Open(const std::string& title, int width, int height)
+void SdlWindow::Open(const std::string& title, bool hidden)
 {
     ChooseRealDrivers();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -130,8 +132,12 @@ void SdlWindow::Open(const std::string& title, int width, int height)
         return;
     }
     videoStarted = true;
-    FitToDisplay(width, height);
-    if (!CreateWindow(title, width, height))
+    const std::vector<WindowPlacement::Area> displays = Displays();
+    const WindowPlacement placement =
+        WindowPlacement::SuitedTo(displays.empty() ? WindowPlacement::Area{} : displays.front())
+            .KeptOn(displays);
+    windowed = placement;
+    if (!CreateWindow(title, placement))
         return;
     // GL drawn on the processor costs far more than SDL's own software renderer: a frame of
     // rasterising on a pool of driver threads, the LLVM compiler and the driver in memory (some
@@ -149,7 +155,7 @@ void SdlWindow::Open(const std::string& title, int width, int height)
             renderer = nullptr;
             SDL_DestroyWindow(window);
             window = nullptr;
-            if (!CreateWindow(title, width, height))
+            if (!CreateWindow(title, placement))
                 return;
             software = true;
         }
@@ -169,20 +175,70 @@ void SdlWindow::Open(const std::string& title, int width, int height)
     if (SDL_GetRendererInfo(renderer, &info) == 0)
         vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     // Shown only once it can be drawn into, so the first thing seen is the first frame.
+    if (!hidden)
+        SDL_ShowWindow(window);
+}
+
+void SdlWindow::Show(const std::optional<WindowPlacement>& remembered)
+{
+    if (!window)
+        return;
+    if (remembered)
+    {
+        const WindowPlacement placement = remembered->KeptOn(Displays());
+        SDL_SetWindowSize(window, placement.width, placement.height);
+        SDL_SetWindowPosition(window, placement.x, placement.y);
+        windowed = placement;
+        if (placement.fullscreen)
+            SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
     SDL_ShowWindow(window);
 }
 
-bool SdlWindow::CreateWindow(const std::string& title, int width, int height)
+bool SdlWindow::CreateWindow(const std::string& title, const WindowPlacement& placement)
 {
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    const int x = placement.positioned ? placement.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = placement.positioned ? placement.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    window = SDL_CreateWindow(title.c_str(), x, y, placement.width, placement.height, flags);
     if (!window)
     {
         error = SDL_GetError();
         return false;
     }
-    SDL_SetWindowMinimumSize(window, MIN_WIDTH, MIN_HEIGHT);
+    SDL_SetWindowMinimumSize(window, WindowPlacement::MIN_WIDTH, WindowPlacement::MIN_HEIGHT);
     return true;
+}
+
+void SdlWindow::SetFullscreen(bool on)
+{
+    if (!window || on == IsFullscreen())
+        return;
+    if (on)
+        NoteWindowed();
+    SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool SdlWindow::IsFullscreen() const
+{
+    return window &&
+           (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+void SdlWindow::NoteWindowed()
+{
+    if (!window || IsFullscreen() || (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0)
+        return;
+    SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window, &windowed.width, &windowed.height);
+    windowed.positioned = true;
+}
+
+WindowPlacement SdlWindow::Placement() const
+{
+    WindowPlacement placement = windowed;
+    placement.fullscreen = IsFullscreen();
+    return placement;
 }
 
 SdlWindow::~SdlWindow()

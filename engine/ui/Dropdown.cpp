@@ -3,6 +3,8 @@
 #include "engine/app/Runtime.h"
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
+
 namespace engine
 {
 
@@ -20,11 +22,14 @@ Rect Dropdown::OptionRect(int index) const
 {
     const Rect own = CanvasRect();
     const float listHeight = own.height * static_cast<float>(options.size());
+    const float below = own.y + own.height;
     const float canvasHeight =
-        Runtime::Exists() ? Runtime::Current().Ui().CanvasSize().y : own.y + own.height + listHeight;
-    // Below the box where the list fits there; above it where only that has room.
-    const bool above = own.y + own.height + listHeight > canvasHeight && own.y - listHeight >= 0;
-    const float top = above ? own.y - listHeight : own.y + own.height;
+        Runtime::Exists() ? Runtime::Current().Ui().CanvasSize().y : below + listHeight;
+    // Below the box where the list fits there, above it where only that has room, and otherwise as
+    // low as keeps it on the canvas, over the box.
+    float top = below;
+    if (below + listHeight > canvasHeight)
+        top = own.y - listHeight >= 0 ? own.y - listHeight : std::max(0.0f, canvasHeight - listHeight);
     return {own.x, top + own.height * static_cast<float>(index), own.width, own.height};
 }
 

@@ -10,7 +10,8 @@ namespace engine
 {
 
 // A drop-down list: shows the selected option; a click opens the list of options below it (above
-// it where only that fits on the canvas), a click on an option selects it and closes the list. Changing the
+// it, or over it, where only that keeps it on the canvas), a click on an option selects it and
+// closes the list. Changing the
 // selection raises the handlers.
 class Dropdown : public Cloneable<Dropdown, Widget>
 {

@@ -11,6 +11,7 @@ namespace engine
 class BrowserPlatform : public SdlPlatform
 {
 public:
+    using SdlPlatform::SdlPlatform;
     bool OpenAddress(const std::string& address) override;
     void SetKeepScreenAwake(bool awake) override;
     std::string PlatformName() const override { return "Browser"; }

@@ -9,8 +9,8 @@ namespace engine
 class Image;
 }
 
-// One yes/no choice of the options panel (sound effects, reduced motion): its box shows a tick
-// while the choice is on. A press turns it over; the game manager stores the choice at once, so
+// One yes/no choice of the options panel (sound effects, reduced motion, full screen): its box
+// shows a tick while the choice is on. A press turns it over; the game manager stores the choice at once, so
 // it holds from the next moment and in every later run.
 class OptionSwitch : public engine::Cloneable<OptionSwitch>
 {
@@ -18,7 +18,8 @@ public:
     enum class Choice
     {
         Effects,
-        ReducedMotion
+        ReducedMotion,
+        Fullscreen
     };
 
     OptionSwitch() = default;
@@ -35,6 +36,8 @@ public:
 
 protected:
     void OnStart() override;
+    // Full screen may change from elsewhere (a key, the window manager).
+    void OnFrame() override;
 
 private:
     void Show();

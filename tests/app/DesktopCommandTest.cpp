@@ -1,6 +1,9 @@
 // The desktop command end to end, without a display: SDL's offscreen driver stands in for one
 // when asked for (drawing in software, so no GL driver lingers at exit for the leak checker);
 // without it and without a display the command says so and fails cleanly.
+#include "engine/store/SettingsStore.h"
+#include "game/SettingsKeys.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +81,43 @@ TEST_F(DesktopCommandTest, BadOptionsAreOneLineAndStatusTwo)
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << arguments << ": " << run.err;
     }
+}
+
+// The offscreen driver's one display is 1024 x 768.
+TEST_F(DesktopCommandTest, TheWindowOpensAsTheLastRunLeftItAndStaysOnADisplay)
+{
+    {
+        engine::SettingsStore store(data / "settings.json");
+        store.SetInt(SettingsKeys::WINDOW_WIDTH, 700);
+        store.SetInt(SettingsKeys::WINDOW_HEIGHT, 500);
+        // Where a monitor since unplugged was.
+        store.SetInt(SettingsKeys::WINDOW_X, -5000);
+        store.SetInt(SettingsKeys::WINDOW_Y, 40);
+        store.SetString(SettingsKeys::WINDOW_FULLSCREEN, "True");
+    }
+    for (int run = 1; run <= 2; ++run)
+    {
+        SCOPED_TRACE("run " + std::to_string(run));
+        Outcome outcome = RunDesktop(OFFSCREEN, "--exit-after-frames 2" + DataDir());
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        engine::SettingsStore store(data / "settings.json");
+        EXPECT_EQ(store.GetInt(SettingsKeys::WINDOW_WIDTH), 700);
+        EXPECT_EQ(store.GetInt(SettingsKeys::WINDOW_HEIGHT), 500);
+        EXPECT_EQ(store.GetInt(SettingsKeys::WINDOW_X), (1024 - 700) / 2)
+            << "centred on the display there is";
+        EXPECT_EQ(store.GetInt(SettingsKeys::WINDOW_Y), (768 - 500) / 2);
+        EXPECT_EQ(store.GetString(SettingsKeys::WINDOW_FULLSCREEN), "True");
+    }
+}
+
+TEST_F(DesktopCommandTest, AFirstRunOpensAWindowOfTheScreensShape)
+{
+    Outcome outcome = RunDesktop(OFFSCREEN, "--exit-after-frames 2" + DataDir());
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    engine::SettingsStore store(data / "settings.json");
+    EXPECT_EQ(store.GetInt(SettingsKeys::WINDOW_WIDTH), 1024 * 2 / 3) << "landscape on a landscape screen";
+    EXPECT_EQ(store.GetInt(SettingsKeys::WINDOW_HEIGHT), 768 * 2 / 3);
+    EXPECT_EQ(store.GetString(SettingsKeys::WINDOW_FULLSCREEN), "False");
 }
 
 } // namespace

@@ -19,7 +19,13 @@ struct Shape
 {
     const char* name;
     int width, height;
+    // The shortest side of the smallest touch screen of this shape in use: a phone's 360 pixels,
+    // a tablet's 600, a square window on a tablet's 768.
+    float touchShortSide;
 };
+
+// The smallest target a finger hits.
+constexpr float LEAST_TOUCH_PIXELS = 44;
 
 // y = 3 at the top. Two red crates: one push locks the first, so a restart asks first.
 constexpr const char* TWO_CRATES = "#;#;#;#;#;#\n"
@@ -59,6 +65,10 @@ protected:
         const std::string where = std::string(GetParam().name) + " " + screen;
         ScreenChecks::ExpectInsideCanvas(driver->Runtime(), where);
         ScreenChecks::ExpectNoControlsOverlap(driver->Runtime(), where);
+        ScreenChecks::ExpectTextsNoSmaller(driver->Runtime(), where);
+        ScreenChecks::ExpectControlsAtLeast(driver->Runtime(),
+                                            GetParam().touchShortSide / engine::Canvas::SHORT_SIDE,
+                                            LEAST_TOUCH_PIXELS, where);
         for (const std::string& language : GameLanguages::Names())
         {
             texts.SetCurrentLanguage(language);
@@ -192,9 +202,11 @@ TEST_P(ScreenShapes, TheTutorial)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapes,
-                         ::testing::Values(Shape{"Tall", 540, 960}, Shape{"Tablet", 768, 1024},
-                                           Shape{"Square", 800, 800}, Shape{"TabletSideways", 1024, 768},
-                                           Shape{"Wide", 1920, 1080}, Shape{"UltraWide", 2520, 1080}),
+                         ::testing::Values(Shape{"Tall", 540, 960, 360}, Shape{"Tablet", 768, 1024, 600},
+                                           Shape{"Square", 800, 800, 768},
+                                           Shape{"TabletSideways", 1024, 768, 600},
+                                           Shape{"Wide", 1920, 1080, 360},
+                                           Shape{"UltraWide", 2520, 1080, 360}),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/sdl/render/FontLibrary.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -145,11 +146,18 @@ inline void ExpectTextsFit(engine::Runtime& runtime, engine::FontLibrary& fonts,
     }
 }
 
-inline void ExpectScreenSound(engine::Runtime& runtime, engine::FontLibrary& fonts, const std::string& where)
+// No shown text is drawn smaller than the letterboxed portrait canvas drew it on a window of this
+// shape: at the same window height, every text is at least as large as it was.
+inline void ExpectTextsNoSmaller(engine::Runtime& runtime, const std::string& where)
 {
-    ExpectInsideCanvas(runtime, where);
-    ExpectNoControlsOverlap(runtime, where);
-    ExpectTextsFit(runtime, fonts, where);
+    const float least = engine::Canvas::ReferenceScale(runtime.Ui().CanvasSize());
+    for (const engine::Widget* widget : ShownWidgets(runtime))
+    {
+        if (!dynamic_cast<const engine::Text*>(widget))
+            continue;
+        EXPECT_GE(widget->Scale(), least - 0.001f)
+            << where << ": " << Name(*widget) << " is drawn at " << widget->Scale() << " of its size";
+    }
 }
 
 } // namespace ScreenChecks
