@@ -121,7 +121,8 @@ extern "C"
 
     // {"frames": presented frames, "seconds": game time run, "screen": build index, "splashDone": whether the
     // start-up splash has gone (touches count from then on), "sound": whether the sound output is open,
-    // "saving": write-backs not yet finished}
+    // "saving": write-backs not yet finished, "canvas": the canvas's [width, height] in design units, which
+    // follows the page's shape}
     EMSCRIPTEN_KEEPALIVE const char* crateswitch_status()
     {
         nlohmann::ordered_json status;
@@ -131,6 +132,8 @@ extern "C"
         status["splashDone"] = Running() && game->session->Runtime().SplashFinished();
         status["sound"] = Running() && game->app->SoundOpen();
         status["saving"] = engine::BrowserStorage::Pending();
+        const engine::Vec2 canvas = Running() ? game->session->Runtime().Ui().CanvasSize() : engine::Vec2{};
+        status["canvas"] = {canvas.x, canvas.y};
         answer = status.dump();
         return answer.c_str();
     }

@@ -11,9 +11,6 @@ import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 import { inflateSync } from "node:zlib";
 
-export const CANVAS_WIDTH = 1080;
-export const CANVAS_HEIGHT = 1920;
-
 // Serves FOLDER with the page's own server (web/serve.py) on 127.0.0.1, at the port in
 // CRATESWITCH_TEST_PORT or else a free one, so that several runs on one machine never meet;
 // resolves to { url, answers, close }. answers() lists what the server has sent so far, one
@@ -58,8 +55,9 @@ export function chromiumPath() {
   throw new Error("no Chromium on PATH: install Debian's chromium or set CHROMIUM");
 }
 
-// A phone-sized page (portrait, two device pixels per CSS pixel, a touch screen) in a fresh profile.
-export async function openPhone({ width = 405, height = 720 } = {}) {
+// A phone-sized page (portrait, two device pixels per CSS pixel, a touch screen) in a fresh profile;
+// with desktop, a desktop browser's window instead (one device pixel per CSS pixel, no touch screen).
+export async function openPhone({ width = 405, height = 720, desktop = false } = {}) {
   const profile = mkdtempSync(join(tmpdir(), "crateswitch-chromium-"));
   const args = ["--disable-gpu", "--disable-background-networking", "--disable-component-update",
                 "--disable-sync", "--no-first-run", "--disable-quic", "--mute-audio"];
@@ -67,7 +65,7 @@ export async function openPhone({ width = 405, height = 720 } = {}) {
     args.push("--no-sandbox");
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(), headless: true, args,
-    viewport: { width, height }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
+    viewport: { width, height }, deviceScaleFactor: desktop ? 1 : 2, hasTouch: !desktop, isMobile: !desktop,
   });
   const page = context.pages()[0] || await context.newPage();
   const problems = [];
@@ -114,15 +112,17 @@ export async function until(page, name, predicate, what, timeout = 15000) {
   throw new Error(`timed out waiting for ${what}; last ${name}: ${JSON.stringify(value).slice(0, 400)}`);
 }
 
-// A canvas point (1080 x 1920, y down) in CSS pixels of the page, through the game's letterbox.
+// A canvas point (y down, in the canvas the game lays out for the page's shape: 1080 x 1920 on a
+// 9:16 phone) in CSS pixels of the page, through the bars beyond the widest shape.
 export async function toPage(page, x, y) {
   const box = await page.evaluate(() => {
     const r = document.getElementById("canvas").getBoundingClientRect();
-    return { left: r.left, top: r.top, width: r.width, height: r.height };
+    return { left: r.left, top: r.top, width: r.width, height: r.height, canvas: window.crateswitch.status().canvas };
   });
-  const scale = Math.min(box.width / CANVAS_WIDTH, box.height / CANVAS_HEIGHT);
-  const left = box.left + (box.width - CANVAS_WIDTH * scale) / 2;
-  const top = box.top + (box.height - CANVAS_HEIGHT * scale) / 2;
+  const [width, height] = box.canvas;
+  const scale = Math.min(box.width / width, box.height / height);
+  const left = box.left + (box.width - width * scale) / 2;
+  const top = box.top + (box.height - height * scale) / 2;
   return { x: left + x * scale, y: top + y * scale };
 }
 

@@ -122,9 +122,10 @@ test("once the game has ended, back leaves the page; the storage is asked to las
   }
 });
 
-test("on a tall phone the bars, the page and the browser's bar are one shade", async () => {
+// The game fills phones up to its tallest shape (2.4 to 1); a taller one shows bars above and below.
+test("on a phone taller than the game the bars, the page and the browser's bar are one shade", async () => {
   const server = await serve(pageFolder());
-  const phone = await openPhone({ width: 360, height: 780 });
+  const phone = await openPhone({ width: 360, height: 900 });
   try {
     await phone.page.goto(server.url);
     await firstFrame(phone.page);

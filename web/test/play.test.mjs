@@ -142,7 +142,7 @@ test("progress survives a reload", async () => {
 test("the page is an installable app whose icons are the game's own", async () => {
   const manifest = await page.evaluate(async () => (await fetch("manifest.webmanifest")).json());
   assert.equal(manifest.name, "Crate Switch");
-  assert.equal(manifest.orientation, "portrait");
+  assert.equal(manifest.orientation, "any", "an installed game turns with the phone");
   for (const icon of manifest.icons) {
     const bytes = Buffer.from(await page.evaluate(async (src) =>
       Array.from(new Uint8Array(await (await fetch(src)).arrayBuffer())), icon.src));
@@ -166,27 +166,86 @@ test("the page works offline once loaded", async () => {
   assert.deepEqual(phone.problems, []);
 });
 
-test("a landscape screen shows the portrait game between two bars", async () => {
+// How many colours (every fourth pixel) a screenshot holds between columns x0 and x1.
+function spreadOf(png, x0, x1) {
+  const colours = new Set();
+  for (let y = 0; y < png.height; y += 4)
+    for (let x = x0; x < x1; x += 4) {
+      const o = (y * png.width + x) * png.channels;
+      colours.add(png.pixels[o] << 16 | png.pixels[o + 1] << 8 | png.pixels[o + 2]);
+    }
+  return colours.size;
+}
+
+// The game reaches both sides of the page: an eighth of its width at either side is no plain bar.
+function assertFillsTheWidth(png, what) {
+  const eighth = Math.floor(png.width / 8);
+  assert.ok(spreadOf(png, 0, eighth) > 8, `${what}: the left of the page is a plain bar`);
+  assert.ok(spreadOf(png, png.width - eighth, png.width) > 8, `${what}: the right of the page is a plain bar`);
+}
+
+const canvasOf = async (p) => (await hook(p, "status")).canvas;
+const untilCanvas = (p, width, height) =>
+  until(p, "status", (s) => s.canvas[0] === width && s.canvas[1] === height, `a ${width} x ${height} canvas`);
+
+test("a landscape phone fills the page with the wide layout and turns to the tall one mid-level", async () => {
   const wide = await openPhone({ width: 720, height: 405 });
   try {
-    await wide.page.goto(server.url);
-    await firstFrame(wide.page);
-    const png = readPng(await wide.page.screenshot());
-    const spreadOf = (x0, x1) => {
-      const counts = new Map();
-      for (let y = 0; y < png.height; y += 4)
-        for (let x = x0; x < x1; x += 4) {
-          const o = (y * png.width + x) * png.channels;
-          const key = png.pixels[o] << 16 | png.pixels[o + 1] << 8 | png.pixels[o + 2];
-          counts.set(key, (counts.get(key) || 0) + 1);
-        }
-      return counts.size;
-    };
-    const bar = Math.floor(png.width * 0.3); // the canvas is 9:16 of the height, about 32% of the width
-    assert.equal(spreadOf(0, bar - 8), 1, "the left bar is one plain colour");
-    assert.equal(spreadOf(png.width - bar + 8, png.width), 1, "the right bar is one plain colour");
-    assert.ok(spreadOf(bar + 16, png.width - bar - 16) > 20, "the game is drawn between the bars");
+    const p = wide.page;
+    await p.goto(server.url);
+    await firstFrame(p);
+    assert.deepEqual(await canvasOf(p), [1920, 1080]);
+    assertFillsTheWidth(readPng(await p.screenshot()), "the main menu");
+    await tap(p, wide.cdp, 960, 980);
+    await until(p, "widgets", (ws) => ws.some((w) => w.name === "TutorialNoButton" && w.shown), "the tutorial question");
+    await tapWidget(p, wide.cdp, "TutorialNoButton");
+    await until(p, "status", (s) => s.screen === 2, "level selection");
+    await tapWidget(p, wide.cdp, "Level1Button");
+    const start = await until(p, "state", (s) => s && s.level === 1 && !s.unsettled, "level 1");
+    assertFillsTheWidth(readPng(await p.screenshot()), "the level");
+    await p.keyboard.press("ArrowRight", { delay: 100 });
+    const walked = await until(p, "state", (s) => s.player[0] === start.player[0] + 1 && !s.unsettled, "a step");
+    await p.setViewportSize({ width: 405, height: 720 });
+    await untilCanvas(p, 1080, 1920);
+    const turned = await hook(p, "state");
+    for (const kept of ["level", "player", "crates", "pushes", "history"])
+      assert.deepEqual(turned[kept], walked[kept], kept + " as it was before the turn");
+    for (const w of (await hook(p, "widgets")).filter((w) => w.shown)) {
+      const [x, y, width, height] = w.rect;
+      assert.ok(x >= -1 && y >= -1 && x + width <= 1081 && y + height <= 1921, `${w.name} inside the tall canvas`);
+    }
+    // A tap lands where the tall layout shows the button.
+    await tapWidget(p, wide.cdp, "UndoButton");
+    await until(p, "state", (s) => s.player[0] === start.player[0] && !s.unsettled, "the step undone");
+    assert.deepEqual(wide.problems, []);
   } finally {
     await wide.close();
+  }
+});
+
+test("a desktop browser fills its window at its own pixels; beyond the widest shape the bars are the page's shade", async () => {
+  const desk = await openPhone({ width: 1280, height: 720, desktop: true });
+  try {
+    const p = desk.page;
+    await p.goto(server.url);
+    await firstFrame(p);
+    assert.deepEqual(await canvasOf(p), [1920, 1080]);
+    assert.deepEqual(await p.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]),
+                     [1280, 720], "the game draws at the window's own pixels");
+    assertFillsTheWidth(readPng(await p.screenshot()), "the main menu");
+    await p.setViewportSize({ width: 1400, height: 400 });
+    await until(p, "status", (s) => s.canvas[1] === 1080 && s.canvas[0] / s.canvas[1] > 2.3, "the widest canvas");
+    await p.waitForTimeout(200);
+    const png = readPng(await p.screenshot());
+    const shade = (await p.evaluate(() => getComputedStyle(document.body).backgroundColor)).match(/\d+/g).map(Number);
+    const bar = Math.floor((png.width - png.height * 2.4) / 2);
+    for (const x of [2, bar - 4, png.width - bar + 4, png.width - 3]) {
+      const o = (Math.floor(png.height / 2) * png.width + x) * png.channels;
+      assert.deepEqual([png.pixels[o], png.pixels[o + 1], png.pixels[o + 2]], shade, `the bar at x ${x} in the page's shade`);
+    }
+    assert.ok(spreadOf(png, bar + 16, png.width - bar - 16) > 20, "the game is drawn between the bars");
+    assert.deepEqual(desk.problems, []);
+  } finally {
+    await desk.close();
   }
 });
