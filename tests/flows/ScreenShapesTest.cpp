@@ -1,6 +1,7 @@
 // Every screen laid out for every shape of window, from a tall phone to an ultra-wide monitor:
 // nothing outside the canvas, no two controls a finger can reach overlapping, every text inside its
-// box in each of the six languages, and the board drawn at a size a player can read.
+// box in each of the six languages, and the board drawn at a size a player can read, in landscape
+// as tall as the canvas between the controls.
 #include "engine/render/Camera.h"
 #include "engine/render/CameraView.h"
 #include "engine/text/Localisation.h"
@@ -92,6 +93,27 @@ protected:
             << GetParam().name << " " << screen;
     }
 
+    // In landscape the board's room takes the height of the canvas, in the middle of it, and every
+    // control a finger reaches lies beside it, never over the board.
+    void ExpectBoardBetweenTheControls(const std::string& screen)
+    {
+        const engine::Vec2 canvas = driver->Runtime().Ui().CanvasSize();
+        if (engine::Canvas::ShapeOf(canvas) != engine::Shape::Landscape)
+            return;
+        const std::string where = std::string(GetParam().name) + " " + screen;
+        const engine::Widget* room = driver->ShownWidget("BoardRoom");
+        ASSERT_NE(room, nullptr) << where;
+        const engine::Rect board = room->CanvasRect();
+        EXPECT_GE(board.height, 0.9f * canvas.y) << where;
+        EXPECT_NEAR(board.Centre().x, canvas.x / 2, 0.05f * canvas.x) << where;
+        for (const engine::Widget* control : ScreenChecks::ReachableControls(driver->Runtime()))
+        {
+            const engine::Rect rect = control->CanvasRect();
+            EXPECT_TRUE(rect.x + rect.width <= board.x + 1 || rect.x >= board.x + board.width - 1)
+                << where << ": " << ScreenChecks::Name(*control) << " lies over the board";
+        }
+    }
+
     void Push(const char* direction)
     {
         Run(std::string("press Pad") + direction + "Button\nwait 0.1\nrelease Pad" + direction +
@@ -140,6 +162,7 @@ TEST_P(ScreenShapes, TheLevelScreenWithThePad)
     Run("tap Level1Button\nwait 1");
     Check("level");
     ExpectBoardReadable("level");
+    ExpectBoardBetweenTheControls("level");
     Run("tap HelpButton");
     if (Shown("FirstMeetingCard"))
     {
@@ -169,6 +192,7 @@ TEST_P(ScreenShapes, TheLevelScreenWithSwipesAndTheLastLevel)
     Run("tap Level" + std::to_string(LEVEL_COUNT) + "Button\nwait 1");
     Check("level with swipes");
     ExpectBoardReadable("level with swipes");
+    ExpectBoardBetweenTheControls("level with swipes");
     WinLevel(true);
     Run("tap NextButton");
     ASSERT_TRUE(Shown("CongratulationsPanel"));

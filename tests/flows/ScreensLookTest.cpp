@@ -1,5 +1,7 @@
-// Every screen of the game, rendered off-screen as the desktop edition draws it, must show a
-// real picture: many colours and no large blank stretch where content belongs.
+// Every screen of the game, rendered off-screen as the desktop edition draws it in a tall and in
+// a wide window, must show a real picture: many colours, no large blank stretch where content
+// belongs, and content out to both ends of the window's long side rather than a column between
+// two plain bars.
 #include "engine/sdl/render/Screenshot.h"
 #include "engine/text/Localisation.h"
 #include "tests/support/FlowFixture.h"
@@ -7,62 +9,104 @@
 #include "tutorial/WindowHandlerTutorial.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <set>
 
 namespace
 {
 
+struct Shape
+{
+    const char* name;
+    int windowWidth, windowHeight;
+    // The picture taken of it: small, of the same shape.
+    int pictureWidth, pictureHeight;
+};
+
 struct Look
 {
     std::size_t colours = 0;
     double darkShare = 0; // share of pixels darker than the letterbox bars would be
+    // The fewer colours of the two strips at the ends of the long side (an eighth of it each): a
+    // plain bar has one.
+    std::size_t endColours = 0;
 };
 
-Look Measure(engine::Runtime& runtime)
+// A colour to five bits a channel, so that the smooth shading of one surface counts once.
+std::uint32_t Colour(const std::uint8_t* p)
 {
-    std::string error;
-    SDL_Surface* surface = engine::Screenshot::Render(runtime, 270, 480, error);
-    EXPECT_NE(surface, nullptr) << error;
-    Look look;
-    if (!surface)
-        return look;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
-    std::set<std::uint32_t> colours;
+    return (p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3);
+}
+
+Look Measure(const SDL_Surface& rgba)
+{
+    const bool wide = rgba.w > rgba.h;
+    const int longSide = wide ? rgba.w : rgba.h;
+    const int strip = longSide / 8;
+    std::set<std::uint32_t> colours, first, last;
     std::size_t dark = 0;
-    const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y)
-        for (int x = 0; x < rgba->w; ++x)
+    const auto* pixels = static_cast<const std::uint8_t*>(rgba.pixels);
+    for (int y = 0; y < rgba.h; ++y)
+        for (int x = 0; x < rgba.w; ++x)
         {
-            const std::uint8_t* p = pixels + y * rgba->pitch + x * 4;
-            colours.insert((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
+            const std::uint8_t* p = pixels + y * rgba.pitch + x * 4;
+            const std::uint32_t colour = Colour(p);
+            colours.insert(colour);
+            const int along = wide ? x : y;
+            if (along < strip)
+                first.insert(colour);
+            else if (along >= longSide - strip)
+                last.insert(colour);
             dark += p[0] + p[1] + p[2] < 30;
         }
-    look.colours = colours.size();
-    look.darkShare = static_cast<double>(dark) / (rgba->w * rgba->h);
+    return {colours.size(), static_cast<double>(dark) / (rgba.w * rgba.h),
+            std::min(first.size(), last.size())};
+}
+
+Look Measure(engine::Runtime& runtime, int width, int height)
+{
+    std::string error;
+    SDL_Surface* surface = engine::Screenshot::Render(runtime, width, height, error);
+    EXPECT_NE(surface, nullptr) << error;
+    if (!surface)
+        return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    const Look look = Measure(*rgba);
     SDL_FreeSurface(rgba);
     return look;
 }
 
-class ScreensLook : public FlowFixture
+class ScreensLook : public FlowFixture, public ::testing::WithParamInterface<Shape>
 {
 protected:
-    void ExpectLooksLikeAScreen(const char* which)
+    void Start()
     {
-        Look look = Measure(driver->Runtime());
-        EXPECT_GT(look.colours, 60u) << which;
-        EXPECT_LT(look.darkShare, 0.2) << which;
+        Launch();
+        Run("resize " + std::to_string(GetParam().windowWidth) + " " +
+            std::to_string(GetParam().windowHeight));
+    }
+
+    void ExpectLooksLikeAScreen(const std::string& which)
+    {
+        const Shape& shape = GetParam();
+        const Look look = Measure(driver->Runtime(), shape.pictureWidth, shape.pictureHeight);
+        const std::string where = std::string(shape.name) + " " + which;
+        EXPECT_GT(look.colours, 60u) << where;
+        EXPECT_LT(look.darkShare, 0.2) << where;
+        EXPECT_GE(look.endColours, 8u) << where << ": an end of the window is a plain bar";
     }
 };
 
-TEST_F(ScreensLook, EveryScreenShowsAPicture)
+TEST_P(ScreensLook, EveryScreenShowsAPicture)
 {
-    Launch();
+    Start();
     Run("wait 2");
     ExpectLooksLikeAScreen("main menu");
     Run("tap OptionsButton");
     ExpectLooksLikeAScreen("options");
-    Run("tap OptionsDoneButton\ntouch 540 1460");
+    Run("tap OptionsDoneButton");
+    TouchTheMenu();
     ExpectLooksLikeAScreen("tutorial prompt");
     Run("tap TutorialNoButton");
     ExpectLooksLikeAScreen("level selection");
@@ -77,9 +121,9 @@ TEST_F(ScreensLook, EveryScreenShowsAPicture)
 
 // Every tutorial window in a language with short words and one with long ones; each window is
 // shown alone, as the script shows them.
-TEST_F(ScreensLook, EveryTutorialWindowShowsAPictureInTwoLanguages)
+TEST_P(ScreensLook, EveryTutorialWindowShowsAPictureInTwoLanguages)
 {
-    Launch();
+    Start();
     for (const char* language : {"English", "German"})
     {
         ASSERT_TRUE(driver->Runtime().Texts().SetCurrentLanguage(language));
@@ -97,7 +141,7 @@ TEST_F(ScreensLook, EveryTutorialWindowShowsAPictureInTwoLanguages)
             Run("wait 0.1");
             const std::string which = std::string(language) + " tutorial window " + std::to_string(i);
             EXPECT_TRUE(Shown("TutorialWindow" + std::to_string(i) + "Text")) << which;
-            ExpectLooksLikeAScreen(which.c_str());
+            ExpectLooksLikeAScreen(which);
         }
         for (auto& window : windows)
             window.Get()->Hide();
@@ -106,5 +150,10 @@ TEST_F(ScreensLook, EveryTutorialWindowShowsAPictureInTwoLanguages)
         ExpectLooksLikeAScreen("tutorial success panel");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreensLook,
+                         ::testing::Values(Shape{"Tall", 540, 960, 270, 480},
+                                           Shape{"Wide", 1920, 1080, 480, 270}),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace
