@@ -2,6 +2,8 @@
 
 #include "engine/core/Scene.h"
 #include "game/GameManager.h"
+#include "layouts/CollectionScene.h"
+#include "layouts/CollectionsScene.h"
 #include "layouts/EditorScene.h"
 #include "layouts/LevelScene.h"
 #include "layouts/LevelSelectScene.h"
@@ -18,6 +20,8 @@ void Register(engine::SceneManager& scenes, bool twoFileLevels)
     scenes.Register(GameUI::LEVEL_TUTORIAL, TutorialScene::NAME, TutorialScene::Build);
     scenes.Register(GameUI::LEVEL_SELECT, LevelSelectScene::NAME, LevelSelectScene::Build);
     scenes.Register(GameUI::EDITOR, EditorScene::NAME, EditorScene::Build);
+    scenes.Register(GameUI::COLLECTIONS, CollectionsScene::NAME, CollectionsScene::Build);
+    scenes.Register(GameUI::COLLECTION, CollectionScene::NAME, CollectionScene::Build);
     if (!twoFileLevels)
     {
         scenes.Register(GameUI::LEVEL, LevelScene::NAME, LevelScene::Build);

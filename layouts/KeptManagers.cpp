@@ -18,6 +18,7 @@
 #include "layouts/ScreenStyle.h"
 #include "level/CollectionShelf.h"
 #include "level/LevelCatalog.h"
+#include "screens/collections/CollectionArrivals.h"
 #include "screens/controller/FocusRingView.h"
 #include "screens/kept/AudioManager.h"
 #include "screens/kept/DontDestroy.h"
@@ -50,6 +51,7 @@ void Build(engine::Scene& scene)
 
     engine::GameObject& shelfObject = scene.Create("CollectionShelf");
     shelfObject.Add<TileTool::Data::CollectionShelf>();
+    shelfObject.Add<CollectionArrivals>();
     shelfObject.Add<DontDestroy>();
 
     BuildAdManager(scene);

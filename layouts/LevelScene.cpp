@@ -152,8 +152,8 @@ void AddHud(engine::Scene& scene, GameUI& ui, engine::GameObject& canvas)
     using engine::Place;
     engine::Image& bar = AddTopBar(scene, canvas);
     // The longest title ("Уровень 48") and push count ("Empurrões: 100") on the narrower card.
-    AddBarText(scene, "LevelTitleText", bar, {TEXT_LEFT, 32, 540, 96}, 32, 0.75f, "level_title", HEADING_SIZE,
-               true);
+    ui.levelTitleText = AddBarText(scene, "LevelTitleText", bar, {TEXT_LEFT, 32, 540, 96}, 32, 0.75f,
+                                   "level_title", HEADING_SIZE, true);
     AddBarText(scene, "PushesText", bar, {TEXT_LEFT, 128, 540, 72}, 136, 0.85f, "pushes", BODY_SIZE, false)
         .Object()
         .Add<CounterTick>();
@@ -516,6 +516,16 @@ void WireSucceedPanel(engine::Scene& scene, GameUI& ui, WindowHandler& panel)
     AddIconButton(scene, "SucceedHomeButton", &card, {696, SUCCEED_ROW, ROUND_SIZE, ROUND_SIZE},
                   Art::ROUND_BUTTON, Art::ICON_HOME)
         .OnClick(Call(ui, &GameUI::BackToMainMenuButtonClicked));
+    // A collection's level offers its best solution for the clipboard, beside the card: below it in
+    // portrait, to its right in landscape.
+    const engine::Vec2 copySize{420, BUTTON_HEIGHT};
+    auto& copy = AddLabelButton(scene, "CopySolutionButton", &root, {0, 0, copySize.x, copySize.y},
+                                Art::BUTTON, "copy_solution");
+    Lay(copy, engine::Place::At(engine::Anchor::Bottom, copySize, {0, -150}))
+        .Landscape(engine::Place::At(engine::Anchor::Right, copySize, {-MARGIN, 0}));
+    copy.OnClick(Call(ui, &GameUI::CopySolutionButtonClicked));
+    copy.Object().SetActive(false);
+    ui.copySolutionButton = copy;
     ui.succeedPanel = panel;
 }
 

@@ -6,6 +6,8 @@
 namespace engine
 {
 
+class Input;
+
 // What the game asks of the device around it. The desktop edition and the headless runs each
 // provide one; tests read what was asked.
 class Platform
@@ -34,6 +36,20 @@ public:
     virtual void SetFullscreen(bool on) { fullscreen = on; }
     virtual bool IsFullscreen() const { return fullscreen; }
 
+    // The clipboard. RequestPaste asks for its text, which comes to the game as an Input arrival
+    // (Input::Pasted) at once or, where reading it takes a while (the browser's), later; the
+    // default reads the text that SetClipboardText last put there, as tests want it.
+    virtual void RequestPaste(Input& input);
+    virtual void SetClipboardText(const std::string& text) { clipboard = text; }
+    const std::string& ClipboardText() const { return clipboard; }
+    // Whether a paste of the player's (Ctrl+V) reaches the game by itself, as the browser's paste
+    // event does, so that the game need not ask for it.
+    virtual bool PastesArriveByThemselves() const { return false; }
+    // Whether the device lets the player pick a file to open (the browser's file picker), and asks it
+    // to; the file's name and text come as an Input arrival (Input::TextArrived).
+    virtual bool CanPickFiles() const { return false; }
+    virtual void PickFile() {}
+
     // A long piece of work inside one frame (building a big board) tells how far it has come,
     // from 0 to 1 (1 once done). The view the edition installed (the desktop shows a loading card
     // over the window) decides whether and when to show it; without one it is only noted. It never
@@ -60,6 +76,7 @@ private:
     bool opensAddresses = true;
     bool keepScreenAwake = false;
     bool fullscreen = false;
+    std::string clipboard;
     std::function<void(float)> progressView;
     float lastProgress = 0;
     int progressReports = 0;

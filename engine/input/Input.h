@@ -5,8 +5,11 @@
 #include "engine/input/Key.h"
 #include "engine/input/PadButton.h"
 
+#include <filesystem>
 #include <optional>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace engine
@@ -54,6 +57,34 @@ public:
     // The kind of game controller connected, or nothing when none is (the back end says).
     void SetPad(std::optional<PadKind> kind) { pad = kind; }
     std::optional<PadKind> Pad() const { return pad; }
+    // Something handed to the game from outside: a file (dropped on the window, given as an
+    // argument, opened from the file manager), or a text with the name of the file it came from
+    // (the browser's file picker and drops), or a text pasted from the clipboard.
+    struct Arrival
+    {
+        enum class Kind
+        {
+            File,
+            NamedText,
+            Pasted
+        };
+        Kind kind = Kind::File;
+        std::filesystem::path file;
+        std::string name;
+        std::string text;
+    };
+    void FileArrived(std::filesystem::path file)
+    {
+        arrivals.push_back({Arrival::Kind::File, std::move(file), {}, {}});
+    }
+    void TextArrived(std::string name, std::string text)
+    {
+        arrivals.push_back({Arrival::Kind::NamedText, {}, std::move(name), std::move(text)});
+    }
+    void Pasted(std::string text) { arrivals.push_back({Arrival::Kind::Pasted, {}, {}, std::move(text)}); }
+    // Every arrival since the last call, oldest first.
+    std::vector<Arrival> TakeArrivals() { return std::exchange(arrivals, {}); }
+
     // The mouse, for debugging aids only; the left button is also finger 0 on the desktop.
     void MouseButtonDown(Vec2 position);
     void SetMousePosition(Vec2 position) { mousePosition = position; }
@@ -124,6 +155,7 @@ private:
     InputDevice nextDevice = InputDevice::Pointer;
     inline static const std::vector<Touch> NO_TOUCHES;
     bool withheld = false;
+    std::vector<Arrival> arrivals;
     bool mouseQueued = false;
     bool mousePressed = false;
     Vec2 mousePosition;

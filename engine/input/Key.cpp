@@ -13,15 +13,31 @@ struct Names
     std::string_view name;
 };
 
-constexpr std::array<Names, KEY_COUNT> NAMES = {
-    {{Key::Escape, "escape"}, {Key::Up, "up"},         {Key::Down, "down"},
-     {Key::Left, "left"},     {Key::Right, "right"},   {Key::W, "w"},
-     {Key::A, "a"},           {Key::S, "s"},           {Key::D, "d"},
-     {Key::Enter, "enter"},   {Key::Space, "space"},   {Key::Z, "z"},
-     {Key::R, "r"},           {Key::Y, "y"},           {Key::H, "h"},
-     {Key::Tab, "tab"},       {Key::PageUp, "pageup"}, {Key::PageDown, "pagedown"},
-     {Key::F1, "f1"},         {Key::F11, "f11"},       {Key::Ctrl, "ctrl"},
-     {Key::Shift, "shift"},   {Key::Alt, "alt"}}};
+constexpr std::array<Names, KEY_COUNT> NAMES = {{{Key::Escape, "escape"},
+                                                 {Key::Up, "up"},
+                                                 {Key::Down, "down"},
+                                                 {Key::Left, "left"},
+                                                 {Key::Right, "right"},
+                                                 {Key::W, "w"},
+                                                 {Key::A, "a"},
+                                                 {Key::S, "s"},
+                                                 {Key::D, "d"},
+                                                 {Key::Enter, "enter"},
+                                                 {Key::Space, "space"},
+                                                 {Key::Z, "z"},
+                                                 {Key::R, "r"},
+                                                 {Key::Y, "y"},
+                                                 {Key::H, "h"},
+                                                 {Key::Tab, "tab"},
+                                                 {Key::PageUp, "pageup"},
+                                                 {Key::PageDown, "pagedown"},
+                                                 {Key::F1, "f1"},
+                                                 {Key::F11, "f11"},
+                                                 {Key::Ctrl, "ctrl"},
+                                                 {Key::Shift, "shift"},
+                                                 {Key::Alt, "alt"},
+                                                 {Key::C, "c"},
+                                                 {Key::V, "v"}}};
 } // namespace
 
 std::string_view KeyName(Key key)

@@ -30,13 +30,15 @@ enum class Key
     PageDown,
     F1,
     F11,
+    C,
+    V,
     // Either of each pair of modifier keys.
     Ctrl,
     Shift,
     Alt
 };
 
-inline constexpr int KEY_COUNT = 23;
+inline constexpr int KEY_COUNT = 25;
 
 // The driver's name of a key: "escape", "up", "w", "enter", "space", "tab", "pageup", "f11", "ctrl" ...
 std::string_view KeyName(Key key);

@@ -57,6 +57,10 @@ std::optional<Key> SdlInput::KeyFor(int keycode)
         return Key::F1;
     case SDLK_F11:
         return Key::F11;
+    case SDLK_c:
+        return Key::C;
+    case SDLK_v:
+        return Key::V;
     case SDLK_LALT:
     case SDLK_RALT:
         return Key::Alt;
@@ -85,6 +89,13 @@ bool SdlInput::Handle(const SDL_Event& event)
 {
     switch (event.type)
     {
+    case SDL_DROPFILE:
+        if (event.drop.file)
+        {
+            input.FileArrived(event.drop.file);
+            SDL_free(event.drop.file);
+        }
+        return true;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
             return false;

@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlPlatform.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/sdl/SdlWindow.h"
 
 #include <SDL.h>
@@ -80,6 +81,21 @@ void SdlPlatform::SetKeepScreenAwake(bool awake)
         SDL_DisableScreenSaver();
     else
         SDL_EnableScreenSaver();
+}
+
+void SdlPlatform::RequestPaste(Input& input)
+{
+    char* text = SDL_GetClipboardText();
+    if (text && *text)
+        input.Pasted(text);
+    SDL_free(text);
+}
+
+void SdlPlatform::SetClipboardText(const std::string& text)
+{
+    Platform::SetClipboardText(text);
+    if (SDL_SetClipboardText(text.c_str()) != 0)
+        Log::Error(std::string("could not put the text on the clipboard: ") + SDL_GetError());
 }
 
 } // namespace engine

@@ -27,6 +27,9 @@ public:
     std::string PlatformName() const override { return "Desktop"; }
     void SetFullscreen(bool on) override;
     bool IsFullscreen() const override;
+    // The system's clipboard (through SDL).
+    void RequestPaste(Input& input) override;
+    void SetClipboardText(const std::string& text) override;
 
     static bool IsOpenableAddress(const std::string& address);
 

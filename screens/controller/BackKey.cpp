@@ -10,9 +10,12 @@ std::optional<int> BackKey::TargetOf(int screen)
     case GameUI::MAIN_MENU:
         return std::nullopt;
     case GameUI::LEVEL_TUTORIAL:
-    case GameUI::LEVEL_SELECT:
+    case GameUI::COLLECTIONS:
     case GameUI::EDITOR:
         return GameUI::MAIN_MENU;
+    case GameUI::LEVEL_SELECT:
+    case GameUI::COLLECTION:
+        return GameUI::COLLECTIONS;
     case GameUI::LEVEL:
         return EditorScreen::TestPlaying() ? GameUI::EDITOR : GameUI::LEVEL_SELECT;
     default:

@@ -16,7 +16,9 @@
 #include "game/GameManager.h"
 #include "game/PlayEvents.h"
 #include "game/SettingsKeys.h"
+#include "level/LevelInPlay.h"
 #include "screens/aids/FirstMeetings.h"
+#include "screens/collections/CollectionPlay.h"
 #include "screens/controller/BackKey.h"
 #include "screens/editor/EditorScreen.h"
 #include "screens/kept/AudioManager.h"
@@ -65,6 +67,7 @@ void GameUI::OnStart()
     if (auto* title = levelTitle.Get())
         if (GameManager* manager = GameManager::Instance())
             title->SetValue(manager->CurrentLevel());
+    ShowCollectionLevel();
     // A prompt waits for the end of a watched solution: the watch plays on behind a dialog, and the
     // key that answered it would pause the watch too.
     if (GameRateManager* rate = GameRateManager::Instance();
@@ -93,7 +96,10 @@ void GameUI::OnFrame()
         cards->Close();
         return;
     }
-    if (std::optional<int> target = BackKey::TargetOf(engine::Runtime::Current().Scenes().CurrentIndex()))
+    const int screen = engine::Runtime::Current().Scenes().CurrentIndex();
+    if (screen == LEVEL)
+        LoadScene(LevelsScreen());
+    else if (std::optional<int> target = BackKey::TargetOf(screen))
         LoadScene(*target);
     else
         QuitGame();
@@ -126,7 +132,7 @@ void GameUI::AlertOkButtonClicked()
         dialog->Hide();
     // A level that could not be built leaves nothing to play: back to choosing another.
     if (levelBroken)
-        LoadScene(LEVEL_SELECT);
+        LoadScene(LevelsScreen());
 }
 
 void GameUI::OnPushesChanged(int)
@@ -147,6 +153,7 @@ void GameUI::OnStarsWon(int stars)
 void GameUI::OnLevelFinished()
 {
     ShowFinish(*this);
+    ShowCollectionLevel();
 }
 
 void GameUI::ShowSucceedPanel()
@@ -165,7 +172,45 @@ void GameUI::ShowTutorialDialog()
             dialog->Show();
     }
     else
-        LoadScene(LEVEL_SELECT);
+        LoadScene(COLLECTIONS);
+}
+
+int GameUI::LevelsScreen()
+{
+    if (EditorScreen::TestPlaying())
+        return EDITOR;
+    return CollectionPlay::InPlay() ? COLLECTION : LEVEL_SELECT;
+}
+
+void GameUI::PlayChosenLevel()
+{
+    CountTowardsAdvertAndLoadLevel();
+}
+
+void GameUI::ShowCollectionLevel()
+{
+    const auto level = TileTool::Data::LevelInPlay::Current();
+    const bool collection = level && level->From() == TileTool::Data::LevelInPlay::Origin::Collection;
+    if (auto* text = levelTitleText.Get(); text && collection)
+    {
+        std::string title = level->CollectionTitle() + " " + std::to_string(level->Place());
+        if (!level->Title().empty())
+            title += ": " + level->Title();
+        text->SetText(title);
+    }
+    const GameManager* manager = GameManager::Instance();
+    if (auto* copy = copySolutionButton.Get())
+        copy->Object().SetActive(collection && manager && manager->RecordInPlay() &&
+                                 manager->RecordInPlay()->Solved());
+}
+
+void GameUI::CopySolutionButtonClicked()
+{
+    const GameManager* manager = GameManager::Instance();
+    const LevelRecords::Record* record = manager ? manager->RecordInPlay() : nullptr;
+    if (!record || !record->Solved())
+        return;
+    engine::Runtime::Current().GetPlatform().SetClipboardText(record->solution);
 }
 
 void GameUI::LevelSelectButtonClicked(int level)
@@ -186,6 +231,15 @@ void GameUI::NextLevelButtonClicked()
     if (EditorScreen::TestPlaying())
     {
         LoadScene(EDITOR);
+        return;
+    }
+    // A collection's level leads to the next of its collection, and after the last back to them all.
+    if (CollectionPlay::InPlay())
+    {
+        if (CollectionPlay::ChooseNext())
+            CountTowardsAdvertAndLoadLevel();
+        else
+            LoadScene(COLLECTION);
         return;
     }
     if (manager->CurrentLevel() + 1 > manager->LevelCount())
@@ -234,7 +288,7 @@ void GameUI::RestartConfirmedButtonClicked()
 }
 void GameUI::LevelSelectButtonClicked()
 {
-    LoadScene(EditorScreen::TestPlaying() ? EDITOR : LEVEL_SELECT);
+    LoadScene(LevelsScreen());
 }
 
 void GameUI::EditorButtonClicked()
@@ -309,7 +363,7 @@ void GameUI::ConfirmNoButtonClicked()
         return;
     }
     Store().SetString(SettingsKeys::TUTORIAL, SettingsKeys::FALSE_TEXT);
-    LoadScene(LEVEL_SELECT);
+    LoadScene(COLLECTIONS);
 }
 
 void GameUI::GameRateYesButtonClicked()

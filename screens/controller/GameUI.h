@@ -41,6 +41,9 @@ public:
     static constexpr int LEVEL_SELECT = 2;
     static constexpr int LEVEL = 3;
     static constexpr int EDITOR = 4;
+    // The collections (ours first, then the player's) and the levels of the one chosen.
+    static constexpr int COLLECTIONS = 5;
+    static constexpr int COLLECTION = 6;
 
     static GameUI* Instance() { return instance.Get(); }
 
@@ -58,6 +61,10 @@ public:
     engine::Ref<engine::Button> redoButton;
     engine::Ref<engine::Button> hintButton;
     engine::Ref<engine::LocalisationToken> levelTitle;
+    // The level's title on the level screen; a collection's level shows its own there.
+    engine::Ref<engine::Text> levelTitleText;
+    // Optional: copies the best solution of a collection's level to the clipboard.
+    engine::Ref<engine::Button> copySolutionButton;
 
     // Score display: the widgets and operations of ScoreDisplay. Shows the success panel with the
     // stars won and takes undo away.
@@ -66,6 +73,11 @@ public:
     // Called by other screens' components.
     void ShowTutorialDialog();
     void LevelSelectButtonClicked(int level);
+    // Plays the level in play chosen (LevelInPlay::Choose), counting towards the next advert.
+    void PlayChosenLevel();
+    // Where the levels of the level in play are chosen: level selection, its collection's screen, or
+    // the editor for a level played to test it.
+    static int LevelsScreen();
 
     // Bound to buttons.
     // Restarts the screen; on a level with pushes made and not yet won, asks first (restartDialog).
@@ -74,6 +86,8 @@ public:
     void RestartConfirmedButtonClicked();
     void LevelSelectButtonClicked();
     void NextLevelButtonClicked();
+    // Puts the best solution of the collection's level in play on the clipboard, as move letters.
+    void CopySolutionButtonClicked();
     void BackMovementButtonClicked();
     void RedoButtonClicked();
     void BackToMainMenuButtonClicked();
@@ -118,6 +132,8 @@ private:
     // make again, and the level is not won.
     void UpdateHistoryButtons();
     void CountTowardsAdvertAndLoadLevel();
+    // A collection's level shows its collection's and its own title, and offers its best solution.
+    void ShowCollectionLevel();
     void LoadLevel();
     void MusicOn();
     void MusicOff();

@@ -2,9 +2,12 @@
 
 #include "art/EffectComposer.h"
 #include "art/Palette.h"
+#include "engine/app/Runtime.h"
 #include "engine/audio/EffectPlayer.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/FormatComposite.h"
+#include "engine/text/Localisation.h"
 #include "engine/text/LocalisationToken.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Button.h"
@@ -80,6 +83,15 @@ void ScoreDisplay::UpdateBestText()
     GameManager* manager = GameManager::Instance();
     if (!token || !manager)
         return;
+    // A collection's level keeps its fewest moves beside its fewest pushes.
+    if (const LevelRecords::Record* record = manager->RecordInPlay(); record && record->Solved())
+    {
+        const std::optional<std::string> both =
+            engine::FormatComposite(engine::Runtime::Current().Texts().Lookup(BEST_PUSHES_AND_MOVES_TEXT),
+                                    {std::to_string(record->bestPushes), std::to_string(record->bestMoves)});
+        token->SetValue(both.value_or(std::to_string(record->bestPushes)));
+        return;
+    }
     const std::optional<int> best = manager->BestPushesInPlay();
     token->SetValue(best ? std::to_string(*best) : std::string("-"));
 }

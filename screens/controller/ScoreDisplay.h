@@ -32,6 +32,9 @@ public:
     // Seconds from the win to the success panel showing (at once with reduced motion); the win
     // itself, its score and its storage do not wait.
     static constexpr float SUCCEED_PANEL_PAUSE_SECONDS = 0.4f;
+    // Localisation key of the best of a collection's level after "best": its fewest pushes ({0})
+    // and its fewest moves ({1}).
+    static constexpr const char* BEST_PUSHES_AND_MOVES_TEXT = "best_pushes_moves";
 
     // Set by the screen layout.
     engine::Ref<WindowHandler> succeedPanel;

@@ -1,5 +1,5 @@
-// The back key on every screen: level to level selection, level selection to the main menu, and
-// the main menu quits. It acts while a dialog is open too.
+// The back key on every screen: level to level selection, level selection to the collections, the
+// collections to the main menu, and the main menu quits. It acts while a dialog is open too.
 #include "tests/support/FlowFixture.h"
 
 namespace
@@ -18,6 +18,8 @@ TEST_F(BackKeyFlow, EachScreenGoesBackOneStepAndTheMenuQuits)
     Run("key escape");
     EXPECT_EQ(Screen(), 2);
     Run("key escape");
+    EXPECT_EQ(Screen(), 5);
+    Run("key escape");
     EXPECT_EQ(Screen(), 0);
     EXPECT_FALSE(Platform().QuitRequested());
     Run("key escape");
@@ -35,7 +37,7 @@ TEST_F(BackKeyFlow, ActsWhileADialogIsOpen)
     Run("tap NextButton");
     ASSERT_TRUE(Shown("StarsNeededDialog"));
     Run("key escape");
-    EXPECT_EQ(Screen(), 0);
+    EXPECT_EQ(Screen(), 5);
 }
 
 TEST_F(BackKeyFlow, TheDriverStopsWhenTheGameQuits)

@@ -140,6 +140,9 @@ TEST_P(EveryButtonFlow, OnTheMenusAndTheirDialogs)
     ExpectEveryButtonReached("tutorial question");
     Run("tap TutorialNoButton");
     TouchTheMenu();
+    ASSERT_EQ(Screen(), 5);
+    ExpectEveryButtonReached("collections");
+    Run("tap Entry1Button");
     ASSERT_EQ(Screen(), 2);
     ExpectEveryButtonReached("level selection");
     // Where the last page is in view its gate says what it needs; otherwise paging forward does.
@@ -151,7 +154,7 @@ TEST_P(EveryButtonFlow, OnTheMenusAndTheirDialogs)
 TEST_P(EveryButtonFlow, OnALevelAndItsPanels)
 {
     TouchTheMenu();
-    Run("tap Level20Button");
+    Run("tap Entry1Button\ntap Level20Button");
     ASSERT_EQ(Screen(), 3);
     Run("press PadRightButton\nwait 0.1\nrelease PadRightButton\nwait 1");
     ExpectEveryButtonReached("level");

@@ -24,7 +24,7 @@ protected:
                 });
         seeded = true;
         Launch();
-        Run("touch 540 1460\ntap Level" + std::to_string(level) + "Button\nwait 0.2");
+        Run("touch 540 1460\ntap Entry1Button\ntap Level" + std::to_string(level) + "Button\nwait 0.2");
         ASSERT_EQ(Screen(), 3);
     }
     std::string CardTitle() { return Shown("FirstMeetingCard") ? Text("FirstMeetingCardTitle") : "<none>"; }

@@ -1,4 +1,4 @@
-// The main menu's first touch: the tutorial is offered once, then touches open level selection.
+// The main menu's first touch: the tutorial is offered once, then touches open the collections.
 #include "tests/support/FlowFixture.h"
 
 namespace
@@ -8,7 +8,7 @@ class FirstTouchFlow : public FlowFixture
 {
 };
 
-TEST_F(FirstTouchFlow, FreshInstallOffersTheTutorialAndNoOpensLevelSelection)
+TEST_F(FirstTouchFlow, FreshInstallOffersTheTutorialAndNoOpensTheCollections)
 {
     Launch();
     EXPECT_FALSE(Shown("TutorialDialog"));
@@ -17,13 +17,13 @@ TEST_F(FirstTouchFlow, FreshInstallOffersTheTutorialAndNoOpensLevelSelection)
     EXPECT_EQ(Screen(), 0);
     EXPECT_FALSE(Store().HasKey("Tutorial"));
     Run("tap TutorialNoButton");
-    EXPECT_EQ(Screen(), 2);
+    EXPECT_EQ(Screen(), 5);
     EXPECT_EQ(Store().GetString("Tutorial"), "False");
 
     Run("key escape");
     ASSERT_EQ(Screen(), 0);
     Run("touch 540 1460");
-    EXPECT_EQ(Screen(), 2) << "later touches go straight to level selection";
+    EXPECT_EQ(Screen(), 5) << "later touches go straight to the collections";
 }
 
 TEST_F(FirstTouchFlow, YesOpensTheTutorial)
@@ -42,13 +42,13 @@ TEST_F(FirstTouchFlow, TheAnswerIsRememberedAcrossRuns)
     ToLevelSelection();
     Launch();
     Run("touch 540 1460");
-    EXPECT_EQ(Screen(), 2);
+    EXPECT_EQ(Screen(), 5);
 }
 
 TEST_F(FirstTouchFlow, TutorialButtonStillOffersItAndNoThenOnlyCloses)
 {
     Launch();
-    ToLevelSelection();
+    ToCollections();
     Run("key escape\ntap TutorialButton");
     EXPECT_TRUE(Shown("TutorialDialog"));
     Run("tap TutorialNoButton");
@@ -92,11 +92,13 @@ TEST_F(FirstTouchFlow, EveryWidgetOfEveryScreenHasANameOfItsOwn)
         return twice;
     };
     EXPECT_EQ(names(), std::vector<std::string>{}) << "main menu";
-    ToLevelSelection();
+    ToCollections();
+    EXPECT_EQ(names(), std::vector<std::string>{}) << "collections";
+    Run("tap Entry1Button");
     EXPECT_EQ(names(), std::vector<std::string>{}) << "level selection";
     Run("tap Level1Button");
     EXPECT_EQ(names(), std::vector<std::string>{}) << "level";
-    Run("key escape\nkey escape\ntap TutorialButton\ntap TutorialYesButton");
+    Run("key escape\nkey escape\nkey escape\ntap TutorialButton\ntap TutorialYesButton");
     ASSERT_EQ(Screen(), 1);
     EXPECT_EQ(names(), std::vector<std::string>{}) << "tutorial";
 }

@@ -99,7 +99,7 @@ TEST_F(LevelSelectFlow, EnoughStarsOpenTheNextPageAndTheFirstVisitJumpsToTheLate
     EXPECT_EQ(Text("PageText"), OutOf(2, PAGE_COUNT));
     EXPECT_FALSE(Shown("StarsNeededDialog"));
     // Leaving and coming back reopens the page last shown, not the latest level's.
-    Run("tap PreviousButton\nkey escape\ntouch 540 1460");
+    Run("tap PreviousButton\nkey escape\nkey escape\ntouch 540 1460\ntap Entry1Button");
     EXPECT_EQ(Text("PageText"), OutOf(1, PAGE_COUNT));
 }
 

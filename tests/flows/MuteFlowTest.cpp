@@ -25,7 +25,7 @@ TEST_F(MuteFlow, MutingHoldsAcrossScreensAndTheMenuKeepsOneMusicManager)
     EXPECT_EQ(Icon(), "icon_music_off");
     Run("tap Level1Button");
     EXPECT_EQ(Icon(), "icon_music_off");
-    Run("key escape\nkey escape");
+    Run("key escape\nkey escape\nkey escape");
     ASSERT_EQ(Screen(), 0);
     EXPECT_EQ(Icon(), "icon_music_off");
     EXPECT_EQ(driver->Runtime().World().FindComponents<AudioManager>().size(), 1u);

@@ -35,6 +35,9 @@ protected:
         Run(hand.down);
         EXPECT_EQ(Focused(), "TutorialNoButton");
         Run(hand.confirm);
+        ASSERT_EQ(Screen(), 5);
+        EXPECT_EQ(Focused(), "Entry1Button") << "our levels come first";
+        Run(hand.confirm);
         ASSERT_EQ(Screen(), 2);
         EXPECT_EQ(Focused(), "Level1Button") << "the level to play next";
         Run(hand.confirm);
@@ -49,6 +52,8 @@ protected:
         Run(hand.back);
         ASSERT_EQ(Screen(), 2);
         EXPECT_EQ(Focused(), "Level2Button");
+        Run(hand.back);
+        ASSERT_EQ(Screen(), 5);
         Run(hand.back);
         EXPECT_EQ(Screen(), 0);
     }
@@ -70,12 +75,12 @@ TEST_F(OneHandFlow, TheRingHidesAtATouchAndComesBackAtAKey)
     Run("key enter");
     ASSERT_TRUE(RingShown());
     Run("tap TutorialNoButton");
-    ASSERT_EQ(Screen(), 2);
+    ASSERT_EQ(Screen(), 5);
     EXPECT_FALSE(RingShown()) << "a tap hides it";
-    EXPECT_EQ(Focused(), "Level1Button") << "the focus is kept for the keys";
+    EXPECT_EQ(Focused(), "Entry1Button") << "the focus is kept for the keys";
     Run("key right");
     EXPECT_TRUE(RingShown());
-    EXPECT_EQ(Focused(), "Level1Button") << "the first key only shows it";
+    EXPECT_EQ(Focused(), "Entry1Button") << "the first key only shows it";
 }
 
 TEST_F(OneHandFlow, OnALevelTabBringsTheRingToTheButtonsAndBackToTheBoard)

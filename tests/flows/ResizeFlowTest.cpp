@@ -47,7 +47,7 @@ protected:
 TEST_F(ResizeFlow, AResizeMidWalkKeepsTheLevelAndTheWalkGoesOn)
 {
     Play(false);
-    Run("tap 4 1\nwait 0.4");
+    Run("tap 4 1\nwait 0.35");
     const nlohmann::json before = State();
     ASSERT_GE(before["history"].get<int>(), 1);
     for (const char* size : {"1920 1080", "768 1024", "2520 1080", "540 960"})

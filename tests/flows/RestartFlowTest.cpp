@@ -171,7 +171,7 @@ TEST_F(RestartFlow, EnterAnswersTheTutorialPromptTheAlertAndTheRatePrompt)
     Run("key enter\nwait 0.2");
     EXPECT_FALSE(Shown("GameRateDialog"));
     EXPECT_TRUE(Platform().LastOpenedAddress().empty());
-    EXPECT_EQ(Screen(), 2);
+    EXPECT_EQ(Screen(), 5);
 }
 
 } // namespace

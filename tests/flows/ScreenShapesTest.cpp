@@ -147,6 +147,9 @@ TEST_P(ScreenShapes, LevelSelection)
     Start();
     TouchTheMenu();
     Run("tap TutorialNoButton");
+    ASSERT_EQ(Screen(), 5);
+    Check("collections");
+    Run("tap Entry1Button");
     ASSERT_EQ(Screen(), 2);
     Check("level selection");
     // Where the next page is in view its gate says what it needs; otherwise paging forward does.

@@ -109,6 +109,8 @@ TEST_P(ScreensLook, EveryScreenShowsAPicture)
     TouchTheMenu();
     ExpectLooksLikeAScreen("tutorial prompt");
     Run("tap TutorialNoButton");
+    ExpectLooksLikeAScreen("collections");
+    Run("tap Entry1Button");
     ExpectLooksLikeAScreen("level selection");
     Run("tap Level1Button\nwait 1");
     ExpectLooksLikeAScreen("level");

@@ -118,6 +118,8 @@ protected:
         Run("wait 0.5");
         ExpectReadable(language + " tutorial prompt");
         Run("tap TutorialNoButton\nwait 0.5");
+        ExpectReadable(language + " collections");
+        Run("tap Entry1Button\nwait 0.5");
         ExpectReadable(language + " level selection");
         Run("tap Level1Button\nwait 1");
         ExpectReadable(language + " level");

@@ -133,12 +133,19 @@ protected:
         Run("touch " + std::to_string(canvas.x / 2) + " " + std::to_string(canvas.y - 100));
     }
     // From a fresh main menu past the tutorial prompt to level selection.
+    // From the menu through the collections (our levels come first) to level selection.
     void ToLevelSelection()
+    {
+        ToCollections();
+        Run("tap Entry1Button");
+        ASSERT_EQ(Screen(), 2);
+    }
+    void ToCollections()
     {
         TouchTheMenu();
         if (Shown("TutorialDialog"))
             Run("tap TutorialNoButton");
-        ASSERT_EQ(Screen(), 2);
+        ASSERT_EQ(Screen(), 5);
     }
     // Wins the level on show with its one push, whatever the control scheme.
     void WinLevel(bool swipes = false)

@@ -67,6 +67,8 @@ console.log(`main menu, idle: ${await cost(phone, 5)}`);
 await tap(phone.page, phone.cdp, 540, 1460);
 await until(phone.page, "widgets", (ws) => ws.some((w) => w.name === "TutorialNoButton" && w.shown), "the offer");
 await tapWidget(phone.page, phone.cdp, "TutorialNoButton");
+await until(phone.page, "status", (s) => s.screen === 5, "the collections");
+await tapWidget(phone.page, phone.cdp, "Entry1Button");
 await until(phone.page, "status", (s) => s.screen === 2, "level selection");
 await tapWidget(phone.page, phone.cdp, "Level1Button");
 await until(phone.page, "state", (s) => s && s.level === 1, "level 1");

@@ -51,18 +51,24 @@ test("the first frame appears with the main menu drawn", async () => {
   assert.equal((await hook(page, "status")).sound, false, "no sound before the player touches the page");
 });
 
-test("a tap starts the game: the tutorial is offered, no opens level selection", async () => {
+test("a tap starts the game: the tutorial is offered, no opens the collections, ours lead to level selection", async () => {
   await tap(page, cdp, 540, 1460);
   await untilShown("TutorialDialog");
   await until(page, "status", (s) => s.sound, "the sound output opened by the first tap");
   assertPicture(await shoot(page, "tutorial-offer"), "the tutorial offer");
   await tapWidget(page, cdp, "TutorialNoButton");
+  await untilScreen(5);
+  await page.waitForTimeout(300);
+  assertPicture(await shoot(page, "collections"), "the collections");
+  await tapWidget(page, cdp, "Entry1Button");
   await untilScreen(2);
   await page.waitForTimeout(300);
   assertPicture(await shoot(page, "level-selection"), "level selection");
 });
 
 test("the browser's back navigation is the back key", async () => {
+  await page.goBack();
+  await untilScreen(5);
   await page.goBack();
   await untilScreen(0);
   assert.equal((await hook(page, "store")).Tutorial, "False");
@@ -90,7 +96,7 @@ test("a hidden page pauses the game and stops its time; shown again, it resumes"
 
 test("a second finger does not disturb the first", async () => {
   await twoFingerTap(page, cdp, { x: 540, y: 1460 }, { x: 100, y: 100 });
-  await untilScreen(2);
+  await untilScreen(5);
   await page.keyboard.press("Escape");
   await untilScreen(0);
 });
@@ -103,6 +109,8 @@ test("level 1 is won with swipes", async () => {
   await tapWidget(page, cdp, "OptionsDoneButton");
   assert.equal((await hook(page, "store")).SwipeControl, "True");
   await tap(page, cdp, 540, 1460);
+  await untilScreen(5);
+  await tapWidget(page, cdp, "Entry1Button");
   await untilScreen(2);
   await tapWidget(page, cdp, "Level1Button");
   await untilScreen(3);
@@ -134,6 +142,8 @@ test("progress survives a reload", async () => {
   assert.equal(store.MaxLevel, 2);
   assert.equal(store.SwipeControl, "True");
   await tap(page, cdp, 540, 1460);
+  await untilScreen(5);
+  await tapWidget(page, cdp, "Entry1Button");
   await untilScreen(2);
   const level2 = (await hook(page, "widgets")).find((w) => w.name === "Level2Button");
   assert.ok(level2 && level2.interactable, "level 2 is open after the reload");

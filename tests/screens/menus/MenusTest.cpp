@@ -200,7 +200,7 @@ class StartGameTest : public ScreenFixture
 protected:
     void ShowMenu()
     {
-        runtime.Scenes().Register(GameUI::LEVEL_SELECT, "Level Select", [](engine::Scene&) {});
+        runtime.Scenes().Register(GameUI::COLLECTIONS, "Collections", [](engine::Scene&) {});
         Show(
             [this](engine::Scene& scene)
             {
@@ -253,13 +253,13 @@ TEST_F(StartGameTest, HeldFingerStartsOnlyOnce)
     EXPECT_FALSE(dialog->IsActive());
 }
 
-TEST_F(StartGameTest, AfterTheFirstAnswerATouchOpensLevelSelection)
+TEST_F(StartGameTest, AfterTheFirstAnswerATouchOpensTheCollections)
 {
     StartManager();
     Store().SetString("Tutorial", "False");
     ShowMenu();
     runner.Tap({540, 960});
-    EXPECT_EQ(runtime.Scenes().CurrentIndex(), GameUI::LEVEL_SELECT);
+    EXPECT_EQ(runtime.Scenes().CurrentIndex(), GameUI::COLLECTIONS);
 }
 
 TEST_F(StartGameTest, TouchesBeforeTheSplashHasFinishedAreIgnored)
