@@ -209,6 +209,8 @@ test("a landscape phone fills the page with the wide layout and turns to the tal
     await tap(p, wide.cdp, 960, 980);
     await until(p, "widgets", (ws) => ws.some((w) => w.name === "TutorialNoButton" && w.shown), "the tutorial question");
     await tapWidget(p, wide.cdp, "TutorialNoButton");
+    await until(p, "status", (s) => s.screen === 5, "the collections");
+    await tapWidget(p, wide.cdp, "Entry1Button");
     await until(p, "status", (s) => s.screen === 2, "level selection");
     await tapWidget(p, wide.cdp, "Level1Button");
     const start = await until(p, "state", (s) => s && s.level === 1 && !s.unsettled, "level 1");
