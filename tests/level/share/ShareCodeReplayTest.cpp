@@ -4,6 +4,7 @@
 #include "level/LevelCatalog.h"
 #include "level/share/ShareCode.h"
 #include "tests/support/ReplayedLevels.h"
+#include "tests/support/StoredSolutions.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -26,25 +27,6 @@ std::string ReadFile(const std::string& path)
     return text.str();
 }
 
-const std::map<int, std::string>& Solutions()
-{
-    static const std::map<int, std::string> solutions = []
-    {
-        std::map<int, std::string> found;
-        std::istringstream lines(ReadFile(TEST_DATA + "/tools/solutions.txt"));
-        for (std::string line; std::getline(lines, line);)
-        {
-            std::istringstream words(line);
-            int level = 0;
-            std::string moves;
-            if (!line.empty() && line[0] != '#' && words >> level >> moves)
-                found[level] = moves;
-        }
-        return found;
-    }();
-    return solutions;
-}
-
 class ShareCodeReplay : public testing::TestWithParam<int>
 {
 };
@@ -52,10 +34,10 @@ class ShareCodeReplay : public testing::TestWithParam<int>
 TEST_P(ShareCodeReplay, EndsAsTheLevelFileDoes)
 {
     const int level = GetParam();
-    ASSERT_TRUE(Solutions().contains(level));
+    ASSERT_TRUE(StoredSolutions().contains(level));
     LevelReplay::Options fromFile;
     fromFile.level = level;
-    fromFile.moves = Solutions().at(level);
+    fromFile.moves = StoredSolutions().at(level);
     nlohmann::ordered_json expected = LevelReplay::Run(fromFile);
     EXPECT_EQ(expected["completed"], true);
 

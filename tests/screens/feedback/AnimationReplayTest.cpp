@@ -6,6 +6,7 @@
 #include "game/SettingsKeys.h"
 #include "level/LevelCatalog.h"
 #include "tests/support/ReplayedLevels.h"
+#include "tests/support/StoredSolutions.h"
 
 #include <filesystem>
 #include <fstream>
@@ -18,26 +19,6 @@ namespace
 {
 
 const std::string TEST_DATA = CRATESWITCH_TEST_DATA;
-
-// Level number -> moves, from the lines "N MOVES" of the stored solutions.
-const std::map<int, std::string>& Solutions()
-{
-    static const std::map<int, std::string> solutions = []
-    {
-        std::map<int, std::string> found;
-        std::ifstream lines(TEST_DATA + "/tools/solutions.txt");
-        for (std::string line; std::getline(lines, line);)
-        {
-            std::istringstream words(line);
-            int level = 0;
-            std::string moves;
-            if (!line.empty() && line[0] != '#' && words >> level >> moves)
-                found[level] = moves;
-        }
-        return found;
-    }();
-    return solutions;
-}
 
 nlohmann::ordered_json Replay(int level, bool reducedMotion)
 {
@@ -52,7 +33,7 @@ nlohmann::ordered_json Replay(int level, bool reducedMotion)
     }
     LevelReplay::Options options;
     options.level = level;
-    options.moves = Solutions().at(level);
+    options.moves = StoredSolutions().at(level);
     options.dataDir = folder;
     nlohmann::ordered_json report = LevelReplay::Run(options);
     std::filesystem::remove_all(folder);
@@ -65,7 +46,7 @@ class AnimationReplay : public ::testing::TestWithParam<int>
 
 TEST_P(AnimationReplay, TheStoredSolutionEndsTheSameWithAndWithoutAnimation)
 {
-    ASSERT_TRUE(Solutions().contains(GetParam()));
+    ASSERT_TRUE(StoredSolutions().contains(GetParam()));
     const nlohmann::ordered_json moving = Replay(GetParam(), false);
     EXPECT_EQ(moving["completed"], true);
     EXPECT_EQ(moving.dump(), Replay(GetParam(), true).dump());

@@ -1,3 +1,5 @@
+#include "tests/support/StoredSolutions.h"
+
 #include "level/LevelCatalog.h"
 #include "level/LevelText.h"
 #include "tests/support/ReplayedLevels.h"
@@ -33,29 +35,6 @@ std::string ReadFile(const std::string& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// Level number -> moves, from lines "N MOVES" ("#" starts a comment line).
-const std::map<int, std::string>& StoredSolutions()
-{
-    static const std::map<int, std::string> solutions = []
-    {
-        std::map<int, std::string> found;
-        std::istringstream lines(ReadFile(TEST_DATA + "/tools/solutions.txt"));
-        std::string line;
-        while (std::getline(lines, line))
-        {
-            if (line.empty() || line[0] == '#')
-                continue;
-            std::istringstream words(line);
-            int level = 0;
-            std::string moves;
-            if (words >> level >> moves)
-                found[level] = moves;
-        }
-        return found;
-    }();
-    return solutions;
 }
 
 std::string LevelText(int level)
